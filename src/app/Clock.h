@@ -1,0 +1,21 @@
+#pragma once
+// Time as the models see it: a blocking sleep and the calendar.
+
+#include <QDate>
+#include <QDateTime>
+
+class IClock {
+public:
+    virtual ~IClock() = default;
+    // Blocks the calling (GUI) thread; nothing repaints meanwhile.
+    virtual void Sleep(int milliseconds) = 0;
+    virtual QDate Today() = 0;
+    virtual QDateTime Now() = 0;
+};
+
+class SystemClock : public IClock {
+public:
+    void Sleep(int milliseconds) override;
+    QDate Today() override;
+    QDateTime Now() override;
+};

@@ -1,0 +1,59 @@
+#pragma once
+// The one file, colour and printer dialog of the program. Callers set its settings, show one of the four
+// dialogs and read the results back; every setting keeps its value until the next caller changes it.
+
+#include <QString>
+#include <cstdint>
+
+class CommonDialog {
+public:
+    // Outcomes of a Show operation; any other nonzero value is a failure of its own number.
+    static constexpr int kConfirmed = 0;
+    static constexpr int kCancelled = 32755;
+    static constexpr int kInvalidFileName = 20477;
+
+    // Flags bits.
+    static constexpr std::uint32_t kOverwritePrompt = 2;
+    static constexpr std::uint32_t kHideReadOnly = 4;
+
+    virtual ~CommonDialog() = default;
+
+    QString FileName;
+    QString DefaultExt; // "*.tdp" or "*.tdc"
+    QString Filter;     // "Description (*.ext)|*.ext"
+    QString InitDir;
+    std::uint32_t Flags = 0;
+    bool CancelError = false;
+    std::uint32_t Color = 0; // 0x00BBGGRR
+    int Copies = 1;
+
+    const QString& FileTitle() const { return fileTitle_; }
+
+    int ShowOpen();
+    int ShowSave();
+    int ShowColor();
+    int ShowPrinter();
+
+    // The file name with the default extension added when it has none.
+    static QString WithDefaultExtension(const QString& path, const QString& defaultExt);
+    // Whether a chosen save name can name a file on this platform.
+    static bool IsValidFileName(const QString& fileName);
+
+protected:
+    // What the user chose; an empty optional means cancelled.
+    struct FileChoice {
+        bool accepted = false;
+        QString path;
+    };
+    virtual FileChoice RunOpen() = 0;
+    virtual FileChoice RunSave() = 0;
+    // Returns false when cancelled; on true `Color` holds the choice.
+    virtual bool RunColor() = 0;
+    // Returns false when cancelled; on true `Copies` holds the choice.
+    virtual bool RunPrinter() = 0;
+
+private:
+    int Finish(bool accepted);
+    int FinishFile(const FileChoice& choice, bool saving);
+    QString fileTitle_;
+};

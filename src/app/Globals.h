@@ -1,0 +1,74 @@
+#pragma once
+// Process-wide state shared by every window and model: the selected exercise, the shared values, the fixed
+// vocabulary tables of the curriculum and the small message routines several windows use.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class IPrompts;
+
+struct ExerciseSelectionRecord {
+    int chapter = 0; // 0-15, or -1 for the custom exercise
+    int part = 0;    // 0-3
+    int mode = 0;    // 0 major, 1 minor
+};
+
+// The window that owns the current exercise. SelectExercise drives it through this narrow view so that the
+// global module never touches a widget.
+class IExerciseHost {
+public:
+    virtual ~IExerciseHost() = default;
+    virtual void EndExercise() = 0;    // release the current exercise (runs its StopExercise)
+    virtual void CreateExercise() = 0; // make a new exercise the current one
+    virtual void ClearForStart() = 0;
+    // Opens the chooser for a chapter, modally.
+    virtual void ShowExerciseChooser(int chapter) = 0;
+};
+
+extern ExerciseSelectionRecord ExerciseSelection;
+extern int chordDuration;
+extern QString progressFolder;
+extern QString customFolder;
+extern bool exerciseChosen;
+
+extern QString majorSuffix;
+extern QString minorSuffix;
+extern QString keyPrefix;
+extern QString chapterPrefix;
+
+inline constexpr int kModes = 2;
+inline constexpr int kFunctions = 12;
+inline constexpr int kPitchClasses = 12;
+inline constexpr int kOctaves = 5;
+inline constexpr int kChapters = 16;
+inline constexpr int kParts = 4;
+
+// Table lookups; an index outside the table's bounds throws std::out_of_range and reads nothing.
+const QString& FunctionNames(int mode, int function);
+const QString& KeyNames(int pitchClass, int mode);
+int NoteTable(int octave, int pitchClass);
+const QString& ChapterNames(int chapter);
+const QString& PartNames(int chapter, int part, int mode);
+
+void BuildChapterNames();
+void BuildPartNames();
+void BuildKeyNames();
+void BuildNoteTable();
+void BuildFunctionNames();
+// All five, in start-up order.
+void BuildTables();
+
+// Puts every shared value back to its start-up state and empties the tables (for a fresh start and for tests).
+void ResetGlobals();
+
+void SelectExercise(IExerciseHost& host, int chapter, int part, int mode);
+void ShowExerciseChooser(IExerciseHost& host, int chapter);
+
+// The application's title, the title of its plain message boxes.
+inline const QString kAppTitle = QStringLiteral("Triadix");
+
+void ReportInvalidFileName(IPrompts& prompts);
+void ReportFileError(IPrompts& prompts, int theError);
+// The message text ReportFileError shows.
+QString FileErrorMessage(int theError);

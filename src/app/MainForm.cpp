@@ -1,0 +1,457 @@
+#include "app/MainForm.h"
+
+#include "app/Clock.h"
+#include "app/Prompts.h"
+#include "app/SplashForm.h"
+#include "app/WindowGeometry.h"
+#include "midi/CPlayer.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kAnswerLefts[2] = {360, 1560};
+constexpr int kAnswerTops[6] = {480, 1080, 1680, 2280, 2880, 3480};
+constexpr std::uint32_t kDefaultBg = 0xC00000;
+constexpr std::uint32_t kWrongRed = 0x0000FF;
+
+const char* const kChapterItems[kChapters] = {
+    "&1: I V V7",           "&2: I6 V6 vii6",        "&3: Inversions of V7", "&4: IV ii ii6",
+    "&5: vi IV6",           "&6: ii7",               "&7: IV7",              "&8: vii7",
+    "&9: iii",              "1&0: I6/4 ii6/4 V6/4", "1&1: iii6/4 IV6/4 vi6/4", "1&2: I7",
+    "1&3: iii7",            "1&4: vi7",              "1&5: Neapolitan",      "1&6: Augmented Sixth",
+};
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect rect, Qt::Alignment align,
+                  qreal points, bool bold) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(rect);
+    label->setAlignment(align | Qt::AlignVCenter);
+    QFont font = label->font();
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    label->setFont(font);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect rect) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(rect);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+QColor MainForm::ToQColor(std::uint32_t bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+MainForm::MainForm(AppContext context, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      ctx_(std::move(context)) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Triadix"));
+    BuildControls();
+    BuildMenus();
+    // The client area holds everything from the frames down to the status bar with the same margin below.
+    centralWidget()->setFixedSize(TwipsToPixels(7695), TwipsToPixels(4320 + 495 + 120));
+    setFixedSize(sizeHint());
+    // The window sees key presses before its controls.
+    qApp->installEventFilter(this);
+}
+
+MainForm::~MainForm() {
+    qApp->removeEventFilter(this);
+}
+
+void MainForm::BuildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+
+    // Frames first, so the buttons placed over them stay on top.
+    AnswerFrame = new QGroupBox(QStringLiteral("Answer Buttons"), client);
+    AnswerFrame->setObjectName(QStringLiteral("AnswerFrame"));
+    AnswerFrame->setGeometry(TwipsRect(120, 120, 2655, 4095));
+    ControlFrame = new QGroupBox(QStringLiteral("Control Buttons"), client);
+    ControlFrame->setObjectName(QStringLiteral("ControlFrame"));
+    ControlFrame->setGeometry(TwipsRect(2880, 120, 4695, 1575));
+
+    for (int k = 0; k < IAnswerButtons::kCount; ++k) {
+        QPushButton* button = MakeButton(client, "", QString::number(k + 1),
+                                         TwipsRect(kAnswerLefts[k / 6], kAnswerTops[k % 6], 975, 495));
+        button->setObjectName(QStringLiteral("AnsButton%1").arg(k));
+        connect(button, &QPushButton::clicked, this, [this, k] { emit answerButtonClicked(k); });
+        AnsButton[k] = button;
+    }
+
+    StartButton = MakeButton(client, "StartButton", QStringLiteral("Start"), TwipsRect(3120, 480, 1935, 495));
+    StartButton->setDefault(true);
+    StopButton = MakeButton(client, "StopButton", QStringLiteral("Stop"), TwipsRect(5400, 480, 1935, 495));
+    PlayTonicButton =
+        MakeButton(client, "PlayTonicButton", QStringLiteral("Play Tonic"), TwipsRect(3120, 1080, 1335, 375));
+    RepeatChordButton =
+        MakeButton(client, "RepeatChordButton", QStringLiteral("Repeat Chord"), TwipsRect(4560, 1080, 1335, 375));
+    PlayAnswerButton =
+        MakeButton(client, "PlayAnswerButton", QStringLiteral("Play My Answer"), TwipsRect(6000, 1080, 1335, 375));
+    connect(StartButton, &QPushButton::clicked, this, [this] {
+        if (StartButton->text() == QLatin1String("Start"))
+            StartButtonAsStart();
+        emit startButtonClicked();
+    });
+    connect(StopButton, &QPushButton::clicked, this, [this] { emit stopButtonClicked(); });
+
+    DisplayArea = new QFrame(client);
+    DisplayArea->setObjectName(QStringLiteral("DisplayArea"));
+    DisplayArea->setGeometry(TwipsRect(2880, 1800, 4695, 2415));
+    DisplayArea->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    DisplayArea->setAutoFillBackground(true);
+
+    const Qt::Alignment center = Qt::AlignHCenter;
+    const Qt::Alignment left = Qt::AlignLeft;
+    KeyLabel = MakeLabel(DisplayArea, "KeyLabel", QStringLiteral("Key of C Major"), TwipsRect(0, 120, 4575, 375),
+                         center, 12, true);
+    ChordLabel =
+        MakeLabel(DisplayArea, "ChordLabel", QStringLiteral("Chord #"), TwipsRect(0, 480, 4575, 375), center, 12, true);
+    ScoreLabel =
+        MakeLabel(DisplayArea, "ScoreLabel", QStringLiteral("Score: 0"), TwipsRect(0, 840, 4575, 375), center, 12, true);
+    YourAnswerLabel = MakeLabel(DisplayArea, "YourAnswerLabel", QStringLiteral("Your Answer: "),
+                                TwipsRect(120, 1320, 2175, 375), left, 9.75, false);
+    CorrectAnswerLabel = MakeLabel(DisplayArea, "CorrectAnswerLabel", QStringLiteral("Correct Answer:"),
+                                   TwipsRect(2400, 1320, 2175, 375), left, 9.75, false);
+    RightWrongLabel = MakeLabel(DisplayArea, "RightWrongLabel", QStringLiteral("Right!"),
+                                TwipsRect(0, 1680, 4575, 495), center, 18, true);
+
+    Picture1 = new QFrame(client);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(TwipsRect(120, 4320, 7455, 495));
+    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The chord list spans the bar under the other two.
+    ChordsLabel = MakeLabel(Picture1, "ChordsLabel", QStringLiteral("I, V, V7"), TwipsRect(120, 120, 7215, 255),
+                            center, 8.25, false);
+    ChapLabel = MakeLabel(Picture1, "ChapLabel", QStringLiteral("Chap. 1 Part 1"), TwipsRect(120, 120, 2055, 255),
+                          left, 8.25, false);
+    ModeLabel = MakeLabel(Picture1, "ModeLabel", QStringLiteral("Major Mode"), TwipsRect(5280, 120, 1935, 255),
+                          Qt::AlignRight, 8.25, false);
+    ChapLabel->hide();
+    ChordsLabel->hide();
+    ModeLabel->hide();
+
+    ApplyDisplayColors();
+}
+
+void MainForm::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    menuFile = bar->addMenu(QStringLiteral("&File"));
+    menuFile->setObjectName(QStringLiteral("menuFile"));
+    mnuShowReport = menuFile->addAction(QStringLiteral("Show Progress &Report..."));
+    menuFile->addSeparator();
+    mnuNewReport = menuFile->addAction(QStringLiteral("&New Progress Report"));
+    mnuOpenReport = menuFile->addAction(QStringLiteral("&Open Progress Report..."));
+    mnuSaveReport = menuFile->addAction(QStringLiteral("&Save Progress Report"));
+    mnuSaveReportAs = menuFile->addAction(QStringLiteral("Save Progress Report &As..."));
+    menuFile->addSeparator();
+    mnuPrintReport = menuFile->addAction(QStringLiteral("&Print Progress Report..."));
+    menuFile->addSeparator();
+    mnuExit = menuFile->addAction(QStringLiteral("E&xit"));
+    connect(menuFile, &QMenu::aboutToShow, this, &MainForm::UpdateFileMenu);
+    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+    UpdateFileMenu();
+
+    mnuOptions = bar->addMenu(QStringLiteral("&Options"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuPlayback = mnuOptions->addAction(QStringLiteral("&Playback Settings..."));
+    mnuCustom = mnuOptions->addAction(QStringLiteral("&Custom Exercises..."));
+    mnuOptions->addSeparator();
+    mnuOptionsItem = mnuOptions->addAction(QStringLiteral("&Options..."));
+
+    mnuChapters = bar->addMenu(QStringLiteral("&Chapters"));
+    mnuChapters->setObjectName(QStringLiteral("mnuChapters"));
+    for (int c = 0; c < kChapters; ++c) {
+        cmdChap[c] = mnuChapters->addAction(QString::fromLatin1(kChapterItems[c]));
+        connect(cmdChap[c], &QAction::triggered, this, [this, c] { ::ShowExerciseChooser(*this, c); });
+    }
+
+    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents..."));
+    mnuHelpSearch = mnuHelp->addAction(QStringLiteral("&Search For Help On..."));
+    mnuHelpIndex = mnuHelp->addAction(QStringLiteral("&Index..."));
+    mnuHelp->addSeparator();
+    cmdHelpAbout = mnuHelp->addAction(QStringLiteral("&About Triadix..."));
+    connect(cmdHelpAbout, &QAction::triggered, this, &MainForm::ShowAbout);
+
+    // The answer buttons' pop-up menu; it never appears in the menu bar.
+    mnuButton = new QMenu(QStringLiteral("&Button"), this);
+    mnuButton->setObjectName(QStringLiteral("mnuButton"));
+    mnuButtonItem[0] = mnuButton->addAction(QStringLiteral("Play Chord"));
+    mnuButtonItem[1] = mnuButton->addAction(QStringLiteral("About Chord"));
+}
+
+void MainForm::UpdateFileMenu() {
+    // Nothing is unsaved until a report holds new grades.
+    mnuSaveReport->setEnabled(false);
+}
+
+void MainForm::Startup() {
+    auto* splash = new SplashForm(this);
+    CenterOnScreen(*splash);
+    splash->setEnabled(true);
+    splash->show();
+    splash->SplashPic->repaint();
+    // Let the window system map the splash before the thread blocks.
+    QCoreApplication::processEvents();
+    ctx_.clock.Sleep(1000);
+
+    setEnabled(false);
+    HideAllButtons();
+    HideAllLabels();
+    StartButton->hide();
+    CenterOnScreen(*this);
+    mainBgColor = kDefaultBg;
+    mainTextColor = 0xFFFFC0;
+    ApplyDisplayColors();
+    progressFolder = ctx_.programFolder;
+    customFolder = ctx_.programFolder;
+    show();
+    exerciseChosen = false;
+    BuildTables();
+    thePlayer = std::make_unique<CPlayer>(ctx_.midiOut, ctx_.prompts,
+                                          QDir(ctx_.programFolder).filePath(QStringLiteral("MTemp.tdx")));
+    chordDuration = 1000;
+    splash->close();
+    delete splash;
+    setEnabled(true);
+    activateWindow();
+    setFocus();
+}
+
+void MainForm::SetAnsCaption(int index, const QString& caption) {
+    AnsButton.at(static_cast<size_t>(index))->setText(caption);
+}
+
+QString MainForm::AnsCaption(int index) const {
+    return AnsButton.at(static_cast<size_t>(index))->text();
+}
+
+void MainForm::HideAllButtons() {
+    for (QPushButton* button : AnsButton) {
+        button->setText(QString());
+        button->hide();
+    }
+    StopButton->hide();
+    PlayTonicButton->hide();
+    RepeatChordButton->hide();
+    PlayAnswerButton->hide();
+    StartButton->setText(QStringLiteral("Start"));
+}
+
+void MainForm::HideAllLabels() {
+    RightWrongLabel->hide();
+    YourAnswerLabel->hide();
+    CorrectAnswerLabel->hide();
+    ScoreLabel->hide();
+    KeyLabel->hide();
+    ChordLabel->hide();
+}
+
+void MainForm::HideSomeButtons() {
+    RepeatChordButton->hide();
+    PlayAnswerButton->hide();
+}
+
+void MainForm::HideSomeLabels() {
+    YourAnswerLabel->hide();
+    CorrectAnswerLabel->hide();
+    RightWrongLabel->hide();
+}
+
+void MainForm::ClearForStart() {
+    HideAllButtons();
+    HideAllLabels();
+    ShowChapterLabel();
+    ShowChordsLabel();
+    ShowModeLabel();
+    StartButton->show();
+}
+
+void MainForm::ShowChapterLabel() {
+    const ExerciseSelectionRecord& s = ExerciseSelection;
+    if (s.chapter == -1) {
+        ChapLabel->hide();
+        return;
+    }
+    ChapLabel->setText(chapterPrefix + ChapterNames(s.chapter) + QLatin1Char(' ') +
+                       PartNames(s.chapter, s.part, s.mode).left(4) + QLatin1Char(' ') + ChapterNames(s.part));
+    ChapLabel->show();
+}
+
+void MainForm::ShowChordsLabel() {
+    const ExerciseSelectionRecord& s = ExerciseSelection;
+    if (s.chapter == -1)
+        ChordsLabel->setText(customCaption_);
+    else
+        ChordsLabel->setText(PartNames(s.chapter, s.part, s.mode).mid(8));
+    ChordsLabel->show();
+}
+
+void MainForm::ShowModeLabel() {
+    ModeLabel->setText(ExerciseSelection.mode == 0 ? QStringLiteral("Major Mode") : QStringLiteral("Minor Mode"));
+    ModeLabel->show();
+}
+
+void MainForm::ShowKeyLabel(int keyChoose) {
+    const int mode = ExerciseSelection.mode;
+    KeyLabel->setText(keyPrefix + KeyNames(keyChoose, mode) + (mode == 0 ? majorSuffix : minorSuffix));
+    KeyLabel->show();
+    // The key must be readable while the tonic sounds and the thread blocks.
+    KeyLabel->repaint();
+}
+
+void MainForm::ShowChordLabel() {
+    ChordLabel->setText(QStringLiteral("Chord #") + QString::number(readout_ ? readout_->TotalChords() : 0));
+    ChordLabel->show();
+    ChordLabel->repaint();
+}
+
+void MainForm::ShowScoreLabel() {
+    ScoreLabel->setText(QStringLiteral("Score:  ") + QString::number(readout_ ? readout_->Score() : 0) +
+                        QLatin1Char('%'));
+    ScoreLabel->show();
+}
+
+void MainForm::ShowYourAnswerLabel() {
+    YourAnswerLabel->setText(QStringLiteral("Your Answer:  ") + (readout_ ? readout_->StuAnswer() : QString()));
+    YourAnswerLabel->show();
+}
+
+void MainForm::ShowCorrectAnswerLabel() {
+    CorrectAnswerLabel->setText(QStringLiteral("Correct Answer:  ") +
+                                (readout_ ? readout_->CorrectAnswer() : QString()));
+    CorrectAnswerLabel->show();
+}
+
+void MainForm::ShowRightWrongLabel(bool theType) {
+    if (theType) {
+        SetLabelColor(RightWrongLabel, mainTextColor);
+        RightWrongLabel->setText(QStringLiteral("Right!"));
+    } else {
+        // Red reads well only on the default dark blue; elsewhere the label keeps its colour.
+        if (mainBgColor == kDefaultBg)
+            SetLabelColor(RightWrongLabel, kWrongRed);
+        RightWrongLabel->setText(QStringLiteral("Wrong"));
+    }
+    RightWrongLabel->show();
+}
+
+void MainForm::StopExercise() {
+    ClearForStart();
+    EndExercise();
+}
+
+void MainForm::StartButtonAsStart() {
+    if (!exerciseChosen) {
+        ctx_.prompts.MsgBox(QStringLiteral("Make a choice from the Chapters Menu to begin."),
+                            QStringLiteral("Triadix Startup"), IPrompts::Buttons::Ok, IPrompts::Icon::Question);
+    }
+}
+
+void MainForm::EndExercise() {
+    readout_ = nullptr;
+}
+
+void MainForm::CreateExercise() {}
+
+void MainForm::ShowExerciseChooser(int /*chapter*/) {}
+
+void MainForm::SetLabelColor(QLabel* label, std::uint32_t bgr) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(bgr));
+    label->setPalette(palette);
+}
+
+void MainForm::ApplyDisplayColors() {
+    QPalette palette = DisplayArea->palette();
+    palette.setColor(QPalette::Window, ToQColor(mainBgColor));
+    DisplayArea->setPalette(palette);
+    for (QLabel* label : {KeyLabel, ChordLabel, ScoreLabel, YourAnswerLabel, CorrectAnswerLabel, RightWrongLabel})
+        SetLabelColor(label, mainTextColor);
+}
+
+bool MainForm::PressAnswerKey(int number) {
+    if (number < 1 || number > IAnswerButtons::kCount)
+        return false;
+    QPushButton* button = AnsButton[static_cast<size_t>(number - 1)];
+    if (button->isHidden())
+        return false;
+    button->click();
+    return true;
+}
+
+bool MainForm::HandleKey(QKeyEvent* event) {
+    const int key = event->key();
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
+        PressAnswerKey(key - Qt::Key_F1 + 1);
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // As in a dialog: a focused button takes Enter, otherwise the default button does.
+        auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        QPushButton* target = (focused && focused->window() == this) ? focused : StartButton;
+        if (!target->isHidden() && target->isEnabled())
+            target->click();
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        if (!StopButton->isHidden() && StopButton->isEnabled())
+            StopButton->click();
+        return true;
+    }
+    return false;
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this && isEnabled())
+            return HandleKey(static_cast<QKeyEvent*>(event));
+    }
+    if (watched == StartButton && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        mnuChapters->popup(QCursor::pos());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+    const auto answer = ctx_.prompts.MsgBox(QStringLiteral("Are you sure you want to exit?"),
+                                            QStringLiteral("Exit Triadix"), IPrompts::Buttons::YesNo,
+                                            IPrompts::Icon::Question);
+    if (answer != IPrompts::Result::Yes) {
+        event->ignore();
+        return;
+    }
+    // A running exercise is not stopped: its unrecorded score is not offered at exit.
+    thePlayer.reset();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void MainForm::ShowAbout() {
+    SplashForm about(this);
+    CenterOnScreen(about);
+    about.exec();
+}

@@ -1,0 +1,141 @@
+#pragma once
+// The program's main window: answer and control buttons, the display area, the status bar and the menus.
+// It forwards the exercise's events to the models and implements the view they draw on.
+
+#include "app/AppContext.h"
+#include "app/Globals.h"
+#include "app/MainView.h"
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class CPlayer;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QFrame;
+
+class MainForm : public QMainWindow, public IMainView, public IExerciseHost {
+    Q_OBJECT
+public:
+    explicit MainForm(AppContext context, QWidget* parent = nullptr);
+    ~MainForm() override;
+
+    // The start-up sequence: splash, tables, MIDI player, then the window enabled.
+    void Startup();
+
+    std::unique_ptr<CPlayer> thePlayer;
+    std::uint32_t mainBgColor = 0xC00000;
+    std::uint32_t mainTextColor = 0xFFFFC0;
+    int whichAnsButton = 1;
+    int stuAnsButton = 1;
+
+    // Controls, named as the rest of the program knows them.
+    QGroupBox* AnswerFrame;
+    std::array<QPushButton*, IAnswerButtons::kCount> AnsButton{};
+    QGroupBox* ControlFrame;
+    QPushButton* StartButton;
+    QPushButton* StopButton;
+    QPushButton* PlayTonicButton;
+    QPushButton* RepeatChordButton;
+    QPushButton* PlayAnswerButton;
+    QFrame* DisplayArea;
+    QLabel* KeyLabel;
+    QLabel* ChordLabel;
+    QLabel* ScoreLabel;
+    QLabel* YourAnswerLabel;
+    QLabel* CorrectAnswerLabel;
+    QLabel* RightWrongLabel;
+    QFrame* Picture1;
+    QLabel* ChapLabel;
+    QLabel* ChordsLabel;
+    QLabel* ModeLabel;
+
+    QMenu* menuFile;
+    QMenu* mnuOptions;
+    QMenu* mnuChapters;
+    QMenu* mnuHelp;
+    QMenu* mnuButton;
+    QAction* mnuShowReport;
+    QAction* mnuNewReport;
+    QAction* mnuOpenReport;
+    QAction* mnuSaveReport;
+    QAction* mnuSaveReportAs;
+    QAction* mnuPrintReport;
+    QAction* mnuExit;
+    QAction* mnuPlayback;
+    QAction* mnuCustom;
+    QAction* mnuOptionsItem;
+    std::array<QAction*, kChapters> cmdChap{};
+    QAction* mnuHelpContents;
+    QAction* mnuHelpSearch;
+    QAction* mnuHelpIndex;
+    QAction* cmdHelpAbout;
+    std::array<QAction*, 2> mnuButtonItem{};
+
+    // IAnswerButtons
+    void SetAnsCaption(int index, const QString& caption) override;
+    QString AnsCaption(int index) const override;
+
+    // IMainView
+    void HideAllButtons() override;
+    void HideAllLabels() override;
+    void HideSomeButtons() override;
+    void HideSomeLabels() override;
+    void ClearForStart() override;
+    void ShowChapterLabel() override;
+    void ShowChordsLabel() override;
+    void ShowModeLabel() override;
+    void ShowKeyLabel(int keyChoose) override;
+    void ShowChordLabel() override;
+    void ShowScoreLabel() override;
+    void ShowYourAnswerLabel() override;
+    void ShowCorrectAnswerLabel() override;
+    void ShowRightWrongLabel(bool theType) override;
+
+    void StopExercise();
+    void StartButtonAsStart();
+
+    // IExerciseHost
+    void EndExercise() override;
+    void CreateExercise() override;
+    void ShowExerciseChooser(int chapter) override;
+
+    // The figures the labels show come from here; no exercise yet means none.
+    void SetExerciseReadout(const IExerciseReadout* readout) { readout_ = readout; }
+    // The custom exercise editor's caption, shown in the chord-list label for a custom exercise.
+    void SetCustomCaption(const QString& caption) { customCaption_ = caption; }
+
+    // Applies a display colour pair to the display area and its labels.
+    void ApplyDisplayColors();
+
+    // Presses answer button `number` (1-12) when it is shown, as its function key does.
+    bool PressAnswerKey(int number);
+
+    static QColor ToQColor(std::uint32_t bgr);
+
+signals:
+    void answerButtonClicked(int index);
+    void startButtonClicked();
+    void stopButtonClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void UpdateFileMenu();
+    void ShowAbout();
+    void SetLabelColor(QLabel* label, std::uint32_t bgr);
+    bool HandleKey(QKeyEvent* event);
+
+    AppContext ctx_;
+    const IExerciseReadout* readout_ = nullptr;
+    QString customCaption_;
+};

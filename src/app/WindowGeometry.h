@@ -1,0 +1,20 @@
+#pragma once
+// Window places and sizes are laid out in twips (1/1440 inch); Qt scales the pixels for high-dpi screens.
+
+#include <QRect>
+
+class QWidget;
+
+// 15 twips make one pixel at 96 dpi.
+constexpr int TwipsToPixels(int twips) {
+    return (twips + 7) / 15;
+}
+
+inline QRect TwipsRect(int left, int top, int width, int height) {
+    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+// Places a window in the middle of the screen it is on (or the primary screen).
+void CenterOnScreen(QWidget& window);
+// Places a window in the middle of another.
+void CenterOnWindow(QWidget& window, const QWidget& over);

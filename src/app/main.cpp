@@ -1,0 +1,31 @@
+// Builds the real implementations of every port and starts the program.
+
+#include "app/AppContext.h"
+#include "app/Clock.h"
+#include "app/MainForm.h"
+#include "app/ProgramFolder.h"
+#include "app/QtCommonDialog.h"
+#include "app/QtPrompts.h"
+#include "app/Random.h"
+#include "midi/FluidSynthMidiOut.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Triadix"));
+    QApplication::setOrganizationName(QStringLiteral("Triadix"));
+
+    QtPrompts prompts;
+    SystemClock clock;
+    SystemRandom random;
+    QtCommonDialog dialog;
+    FluidSynthMidiOut midiOut;
+    const QString folder = ProgramDataFolder(QCoreApplication::applicationDirPath());
+
+    MainForm form(AppContext{prompts, clock, random, dialog, midiOut, folder});
+    prompts.SetParent(&form);
+    dialog.SetParent(&form);
+    form.Startup();
+    return app.exec();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The program's only way to make sound: owns the one MIDI output connection, packs note and program messages
+// and sends them.
+
+#include <QString>
+#include <cstdint>
+
+class IMidiOutPort;
+class IPrompts;
+
+class CPlayer {
+public:
+    // Opens the output at once (with the stale-connection repair); `deviceFile` is the path of "MTemp.tdx".
+    CPlayer(IMidiOutPort& port, IPrompts& prompts, QString deviceFile);
+    ~CPlayer();
+    CPlayer(const CPlayer&) = delete;
+    CPlayer& operator=(const CPlayer&) = delete;
+
+    int midiChannelOut = 0;      // 0-15
+    int midiProgram = 0;         // 0-127, stored for the playback settings only
+    std::int32_t hMidiOut = 0;
+
+    std::uint32_t CreateMidiMessageOFF(int theNote) const;
+    void MidiOutOpenPort();
+    void SendMidiOut(std::uint32_t theMessage);
+    void MidiOutClosePort();
+    std::uint32_t CreateMidiMessageON(int theNote) const;
+    void SendProgramChange(int theProgram);
+    bool AttemptMidiOutRepair();
+    void MidiOutFailure();
+    void SaveMidiOutNum();
+
+    const QString& DeviceFile() const { return deviceFile_; }
+
+    static QString FailureText();
+
+private:
+    IMidiOutPort& port_;
+    IPrompts& prompts_;
+    QString deviceFile_;
+};

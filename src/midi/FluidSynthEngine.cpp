@@ -1,0 +1,100 @@
+#include "midi/FluidSynthEngine.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <fluidsynth.h>
+
+namespace {
+
+void QuietLog(int, const char*, void*) {}
+
+// FluidSynth reports every missing audio back-end on stderr; the program says what matters itself.
+void SilenceLibraryLog() {
+    static const bool done = [] {
+        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+            fluid_set_log_function(level, QuietLog, nullptr);
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace
+
+FluidSynthEngine::FluidSynthEngine() {
+    SilenceLibraryLog();
+    settings_ = new_fluid_settings();
+    fluid_settings_setnum(settings_, "synth.sample-rate", kSampleRate);
+    // Samples load when a preset is first used, so a full-size font costs little memory.
+    fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(settings_, "synth.reverb.active", 0);
+    fluid_settings_setint(settings_, "synth.chorus.active", 0);
+    // Short periods keep the time from a click to the sound small.
+    fluid_settings_setint(settings_, "audio.period-size", 256);
+    fluid_settings_setint(settings_, "audio.periods", 4);
+    synth_ = new_fluid_synth(settings_);
+}
+
+FluidSynthEngine::~FluidSynthEngine() {
+    if (synth_)
+        delete_fluid_synth(synth_);
+    if (settings_)
+        delete_fluid_settings(settings_);
+}
+
+QString FluidSynthEngine::FindSoundFont(const QString& folder) {
+    const QDir dir(folder);
+    const QString preferred = dir.filePath(QStringLiteral("default-GM.sf2"));
+    if (QFileInfo(preferred).isReadable())
+        return preferred;
+    const QFileInfoList fonts =
+        dir.entryInfoList({QStringLiteral("*.sf2"), QStringLiteral("*.sf3")}, QDir::Files | QDir::Readable,
+                          QDir::Name);
+    return fonts.isEmpty() ? QString() : fonts.first().absoluteFilePath();
+}
+
+bool FluidSynthEngine::LoadSoundFont(const QString& path) {
+    if (!synth_ || path.isEmpty())
+        return false;
+    return fluid_synth_sfload(synth_, QFile::encodeName(path).constData(), 1) != FLUID_FAILED;
+}
+
+void FluidSynthEngine::Send(std::uint32_t message) {
+    const int status = message & 0xFF;
+    const int channel = status & 0x0F;
+    const int data1 = (message >> 8) & 0x7F;
+    const int data2 = (message >> 16) & 0x7F;
+    switch (status & 0xF0) {
+    case 0x80:
+        fluid_synth_noteoff(synth_, channel, data1);
+        break;
+    case 0x90:
+        if (data2 == 0)
+            fluid_synth_noteoff(synth_, channel, data1);
+        else
+            fluid_synth_noteon(synth_, channel, data1, data2);
+        break;
+    case 0xA0:
+        fluid_synth_key_pressure(synth_, channel, data1, data2);
+        break;
+    case 0xB0:
+        fluid_synth_cc(synth_, channel, data1, data2);
+        break;
+    case 0xC0:
+        fluid_synth_program_change(synth_, channel, data1);
+        break;
+    case 0xD0:
+        fluid_synth_channel_pressure(synth_, channel, data1);
+        break;
+    case 0xE0:
+        fluid_synth_pitch_bend(synth_, channel, data1 | (data2 << 7));
+        break;
+    default:
+        break;
+    }
+}
+
+std::vector<float> FluidSynthEngine::RenderMono(int frames) {
+    std::vector<float> left(static_cast<size_t>(frames)), right(static_cast<size_t>(frames));
+    fluid_synth_write_float(synth_, frames, left.data(), 0, 1, right.data(), 0, 1);
+    return left;
+}

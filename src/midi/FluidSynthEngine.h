@@ -1,0 +1,37 @@
+#pragma once
+// An in-process General MIDI synthesizer: FluidSynth with the system's SoundFont. It can play through an
+// audio driver (FluidSynthMidiOut) or render into memory.
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+typedef struct _fluid_hashtable_t fluid_settings_t;
+typedef struct _fluid_synth_t fluid_synth_t;
+
+class FluidSynthEngine {
+public:
+    static constexpr double kSampleRate = 44100.0;
+
+    FluidSynthEngine();
+    ~FluidSynthEngine();
+    FluidSynthEngine(const FluidSynthEngine&) = delete;
+    FluidSynthEngine& operator=(const FluidSynthEngine&) = delete;
+
+    // The system's General MIDI SoundFont: the default one, else any .sf2/.sf3 in the same folder; empty when
+    // there is none.
+    static QString FindSoundFont(const QString& folder = QStringLiteral("/usr/share/sounds/sf2"));
+
+    bool LoadSoundFont(const QString& path);
+    // Plays a packed short message (status in bits 0-7, data in 8-15 and 16-23).
+    void Send(std::uint32_t message);
+    // Renders `frames` frames of the left channel into memory.
+    std::vector<float> RenderMono(int frames);
+
+    fluid_settings_t* Settings() const { return settings_; }
+    fluid_synth_t* Synth() const { return synth_; }
+
+private:
+    fluid_settings_t* settings_ = nullptr;
+    fluid_synth_t* synth_ = nullptr;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The default MIDI output: an in-process synthesizer playing through the system's audio. Each open makes a
+// connection with a small integer handle that only this layer knows.
+
+#include "midi/MidiOutPort.h"
+
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <memory>
+
+class FluidSynthMidiOut : public IMidiOutPort {
+public:
+    // Result codes of Open, in the manner of the platform's MIDI errors.
+    static constexpr int kNoSoundFont = 1;
+    static constexpr int kNoAudioDevice = 2;
+    static constexpr int kInvalidHandle = 5;
+
+    explicit FluidSynthMidiOut(QString soundFont = QString(),
+                               QStringList audioDrivers = {QStringLiteral("pulseaudio"), QStringLiteral("alsa")});
+    ~FluidSynthMidiOut() override;
+
+    int Open(std::int32_t& handle) override;
+    int ShortMsg(std::int32_t handle, std::uint32_t message) override;
+    int Close(std::int32_t handle) override;
+
+private:
+    struct Connection;
+    QString soundFont_;
+    QStringList audioDrivers_;
+    std::map<std::int32_t, std::unique_ptr<Connection>> connections_;
+    std::int32_t nextHandle_ = 1;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The default MIDI output as the player sees it: open, send a three-byte short message, close. Results are
+// integers in the platform's manner: 0 is success, anything else a failure.
+
+#include <cstdint>
+
+class IMidiOutPort {
+public:
+    virtual ~IMidiOutPort() = default;
+    // Opens the default output; on success stores the connection's handle in `handle` and returns 0.
+    virtual int Open(std::int32_t& handle) = 0;
+    // Sends a packed message (status in bits 0-7, data bytes in 8-15 and 16-23) at once.
+    virtual int ShortMsg(std::int32_t handle, std::uint32_t message) = 0;
+    // Closes the connection the handle names; 0 when it was open and is now closed.
+    virtual int Close(std::int32_t handle) = 0;
+};

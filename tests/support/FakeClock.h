@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/Clock.h"
+
+#include <vector>
+
+// Records sleeps instead of blocking; fixed calendar.
+class FakeClock : public IClock {
+public:
+    std::vector<int> sleeps;
+    QDate today{2004, 12, 14};
+    QDateTime now{QDate(2004, 12, 14), QTime(10, 30, 0)};
+
+    void Sleep(int milliseconds) override { sleeps.push_back(milliseconds); }
+    QDate Today() override { return today; }
+    QDateTime Now() override { return now; }
+};

@@ -1,0 +1,59 @@
+#pragma once
+// A common dialog that answers from a script: each Show takes the next scripted choice.
+
+#include "app/CommonDialog.h"
+
+#include <deque>
+
+class FakeCommonDialog : public CommonDialog {
+public:
+    struct Choice {
+        bool accepted = true;
+        QString path;                // for file dialogs
+        std::uint32_t color = 0;     // for the colour dialog
+        int copies = 1;              // for the printer dialog
+    };
+    std::deque<Choice> choices;
+    int opens = 0, saves = 0, colors = 0, printers = 0;
+    // Settings as they were when each dialog was shown.
+    QString seenFilter, seenDefaultExt, seenInitDir, seenFileName;
+    std::uint32_t seenFlags = 0;
+
+protected:
+    Choice Next() {
+        seenFilter = Filter;
+        seenDefaultExt = DefaultExt;
+        seenInitDir = InitDir;
+        seenFileName = FileName;
+        seenFlags = Flags;
+        if (choices.empty())
+            return Choice{false};
+        Choice c = choices.front();
+        choices.pop_front();
+        return c;
+    }
+    FileChoice RunOpen() override {
+        ++opens;
+        const Choice c = Next();
+        return {c.accepted, c.path};
+    }
+    FileChoice RunSave() override {
+        ++saves;
+        const Choice c = Next();
+        return {c.accepted, c.path};
+    }
+    bool RunColor() override {
+        ++colors;
+        const Choice c = Next();
+        if (c.accepted)
+            Color = c.color;
+        return c.accepted;
+    }
+    bool RunPrinter() override {
+        ++printers;
+        const Choice c = Next();
+        if (c.accepted)
+            Copies = c.copies;
+        return c.accepted;
+    }
+};

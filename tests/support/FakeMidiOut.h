@@ -1,0 +1,51 @@
+#pragma once
+// A MIDI output that records what it is asked and answers opens and closes from a script.
+
+#include "midi/MidiOutPort.h"
+
+#include <deque>
+#include <vector>
+
+class FakeMidiOut : public IMidiOutPort {
+public:
+    struct Sent {
+        std::int32_t handle;
+        std::uint32_t message;
+    };
+
+    std::deque<int> openResults;      // results of successive opens; 0 when empty
+    std::int32_t nextHandle = 96;     // handle given by a successful open
+    std::vector<std::int32_t> closable; // handles a close succeeds on
+    int opens = 0;
+    std::vector<std::int32_t> closes;
+    std::vector<Sent> sent;
+
+    int Open(std::int32_t& handle) override {
+        ++opens;
+        int result = 0;
+        if (!openResults.empty()) {
+            result = openResults.front();
+            openResults.pop_front();
+        }
+        if (result == 0)
+            handle = nextHandle;
+        return result;
+    }
+    int ShortMsg(std::int32_t handle, std::uint32_t message) override {
+        sent.push_back({handle, message});
+        return 0;
+    }
+    int Close(std::int32_t handle) override {
+        closes.push_back(handle);
+        for (std::int32_t h : closable)
+            if (h == handle)
+                return 0;
+        return 5;
+    }
+    std::vector<std::uint32_t> Messages() const {
+        std::vector<std::uint32_t> out;
+        for (const Sent& s : sent)
+            out.push_back(s.message);
+        return out;
+    }
+};
