@@ -26,8 +26,11 @@ protected:
         seenInitDir = InitDir;
         seenFileName = FileName;
         seenFlags = Flags;
-        if (choices.empty())
-            return Choice{false};
+        if (choices.empty()) {
+            Choice cancelled;
+            cancelled.accepted = false;
+            return cancelled;
+        }
         Choice c = choices.front();
         choices.pop_front();
         return c;

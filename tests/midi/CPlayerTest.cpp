@@ -1,0 +1,173 @@
+#include "midi/CPlayer.h"
+#include "support/FakeMidiOut.h"
+#include "support/FakePrompts.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::array<int, 3> Bytes(std::uint32_t message) {
+    EXPECT_EQ(message >> 24, 0u) << "the top byte of a short message is always zero";
+    return {static_cast<int>(message & 0xFF), static_cast<int>((message >> 8) & 0xFF),
+            static_cast<int>((message >> 16) & 0xFF)};
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class CPlayerTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    FakeMidiOut port;
+    FakePrompts prompts;
+    QString deviceFile() const { return dir.filePath(QStringLiteral("MTemp.tdx")); }
+    int failureBoxes() const {
+        int n = 0;
+        for (const auto& box : prompts.boxes)
+            n += box.title == QLatin1String("MIDI Configuration Failure");
+        return n;
+    }
+};
+
+TEST_F(CPlayerTest, PacksNoteAndProgramMessages) {
+    CPlayer player(port, prompts, deviceFile());
+    struct Case {
+        int channel, value;
+        bool on;
+        std::array<int, 3> bytes;
+    };
+    const Case notes[] = {
+        {0, 60, true, {0x90, 0x3C, 0x7F}},
+        {0, 60, false, {0x80, 0x3C, 0x7F}},
+        {15, 67, true, {0x9F, 0x43, 0x7F}},
+        {15, 127, false, {0x8F, 0x7F, 0x7F}},
+        {9, 0, true, {0x99, 0x00, 0x7F}},
+    };
+    for (const Case& c : notes) {
+        player.midiChannelOut = c.channel;
+        const std::uint32_t message = c.on ? player.CreateMidiMessageON(c.value) : player.CreateMidiMessageOFF(c.value);
+        EXPECT_EQ(Bytes(message), c.bytes) << c.channel << " " << c.value;
+    }
+
+    const Case programs[] = {{3, 0, true, {0xC3, 0x00, 0x00}}, {0, 127, true, {0xC0, 0x7F, 0x00}}};
+    for (const Case& c : programs) {
+        player.midiChannelOut = c.channel;
+        port.sent.clear();
+        player.SendProgramChange(c.value);
+        ASSERT_EQ(port.sent.size(), 1u);
+        EXPECT_EQ(Bytes(port.sent[0].message), c.bytes);
+        EXPECT_EQ(port.sent[0].handle, 96);
+    }
+    EXPECT_EQ(player.midiProgram, 0) << "a program change is not the stored program";
+}
+
+TEST_F(CPlayerTest, PackedMessagesKeepTheChannelTheyWereMadeWith) {
+    CPlayer player(port, prompts, deviceFile());
+    const std::uint32_t before = player.CreateMidiMessageON(60);
+    player.midiChannelOut = 5;
+    EXPECT_EQ(Bytes(before)[0], 0x90);
+    EXPECT_EQ(Bytes(player.CreateMidiMessageON(60))[0], 0x95);
+}
+
+TEST_F(CPlayerTest, SendsMessagesOnTheOpenHandleButNeverZero) {
+    CPlayer player(port, prompts, deviceFile());
+    player.SendMidiOut(0);
+    EXPECT_TRUE(port.sent.empty());
+    player.SendMidiOut(0x7F3C90);
+    ASSERT_EQ(port.sent.size(), 1u);
+    EXPECT_EQ(port.sent[0].handle, 96);
+    EXPECT_EQ(port.sent[0].message, 0x7F3C90u);
+}
+
+TEST_F(CPlayerTest, SuccessfulOpenWritesTheHandleToTheDeviceFile) {
+    port.nextHandle = 96;
+    WriteAll(deviceFile(), "12345\r\nold junk");
+    {
+        CPlayer player(port, prompts, deviceFile());
+        EXPECT_EQ(player.hMidiOut, 96);
+        EXPECT_EQ(ReadAll(deviceFile()), QByteArray("96\r\n"));
+        EXPECT_EQ(port.opens, 1);
+        EXPECT_TRUE(port.closes.empty());
+    }
+    EXPECT_EQ(port.closes, std::vector<std::int32_t>{96}) << "releasing the player closes its connection";
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(CPlayerTest, NegativeHandleIsWrittenWithItsSign) {
+    port.nextHandle = -7;
+    CPlayer player(port, prompts, deviceFile());
+    EXPECT_EQ(ReadAll(deviceFile()), QByteArray("-7\r\n"));
+}
+
+TEST_F(CPlayerTest, FailedOpenWithoutDeviceFileShowsTheFailureAtOnce) {
+    port.openResults = {2};
+    CPlayer player(port, prompts, deviceFile());
+    EXPECT_EQ(port.opens, 1) << "no second open without a repair";
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, QStringLiteral("I was unable to set up MIDI output.\rThe MIDI Mapper may not be "
+                                                     "set up properly, or you may need to restart Windows."));
+    EXPECT_EQ(prompts.boxes[0].title, "MIDI Configuration Failure");
+    EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::Ok);
+    EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Exclamation);
+    EXPECT_FALSE(QFile::exists(deviceFile()));
+}
+
+TEST_F(CPlayerTest, RepairClosesTheStaleHandleAndOpensAgain) {
+    WriteAll(deviceFile(), "41\r\n");
+    port.openResults = {2, 0};
+    port.closable = {41};
+    port.nextHandle = 42;
+    CPlayer player(port, prompts, deviceFile());
+    EXPECT_EQ(port.opens, 2);
+    ASSERT_FALSE(port.closes.empty());
+    EXPECT_EQ(port.closes[0], 41);
+    EXPECT_EQ(player.hMidiOut, 42);
+    EXPECT_EQ(failureBoxes(), 0);
+    EXPECT_EQ(ReadAll(deviceFile()), QByteArray("41\r\n")) << "a repaired open leaves the device file alone";
+}
+
+TEST_F(CPlayerTest, RepairThatCannotCloseOrReopenFails) {
+    struct Case {
+        const char* file;
+        std::deque<int> opens;
+        std::vector<std::int32_t> closable;
+        int expectedOpens;
+    };
+    const Case cases[] = {
+        {"41\r\n", {2}, {}, 1},         // the stale handle cannot be closed
+        {"41\r\n", {2, 2}, {41}, 2},    // closed, but the second open fails too
+        {"not a number\r\n", {2}, {41}, 1}, // nothing readable to close
+    };
+    for (const Case& c : cases) {
+        FakeMidiOut fresh;
+        FakePrompts boxes;
+        fresh.openResults = c.opens;
+        fresh.closable = c.closable;
+        WriteAll(deviceFile(), c.file);
+        CPlayer player(fresh, boxes, deviceFile());
+        EXPECT_EQ(fresh.opens, c.expectedOpens) << c.file;
+        ASSERT_EQ(boxes.boxes.size(), 1u) << c.file;
+        EXPECT_EQ(boxes.boxes[0].title, "MIDI Configuration Failure");
+        EXPECT_EQ(ReadAll(deviceFile()), QByteArray(c.file));
+    }
+}
+
+TEST_F(CPlayerTest, UnwritableFolderLeavesNoDeviceFileAndNoMessage) {
+    const QString missing = dir.filePath(QStringLiteral("no/such/folder/MTemp.tdx"));
+    CPlayer player(port, prompts, missing);
+    EXPECT_EQ(player.hMidiOut, 96);
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+} // namespace
