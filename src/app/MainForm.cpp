@@ -206,7 +206,7 @@ void MainForm::UpdateFileMenu() {
 }
 
 void MainForm::Startup() {
-    auto* splash = new SplashForm(this);
+    auto* splash = new SplashForm(nullptr);
     CenterOnScreen(*splash);
     splash->setEnabled(true);
     splash->show();

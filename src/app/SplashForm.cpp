@@ -9,7 +9,7 @@
 #include <QPainterPath>
 
 SplashForm::SplashForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, (parent ? Qt::Dialog : Qt::Tool) | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("Triadix"));
     setFixedSize(TwipsToPixels(5370), TwipsToPixels(3015));
     SplashPic = new QLabel(this);
