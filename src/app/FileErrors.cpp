@@ -35,6 +35,9 @@ int ClassicFileError(int errnoValue, const QString& path) {
     case ENODEV:
         return 68;
     case EAGAIN:
+#ifdef ENOMEDIUM
+    case ENOMEDIUM: // a removable drive without its disk
+#endif
         return 71;
     case ENAMETOOLONG:
     case EINVAL:

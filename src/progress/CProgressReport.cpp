@@ -1,0 +1,141 @@
+#include "progress/CProgressReport.h"
+
+#include "app/Prompts.h"
+#include "progress/OleDate.h"
+#include "progress/ReportFileSystem.h"
+#include "progress/ReportPorts.h"
+
+#include <QRegularExpression>
+#include <stdexcept>
+
+namespace {
+
+const QString kChapterEntries[kChapters] = {
+    QStringLiteral("Ch1: I, V, V7"),
+    QStringLiteral("Ch2: I6, V6, vii6"),
+    QStringLiteral("Ch3: Inversions of V7"),
+    QStringLiteral("Ch4: IV ii ii6"),
+    QStringLiteral("Ch5: vi IV6"),
+    QStringLiteral("Ch6: ii7"),
+    QStringLiteral("Ch7: IV7"),
+    QStringLiteral("Ch8: vii7"),
+    QStringLiteral("Ch9: iii"),
+    QStringLiteral("Ch10: I6/4, ii6/4, V6/4"),
+    QStringLiteral("Ch11: iii6/4, IV6/4, vi6/4"),
+    QStringLiteral("Ch12: I7"),
+    QStringLiteral("Ch13: iii7"),
+    QStringLiteral("Ch14: vi7"),
+    QStringLiteral("Chapter 15: Neapolitan"),
+    QStringLiteral("Chapter 16: Augmented Sixth"),
+};
+
+// A grade history spans decades, so the year of a score line is always written in full, even where the
+// locale's short format would abbreviate it.
+QString ScoreDateFormat(const QLocale& locale) {
+    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    format.replace(twoDigitYear, QStringLiteral("yyyy"));
+    return format;
+}
+
+} // namespace
+
+const QString& ReportChapterEntry(int chapter) {
+    if (chapter < 0 || chapter >= kChapters)
+        throw std::out_of_range("ReportChapterEntry");
+    return kChapterEntries[chapter];
+}
+
+CProgressReport::CProgressReport(IPrompts& prompts, CommonDialog& dialog, IClock& clock)
+    : prompts_(prompts), dialog_(dialog), clock_(clock), ownFiles_(std::make_unique<ReportFileSystem>()),
+      files_(ownFiles_.get()) {}
+
+CProgressReport::~CProgressReport() = default;
+
+void CProgressReport::SetFileSystem(ReportFileSystem* files) {
+    files_ = files ? files : ownFiles_.get();
+}
+
+const CProgressReport::GradeList& CProgressReport::Scores(int chapter) const {
+    if (chapter < 0 || chapter >= kChapters)
+        throw std::out_of_range("CProgressReport chapter");
+    return theScores[static_cast<std::size_t>(chapter)];
+}
+
+CProgressReport::GradeList& CProgressReport::ChapterList(int chapter) {
+    if (chapter < 0 || chapter >= kChapters)
+        throw std::out_of_range("CProgressReport chapter");
+    return theScores[static_cast<std::size_t>(chapter)];
+}
+
+void CProgressReport::RecordScore(const std::shared_ptr<CGrade>& theGrade) {
+    if (!theGrade)
+        throw std::invalid_argument("CProgressReport::RecordScore without a grade");
+    const int chapter = theGrade->Exercise(0);
+    GradeList& list = ChapterList(chapter);
+    curChap = chapter;
+    list.push_back(theGrade);
+    IsDirty = true;
+    theGrade->Saved(true);
+}
+
+bool CProgressReport::ConfirmRecordScore() {
+    return prompts_.MsgBox(QStringLiteral("Do you wish to record your current score?"),
+                           QStringLiteral("Save Scores"), IPrompts::Buttons::YesNo,
+                           IPrompts::Icon::Question) == IPrompts::Result::Yes;
+}
+
+void CProgressReport::DeleteGrade(int index) {
+    GradeList& list = ChapterList(curChap);
+    if (index < 1 || index > static_cast<int>(list.size()))
+        throw std::out_of_range("CProgressReport::DeleteGrade position");
+    list.erase(list.begin() + (index - 1));
+    IsDirty = true;
+}
+
+void CProgressReport::ClearReport() {
+    for (GradeList& list : theScores)
+        while (!list.empty())
+            list.erase(list.begin());
+    userName_.clear();
+    fileName.clear();
+}
+
+bool CProgressReport::ConfirmReportOverwrite() {
+    bool empty = true;
+    for (const GradeList& list : theScores)
+        empty = empty && list.empty();
+    if (empty)
+        return true;
+    return prompts_.MsgBox(QStringLiteral("This will delete all your current information. Continue?"),
+                           QStringLiteral("Progress Report Warning"), IPrompts::Buttons::YesNo,
+                           IPrompts::Icon::Question) != IPrompts::Result::No;
+}
+
+void CProgressReport::NewReport() {
+    if (ConfirmReportOverwrite())
+        ClearReport();
+}
+
+QString CProgressReport::MakeScoreString(const CGrade& curGrade) const {
+    const QDateTime when = FromOleDate(curGrade.GradeDate());
+    QString date;
+    if (when.isValid()) {
+        date = locale_.toString(when.date(), ScoreDateFormat(locale_));
+        if (when.time() != QTime(0, 0))
+            date += QLatin1Char(' ') + locale_.toString(when.time(), QLocale::ShortFormat);
+    }
+    return date + QStringLiteral(" ") + QStringLiteral("Part ") + QString::number(curGrade.Exercise(1) + 1) +
+           QStringLiteral(" ") + (curGrade.Exercise(2) != 0 ? minorSuffix : majorSuffix) +
+           QStringLiteral("    ") + QString::number(curGrade.TotChords()) + QStringLiteral(" ") +
+           QStringLiteral("chords ") + QString::number(curGrade.Score()) + QStringLiteral("%");
+}
+
+void CProgressReport::Display() {
+    if (!view_)
+        return;
+    view_->ClearScores();
+    for (const auto& grade : ChapterList(curChap))
+        view_->AddScore(MakeScoreString(*grade));
+    view_->AdjustFormButtons();
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The student's progress report: every recorded grade, filed by chapter, with the student's name and the
+// report file. One exists per run; the report window owns it.
+
+#include "app/Globals.h"
+#include "progress/CGrade.h"
+
+#include <QLocale>
+#include <QString>
+#include <array>
+#include <memory>
+#include <vector>
+
+class CommonDialog;
+class IClock;
+class IPrompts;
+class IReportView;
+class IUserChooser;
+class ReportFileSystem;
+
+// The report window's and the print dialog's name of each chapter, index = chapter.
+const QString& ReportChapterEntry(int chapter);
+
+class CProgressReport {
+public:
+    // Grades are shared with the exercise run that earned them.
+    using GradeList = std::vector<std::shared_ptr<CGrade>>;
+
+    CProgressReport(IPrompts& prompts, CommonDialog& dialog, IClock& clock);
+    ~CProgressReport();
+
+    // Where Display draws; none means nothing is drawn.
+    void SetView(IReportView* view) { view_ = view; }
+    // Who shows the list of students at start-up; none means nobody is chosen.
+    void SetUserChooser(IUserChooser* chooser) { chooser_ = chooser; }
+    // The disk; none means the real one.
+    void SetFileSystem(ReportFileSystem* files);
+    // The date formats of the score lines and the report window (the system's unless a test sets one).
+    void SetLocale(const QLocale& locale) { locale_ = locale; }
+    const QLocale& Locale() const { return locale_; }
+
+    int curChap = 0;
+    bool IsDirty = false;
+    QString fileName;
+    int printChapter = 0;
+    bool doPrint = false;
+    QString progressPath; // ends in a separator
+
+    const QString& UserName() const { return userName_; }
+    void UserName(const QString& theName) { userName_ = theName; }
+
+    // The grades of a chapter; position p of the report is element p - 1. Throws std::out_of_range for a
+    // chapter outside 0-15.
+    const GradeList& Scores(int chapter) const;
+
+    // Grades and questions.
+    void RecordScore(const std::shared_ptr<CGrade>& theGrade);
+    bool ConfirmRecordScore();
+    void DeleteGrade(int index);
+    void ClearReport();
+    bool ConfirmReportOverwrite();
+    void NewReport();
+    QString MakeScoreString(const CGrade& curGrade) const;
+    void Display();
+
+    // Report files.
+    bool OpenReport();
+    bool SaveReport();
+    bool SaveReportAs();
+    bool WriteReport();
+    bool ReadReport();
+    bool ConfirmSaveReport();
+
+    // The start-up choice of the student.
+    void GetStartupReport();
+    void GetDefaultProgressPath();
+    int ReadProgressDirectory();
+    bool ConfirmUserName();
+    void WelcomeNewUser();
+    bool RequestUserName();
+    bool MakeNewUserReport();
+    void ChooseUserName();
+    void InformFutureProgress();
+
+    // Sorting the list of curChap: 1 by date, anything else by part.
+    void SortReport(int sortType);
+    void QSort(int theKey, GradeList& theSc, int theL, int theR);
+    void ExchangeGrades(GradeList& theSc, int aIndex, int bIndex);
+    static void CopyGrade(const CGrade& sourceGrade, CGrade& targetGrade);
+
+private:
+    GradeList& ChapterList(int chapter);
+    // The report files of progressPath as (student name, file name) pairs; false when the folder cannot be
+    // read.
+    bool ListStudents(QStringList& names, QStringList& files, int* error = nullptr);
+    void SetFileFromDialog();
+
+    IPrompts& prompts_;
+    CommonDialog& dialog_;
+    IClock& clock_;
+    IReportView* view_ = nullptr;
+    IUserChooser* chooser_ = nullptr;
+    std::unique_ptr<ReportFileSystem> ownFiles_;
+    ReportFileSystem* files_;
+    QLocale locale_ = QLocale::system();
+    QString userName_;
+    std::array<GradeList, kChapters> theScores;
+};

@@ -1,0 +1,134 @@
+// Reading and writing report files, and the file commands around them.
+
+#include "app/CommonDialog.h"
+#include "app/Prompts.h"
+#include "progress/CProgressReport.h"
+#include "progress/ReportFileSystem.h"
+#include "progress/ReportRecord.h"
+
+#include <stdexcept>
+
+namespace {
+
+const QString kReportDefaultExt = QStringLiteral("*.tdp");
+const QString kReportFilter = QStringLiteral("Progress Reports (*.tdp)|*.tdp");
+const QString kReportSuffix = QStringLiteral(".tdp");
+// The classic "Subscript out of range": a record names a chapter the curriculum does not have.
+constexpr int kSubscriptOutOfRange = 9;
+
+// The student's name is the file's name without its ".tdp".
+QString StudentOf(const QString& fileTitle) {
+    if (fileTitle.endsWith(kReportSuffix, Qt::CaseInsensitive))
+        return fileTitle.left(fileTitle.size() - kReportSuffix.size());
+    return fileTitle;
+}
+
+} // namespace
+
+void CProgressReport::SetFileFromDialog() {
+    const QString title = dialog_.FileTitle();
+    fileName = dialog_.FileName;
+    userName_ = StudentOf(title);
+    progressPath = fileName.left(fileName.size() - title.size());
+}
+
+bool CProgressReport::OpenReport() {
+    dialog_.FileName.clear();
+    dialog_.DefaultExt = kReportDefaultExt;
+    dialog_.Filter = kReportFilter;
+    dialog_.InitDir = progressPath;
+    dialog_.Flags = CommonDialog::kHideReadOnly;
+    dialog_.CancelError = true;
+    if (dialog_.ShowOpen() != CommonDialog::kConfirmed)
+        return false;
+    if (!ConfirmReportOverwrite())
+        return false;
+    ClearReport();
+    SetFileFromDialog();
+    return ReadReport();
+}
+
+bool CProgressReport::SaveReport() {
+    if (fileName.isEmpty() && !SaveReportAs())
+        return false;
+    return WriteReport();
+}
+
+bool CProgressReport::SaveReportAs() {
+    dialog_.FileName = userName_;
+    dialog_.DefaultExt = kReportDefaultExt;
+    dialog_.Filter = kReportFilter;
+    dialog_.InitDir = progressPath;
+    dialog_.Flags = CommonDialog::kHideReadOnly | CommonDialog::kOverwritePrompt;
+    dialog_.CancelError = true;
+    const int outcome = dialog_.ShowSave();
+    if (outcome == CommonDialog::kInvalidFileName) {
+        ReportInvalidFileName(prompts_);
+        return false;
+    }
+    if (outcome != CommonDialog::kConfirmed)
+        return false;
+    if (dialog_.FileName.isEmpty())
+        return false;
+    SetFileFromDialog();
+    return true;
+}
+
+bool CProgressReport::WriteReport() {
+    if (fileName.isEmpty())
+        return false;
+    QByteArray bytes;
+    for (const GradeList& list : theScores)
+        for (const auto& grade : list)
+            EncodeGradeRecord(*grade, bytes);
+    if (const int error = files_->Replace(fileName, bytes); error != 0) {
+        ReportFileError(prompts_, error);
+        return false;
+    }
+    IsDirty = false;
+    return true;
+}
+
+bool CProgressReport::ReadReport() {
+    if (fileName.isEmpty())
+        return false;
+    const int rememberedChap = curChap;
+    QByteArray bytes;
+    int error = files_->ReadAll(fileName, bytes);
+    for (qsizetype at = 0; error == 0 && at + kReportRecordSize <= bytes.size(); at += kReportRecordSize) {
+        auto grade = std::make_shared<CGrade>(clock_);
+        DecodeGradeRecord(bytes.constData() + at, *grade);
+        try {
+            RecordScore(grade);
+        } catch (const std::out_of_range&) {
+            error = kSubscriptOutOfRange;
+        }
+    }
+    if (error != 0) {
+        ReportFileError(prompts_, error);
+        // The file holds grades this report does not: saving the report back under the same name would
+        // destroy them, so the next save asks where to write.
+        fileName.clear();
+        return false;
+    }
+    curChap = rememberedChap;
+    IsDirty = false;
+    return true;
+}
+
+bool CProgressReport::ConfirmSaveReport() {
+    if (!IsDirty)
+        return true;
+    switch (prompts_.MsgBox(QStringLiteral("Shall I save your Progress Report before exiting?"),
+                            QStringLiteral("Triadix Exit"), IPrompts::Buttons::YesNoCancel,
+                            IPrompts::Icon::Question)) {
+    case IPrompts::Result::Yes:
+        // A save that failed or was cancelled keeps the program running, so the grades are not lost with it;
+        // answering No is still the way out without saving.
+        return SaveReport();
+    case IPrompts::Result::Cancel:
+        return false;
+    default:
+        return true;
+    }
+}

@@ -1,0 +1,140 @@
+// Finding the student's report when the program starts.
+
+#include "app/CommonDialog.h"
+#include "app/FileErrors.h"
+#include "app/Prompts.h"
+#include "progress/CProgressReport.h"
+#include "progress/ReportFileSystem.h"
+#include "progress/ReportPorts.h"
+
+namespace {
+
+constexpr int kDeviceNotReady = 71;
+const QChar kCR(13);
+
+} // namespace
+
+void CProgressReport::GetStartupReport() {
+    GetDefaultProgressPath();
+    const int n = ReadProgressDirectory();
+    if (n == -1) {
+        InformFutureProgress();
+    } else if (n == 0) {
+        WelcomeNewUser();
+    } else if (n == 1) {
+        if (ConfirmUserName())
+            ReadReport();
+        else
+            userName_.clear();
+    } else {
+        ChooseUserName();
+        if (!userName_.isEmpty())
+            ReadReport();
+    }
+}
+
+void CProgressReport::GetDefaultProgressPath() {
+    progressPath = progressFolder + QLatin1Char('/');
+}
+
+bool CProgressReport::ListStudents(QStringList& names, QStringList& files, int* error) {
+    names.clear();
+    const std::error_code listing = files_->ListReports(progressPath, files);
+    if (listing) {
+        if (error)
+            *error = ClassicFileError(listing, progressPath);
+        files.clear();
+        return false;
+    }
+    for (const QString& file : files)
+        names.append(file.left(file.size() - 4));
+    return true;
+}
+
+int CProgressReport::ReadProgressDirectory() {
+    QStringList names, files;
+    int error = 0;
+    if (!ListStudents(names, files, &error)) {
+        if (error != kDeviceNotReady)
+            ReportFileError(prompts_, error);
+        return -1;
+    }
+    return static_cast<int>(files.size());
+}
+
+void CProgressReport::InformFutureProgress() {
+    const QString text = QStringLiteral("There is no disk in the drive: ") + kCR + kCR + progressPath + kCR +
+                         kCR + QStringLiteral("which is the designated default ") +
+                         QStringLiteral("drive for progress reports.") + kCR +
+                         QStringLiteral("If you wish to open ") +
+                         QStringLiteral("a progress report after the program has started, ") + kCR +
+                         QStringLiteral("please use the Open ") + QStringLiteral("command on the File Menu.");
+    prompts_.MsgBox(text, QStringLiteral("Triadix Startup Message"), IPrompts::Buttons::Ok,
+                    IPrompts::Icon::None);
+}
+
+bool CProgressReport::ConfirmUserName() {
+    QStringList names, files;
+    if (!ListStudents(names, files) || files.isEmpty())
+        return false;
+    userName_ = names.first();
+    if (prompts_.MsgBox(QStringLiteral("Shall I open your current progress report, ") + userName_ +
+                            QStringLiteral("?"),
+                        QStringLiteral("Triadix Startup"), IPrompts::Buttons::YesNo,
+                        IPrompts::Icon::None) == IPrompts::Result::No)
+        return false;
+    // The file as listed: its extension may be written in capitals.
+    fileName = progressPath + files.first();
+    return true;
+}
+
+void CProgressReport::WelcomeNewUser() {
+    if (!RequestUserName())
+        return;
+    // The name becomes a file name inside the progress folder and must not lead anywhere else.
+    if (!CommonDialog::IsValidFileName(userName_)) {
+        ReportInvalidFileName(prompts_);
+        userName_.clear();
+        return;
+    }
+    fileName = progressPath + userName_ + QStringLiteral(".tdp");
+    if (MakeNewUserReport())
+        ReadReport();
+}
+
+bool CProgressReport::RequestUserName() {
+    const std::optional<QString> answer =
+        prompts_.InputBox(QStringLiteral("Welcome to Triadix!") + kCR +
+                              QStringLiteral("Enter your name to start a new progress report:"),
+                          QStringLiteral("Welcome to Triadix"), QString());
+    if (!answer || answer->isEmpty())
+        return false;
+    userName_ = *answer;
+    return true;
+}
+
+bool CProgressReport::MakeNewUserReport() {
+    // A file of that name that the folder listing passed over (a hidden one, say) may hold grades; it is
+    // opened as it is rather than replaced by an empty report.
+    if (files_->Exists(fileName))
+        return true;
+    if (const int error = files_->Replace(fileName, QByteArrayLiteral("New\r\n")); error != 0) {
+        ReportFileError(prompts_, error);
+        return false;
+    }
+    return true;
+}
+
+void CProgressReport::ChooseUserName() {
+    QStringList names, files;
+    if (!chooser_ || !ListStudents(names, files))
+        return;
+    const std::optional<QString> chosen = chooser_->ChooseUser(names);
+    if (!chosen)
+        return;
+    const qsizetype row = names.indexOf(*chosen);
+    if (row < 0)
+        return;
+    userName_ = names[row];
+    fileName = progressPath + files[row];
+}

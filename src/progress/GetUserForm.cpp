@@ -1,0 +1,68 @@
+#include "progress/GetUserForm.h"
+
+#include "app/WindowGeometry.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+
+GetUserForm::GetUserForm(const QStringList& names, QWidget* parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("GetUserForm"));
+    setWindowTitle(QStringLiteral("Triadix Progress Reports"));
+    setFixedSize(TwipsToPixels(5235), TwipsToPixels(2625));
+
+    Label1 = new QLabel(
+        QStringLiteral("The following progress reports have been found on this disk. Please choose "
+                       "one to open:"),
+        this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label1->setGeometry(TwipsRect(360, 240, 3375, 495));
+
+    ReportList = new QListWidget(this);
+    ReportList->setObjectName(QStringLiteral("ReportList"));
+    ReportList->setSelectionMode(QAbstractItemView::SingleSelection);
+    ReportList->setGeometry(TwipsRect(360, 720, 3375, 1620));
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    ReportList->addItems(sorted);
+    ReportList->setCurrentRow(-1);
+    ReportList->clearSelection();
+
+    OpenButton = new QPushButton(QStringLiteral("Open"), this);
+    OpenButton->setObjectName(QStringLiteral("OpenButton"));
+    OpenButton->setGeometry(TwipsRect(3840, 720, 1215, 495));
+    OpenButton->setDefault(true);
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setGeometry(TwipsRect(3840, 1320, 1215, 495));
+    CancelButton->setAutoDefault(false);
+    HelpButton = new QPushButton(QStringLiteral("Help"), this);
+    HelpButton->setObjectName(QStringLiteral("HelpButton"));
+    HelpButton->setGeometry(TwipsRect(3840, 1920, 1215, 495));
+    HelpButton->setAutoDefault(false);
+
+    connect(OpenButton, &QPushButton::clicked, this, &GetUserForm::OpenButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ReportList, &QListWidget::itemDoubleClicked, this, &GetUserForm::OpenButton_Click);
+}
+
+void GetUserForm::OpenButton_Click() {
+    const QList<QListWidgetItem*> selected = ReportList->selectedItems();
+    if (!selected.isEmpty())
+        chosen_ = selected.first()->text();
+    accept();
+}
+
+std::optional<QString> GetUserForm::Choose(const QStringList& names, QWidget* parent) {
+    GetUserForm form(names, parent);
+    CenterOnScreen(form);
+    form.exec();
+    return form.Chosen();
+}

@@ -1,0 +1,236 @@
+#include "progress/ProgressForm.h"
+
+#include "app/Clock.h"
+#include "app/Prompts.h"
+#include "app/WindowGeometry.h"
+#include "progress/GetUserForm.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect rect) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(rect);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* MakeBoxLabel(QWidget* parent, const char* name, QRect rect) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(rect);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont font = label->font();
+    font.setPointSizeF(9.75);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+ProgressForm::ProgressForm(AppContext context, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      ctx_(std::move(context)),
+      report_(std::make_unique<CProgressReport>(ctx_.prompts, ctx_.dialog, ctx_.clock)) {
+    setObjectName(QStringLiteral("ProgressForm"));
+    setWindowTitle(QStringLiteral("Progress Report"));
+    // Hiding this window must never end the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(TwipsToPixels(7245), TwipsToPixels(4620));
+    QFont font = this->font();
+    font.setPointSizeF(8.25);
+    setFont(font);
+
+    NameLabel = MakeBoxLabel(this, "NameLabel", TwipsRect(240, 120, 3375, 375));
+    DateLabel = MakeBoxLabel(this, "DateLabel", TwipsRect(3840, 120, 3135, 375));
+
+    ChapCombo = new QComboBox(this);
+    ChapCombo->setObjectName(QStringLiteral("ChapCombo"));
+    ChapCombo->setEditable(false);
+    ChapCombo->setGeometry(TwipsRect(240, 600, 2655, 315));
+    for (int c = 0; c < kChapters; ++c)
+        ChapCombo->addItem(ReportChapterEntry(c));
+
+    ScoresList = new QListWidget(this);
+    ScoresList->setObjectName(QStringLiteral("ScoresList"));
+    ScoresList->setGeometry(TwipsRect(240, 960, 6735, 2595));
+    ScoresList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Rows run down the first column and on into the second; two columns are in view, more scroll sideways.
+    ScoresList->setFlow(QListView::TopToBottom);
+    ScoresList->setWrapping(true);
+    ScoresList->setResizeMode(QListView::Adjust);
+    ScoresList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScoresList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const int columnWidth = (ScoresList->width() - 2 * ScoresList->frameWidth()) / 2;
+    ScoresList->setGridSize(QSize(columnWidth, ScoresList->fontMetrics().height() + 2));
+
+    ByDateBtn =
+        MakeButton(this, "ByDateBtn", QStringLiteral("Sort by Date"), TwipsRect(240, 3720, 1215, 375));
+    ByTypeBtn =
+        MakeButton(this, "ByTypeBtn", QStringLiteral("Sort by Part"), TwipsRect(240, 4080, 1215, 375));
+    ClearAllBtn =
+        MakeButton(this, "ClearAllBtn", QStringLiteral("Delete All"), TwipsRect(1440, 3720, 1335, 375));
+    ClearSelButton = MakeButton(this, "ClearSelButton", QStringLiteral("Delete Selection"),
+                                TwipsRect(1440, 4080, 1335, 375));
+    SaveBtn = MakeButton(this, "SaveBtn", QStringLiteral("Save"), TwipsRect(3120, 3720, 1695, 375));
+    PrintBtn = MakeButton(this, "PrintBtn", QStringLiteral("Print"), TwipsRect(3120, 4080, 1695, 375));
+    CloseBtn = MakeButton(this, "CloseBtn", QStringLiteral("Close"), TwipsRect(5280, 3720, 1695, 735));
+
+    report_->SetView(this);
+    report_->SetUserChooser(this);
+
+    connect(ChapCombo, &QComboBox::currentIndexChanged, this, &ProgressForm::ChapCombo_Click);
+    connect(ScoresList, &QListWidget::itemSelectionChanged, this, &ProgressForm::AdjustFormButtons);
+    connect(ByDateBtn, &QPushButton::clicked, this, [this] { report_->SortReport(1); });
+    connect(ByTypeBtn, &QPushButton::clicked, this, [this] { report_->SortReport(2); });
+    connect(ClearAllBtn, &QPushButton::clicked, this, &ProgressForm::ClearAllBtn_Click);
+    connect(ClearSelButton, &QPushButton::clicked, this, &ProgressForm::ClearSelButton_Click);
+    connect(SaveBtn, &QPushButton::clicked, this, [this] {
+        report_->SaveReport();
+        AdjustFormButtons();
+    });
+    connect(PrintBtn, &QPushButton::clicked, this, &ProgressForm::printRequested);
+    connect(CloseBtn, &QPushButton::clicked, this, &QWidget::hide);
+
+    AdjustFormButtons();
+}
+
+ProgressForm::~ProgressForm() {
+    report_->SetView(nullptr);
+    report_->SetUserChooser(nullptr);
+}
+
+void ProgressForm::Load() {
+    if (loaded_)
+        return;
+    loaded_ = true;
+    CenterOnScreen(*this);
+    report_->GetStartupReport();
+}
+
+void ProgressForm::SetUserChooser(IUserChooser* chooser) {
+    report_->SetUserChooser(chooser ? chooser : this);
+}
+
+void ProgressForm::RepaintReport() {
+    const QSignalBlocker quiet(ChapCombo);
+    ChapCombo->setCurrentIndex(report_->curChap);
+    report_->Display();
+    DateLabel->setText(report_->Locale().toString(ctx_.clock.Today(), QLocale::LongFormat));
+    NameLabel->setText(report_->UserName());
+}
+
+void ProgressForm::ClearScores() {
+    ScoresList->clear();
+}
+
+void ProgressForm::AddScore(const QString& scoreLine) {
+    ScoresList->addItem(scoreLine);
+}
+
+void ProgressForm::AdjustFormButtons() {
+    const int rows = ScoresList->count();
+    const bool anySelected = !ScoresList->selectedItems().isEmpty();
+    ClearAllBtn->setEnabled(rows >= 1);
+    PrintBtn->setEnabled(rows >= 1);
+    ByDateBtn->setEnabled(rows >= 2);
+    ByTypeBtn->setEnabled(rows >= 2);
+    ClearSelButton->setEnabled(anySelected);
+    SaveBtn->setEnabled(report_->IsDirty);
+    CloseBtn->setEnabled(true);
+}
+
+std::optional<QString> ProgressForm::ChooseUser(const QStringList& names) {
+    return GetUserForm::Choose(names, parentWidget());
+}
+
+bool ProgressForm::WarnDeletion() {
+    const int count = static_cast<int>(ScoresList->selectedItems().size());
+    const QString text = count < 2 ? QStringLiteral("Delete this selected item?")
+                                   : QStringLiteral("Delete these ") + QString::number(count) +
+                                         QStringLiteral(" ") + QStringLiteral("selected items?");
+    return ctx_.prompts.MsgBox(text, QStringLiteral("Delete Selection"), IPrompts::Buttons::YesNo,
+                               IPrompts::Icon::Question) == IPrompts::Result::Yes;
+}
+
+bool ProgressForm::WarnAllDeletion() {
+    return ctx_.prompts.MsgBox(QStringLiteral("Delete all the scores for this Chapter?"),
+                               QStringLiteral("Delete All"), IPrompts::Buttons::YesNo,
+                               IPrompts::Icon::Question) == IPrompts::Result::Yes;
+}
+
+void ProgressForm::ReportNoSelection() {
+    ctx_.prompts.MsgBox(QStringLiteral("There are no items selected."), QStringLiteral("Clear Selection"),
+                        IPrompts::Buttons::Ok, IPrompts::Icon::Exclamation);
+}
+
+void ProgressForm::ChapCombo_Click(int index) {
+    if (index < 0)
+        return;
+    report_->curChap = index;
+    report_->Display();
+}
+
+void ProgressForm::ClearAllBtn_Click() {
+    const int rows = ScoresList->count();
+    if (rows == 0)
+        return;
+    if (WarnAllDeletion())
+        for (int r = 0; r < rows; ++r)
+            report_->DeleteGrade(1);
+    report_->Display();
+}
+
+void ProgressForm::ClearSelButton_Click() {
+    QList<int> rows;
+    for (const QModelIndex& index : ScoresList->selectionModel()->selectedRows())
+        rows.append(index.row());
+    if (rows.isEmpty()) {
+        ReportNoSelection();
+    } else if (WarnDeletion()) {
+        // From the last row up, so each deletion leaves the positions still to be deleted where they were.
+        std::sort(rows.begin(), rows.end(), std::greater<int>());
+        for (int row : rows)
+            report_->DeleteGrade(row + 1);
+    }
+    report_->Display();
+}
+
+void ProgressForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    RepaintReport();
+}
+
+bool ProgressForm::event(QEvent* event) {
+    // Coming back to the front is this window's "uncovered": what changed meanwhile shows now.
+    if (event->type() == QEvent::WindowActivate && isVisible())
+        RepaintReport();
+    return QWidget::event(event);
+}
+
+void ProgressForm::keyPressEvent(QKeyEvent* event) {
+    // Esc presses Save, the window's cancel button.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (SaveBtn->isEnabled())
+            SaveBtn->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ProgressForm::closeEvent(QCloseEvent* event) {
+    // The close box hides the window like Close: the report and its unsaved grades stay.
+    event->ignore();
+    hide();
+}

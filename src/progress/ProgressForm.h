@@ -1,0 +1,77 @@
+#pragma once
+// The progress report window: the student's name, today's date and the score lines of one chapter, with
+// sorting, deleting, saving and printing. It owns the one progress report of the run; Close only hides it.
+
+#include "app/AppContext.h"
+#include "progress/CProgressReport.h"
+#include "progress/ReportPorts.h"
+
+#include <QWidget>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class ProgressForm : public QWidget, public IReportView, public IUserChooser {
+    Q_OBJECT
+public:
+    explicit ProgressForm(AppContext context, QWidget* parent = nullptr);
+    ~ProgressForm() override;
+
+    CProgressReport& Report() { return *report_; }
+
+    // Centres the window and runs the start-up choice of the student; once per run, at start-up, while the
+    // window stays hidden.
+    void Load();
+    // The steps run whenever the window is shown or comes back into view: chapter, list, date and name.
+    void RepaintReport();
+
+    // The student picks from the real dialog unless another chooser is given (tests script one).
+    void SetUserChooser(IUserChooser* chooser);
+
+    // IReportView
+    void ClearScores() override;
+    void AddScore(const QString& scoreLine) override;
+    void AdjustFormButtons() override;
+
+    // IUserChooser: the start-up dialog GetUserForm.
+    std::optional<QString> ChooseUser(const QStringList& names) override;
+
+    bool WarnDeletion();
+    bool WarnAllDeletion();
+    void ReportNoSelection();
+
+    QLabel* NameLabel;
+    QLabel* DateLabel;
+    QComboBox* ChapCombo;
+    QListWidget* ScoresList;
+    QPushButton* ByDateBtn;
+    QPushButton* ByTypeBtn;
+    QPushButton* ClearAllBtn;
+    QPushButton* ClearSelButton;
+    QPushButton* SaveBtn;
+    QPushButton* PrintBtn;
+    QPushButton* CloseBtn;
+
+signals:
+    // Print was pressed; printing the report is done by whoever listens.
+    void printRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void ChapCombo_Click(int index);
+    void ClearAllBtn_Click();
+    void ClearSelButton_Click();
+
+private:
+    AppContext ctx_;
+    std::unique_ptr<CProgressReport> report_;
+    bool loaded_ = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// What the progress report needs from the windows around it: the report window's list of score lines and
+// the dialog in which a student picks a report at start-up.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class IReportView {
+public:
+    virtual ~IReportView() = default;
+    virtual void ClearScores() = 0;
+    // Adds a row at the end of the list of scores.
+    virtual void AddScore(const QString& scoreLine) = 0;
+    virtual void AdjustFormButtons() = 0;
+};
+
+class IUserChooser {
+public:
+    virtual ~IUserChooser() = default;
+    // Offers the students' names; the chosen name, or nothing when the student opened none.
+    virtual std::optional<QString> ChooseUser(const QStringList& names) = 0;
+};

@@ -1,0 +1,232 @@
+#include "ProgressFixture.h"
+
+#include <stdexcept>
+
+namespace {
+
+using Result = IPrompts::Result;
+
+class CProgressReportTest : public ProgressFixture {};
+
+TEST_F(CProgressReportTest, RecordScoreFilesTheGradeItselfUnderItsChapter) {
+    report->curChap = 2;
+    report->RecordScore(Grade(7, 0));
+    auto grade = Grade(7, 1);
+    report->RecordScore(grade);
+    EXPECT_EQ(report->curChap, 7);
+    ASSERT_EQ(report->Scores(7).size(), 2u);
+    EXPECT_EQ(report->Scores(7).back(), grade); // the same object the exercise holds
+    EXPECT_TRUE(grade->Saved());
+    EXPECT_TRUE(report->IsDirty);
+    EXPECT_TRUE(view.rows.isEmpty()); // recording does not redraw the window
+}
+
+TEST_F(CProgressReportTest, RecordScoreRefusesAChapterOutsideTheCurriculum) {
+    report->curChap = 3;
+    for (int chapter : {-1, 16}) {
+        auto grade = Grade(chapter);
+        EXPECT_THROW(report->RecordScore(grade), std::out_of_range) << chapter;
+        EXPECT_FALSE(grade->Saved());
+    }
+    EXPECT_EQ(report->curChap, 3);
+    EXPECT_FALSE(report->IsDirty);
+    for (int c = 0; c < kChapters; ++c)
+        EXPECT_TRUE(report->Scores(c).empty());
+    EXPECT_THROW(report->Scores(16), std::out_of_range);
+}
+
+TEST_F(CProgressReportTest, ConfirmRecordScoreAsksAndIsTrueOnlyForYes) {
+    prompts.answers = {Result::Yes, Result::No};
+    EXPECT_TRUE(report->ConfirmRecordScore());
+    EXPECT_FALSE(report->ConfirmRecordScore());
+    ASSERT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_EQ(prompts.boxes[0].text, "Do you wish to record your current score?");
+    EXPECT_EQ(prompts.boxes[0].title, "Save Scores");
+    EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::YesNo);
+    EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Question);
+}
+
+TEST_F(CProgressReportTest, DeleteGradeClosesTheGapAndMarksTheReportChanged) {
+    auto a = Grade(4), b = Grade(4), c = Grade(4);
+    for (const auto& g : {a, b, c})
+        report->RecordScore(g);
+    report->IsDirty = false;
+    report->DeleteGrade(1);
+    EXPECT_EQ(report->Scores(4), (CProgressReport::GradeList{b, c}));
+    EXPECT_TRUE(report->IsDirty);
+}
+
+TEST_F(CProgressReportTest, DeleteGradeRefusesPositionsOutsideTheList) {
+    report->RecordScore(Grade(4));
+    report->RecordScore(Grade(4));
+    report->IsDirty = false;
+    for (int position : {0, 3, -1})
+        EXPECT_THROW(report->DeleteGrade(position), std::out_of_range) << position;
+    EXPECT_EQ(report->Scores(4).size(), 2u);
+    EXPECT_FALSE(report->IsDirty);
+}
+
+TEST_F(CProgressReportTest, ClearReportEmptiesGradesAndNamesButKeepsTheRest) {
+    report->RecordScore(Grade(0));
+    report->RecordScore(Grade(15));
+    report->UserName(QStringLiteral("Anna"));
+    report->fileName = PathOf(QStringLiteral("Anna.tdp"));
+    report->progressPath = folder.path() + QLatin1Char('/');
+    report->curChap = 9;
+    report->ClearReport();
+    for (int c = 0; c < kChapters; ++c)
+        EXPECT_TRUE(report->Scores(c).empty()) << c;
+    EXPECT_TRUE(report->UserName().isEmpty());
+    EXPECT_TRUE(report->fileName.isEmpty());
+    EXPECT_TRUE(report->IsDirty);
+    EXPECT_EQ(report->curChap, 9);
+    EXPECT_EQ(report->progressPath, folder.path() + QLatin1Char('/'));
+}
+
+TEST_F(CProgressReportTest, AnEmptyReportIsDiscardedWithoutAsking) {
+    report->UserName(QStringLiteral("Anna"));
+    report->fileName = QStringLiteral("x.tdp");
+    EXPECT_TRUE(report->ConfirmReportOverwrite());
+    report->NewReport();
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_TRUE(report->UserName().isEmpty());
+    EXPECT_TRUE(report->fileName.isEmpty());
+}
+
+TEST_F(CProgressReportTest, DiscardingGradesAsksFirstAndNoKeepsThem) {
+    report->RecordScore(Grade(11));
+    report->UserName(QStringLiteral("Anna"));
+    prompts.answers = {Result::No};
+    report->NewReport();
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "This will delete all your current information. Continue?");
+    EXPECT_EQ(prompts.boxes[0].title, "Progress Report Warning");
+    EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::YesNo);
+    EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Question);
+    EXPECT_EQ(report->Scores(11).size(), 1u);
+    EXPECT_EQ(report->UserName(), "Anna");
+
+    prompts.answers = {Result::Yes};
+    report->NewReport();
+    EXPECT_TRUE(report->Scores(11).empty());
+    EXPECT_TRUE(report->UserName().isEmpty());
+    EXPECT_TRUE(report->IsDirty); // unsaved changes still count as unsaved
+}
+
+TEST_F(CProgressReportTest, ScoreLineInAUnitedStatesLocale) {
+    EXPECT_EQ(report->MakeScoreString(*Grade(0, 0, 0, 85, 20, QDate(2004, 12, 14))),
+              "12/14/2004 Part 1  Major    20 chords 85%");
+    EXPECT_EQ(report->MakeScoreString(*Grade(3, 3, 1, 0, 12, QDate(2005, 3, 1))),
+              "3/1/2005 Part 4  Minor    12 chords 0%");
+    // Any mode other than 0 reads as minor.
+    EXPECT_EQ(report->MakeScoreString(*Grade(3, 0, 7, 100, 5, QDate(2005, 3, 1))),
+              "3/1/2005 Part 1  Minor    5 chords 100%");
+}
+
+TEST_F(CProgressReportTest, ScoreLineFollowsTheLocalesShortDate) {
+    report->SetLocale(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(report->MakeScoreString(*Grade(0, 1, 0, 85, 20, QDate(2004, 12, 14))),
+              "14.12.2004 Part 2  Major    20 chords 85%");
+}
+
+TEST_F(CProgressReportTest, ScoreLineShowsATimeOfDayOnlyWhenThereIsOne) {
+    auto grade = Grade(0, 0, 0, 85, 20);
+    grade->GradeDate(38335.75);
+    const QString sixPm = report->Locale().toString(QTime(18, 0), QLocale::ShortFormat);
+    EXPECT_EQ(report->MakeScoreString(*grade), "12/14/2004 " + sixPm + " Part 1  Major    20 chords 85%");
+}
+
+TEST_F(CProgressReportTest, DisplayShowsTheChapterOnShowInListOrder) {
+    report->RecordScore(Grade(2, 0, 0, 10));
+    report->RecordScore(Grade(5, 0, 0, 20));
+    report->RecordScore(Grade(2, 1, 0, 30));
+    report->curChap = 2;
+    report->Display();
+    EXPECT_EQ(view.rows, (QStringList{QStringLiteral("12/14/2004 Part 1  Major    10 chords 10%"),
+                                      QStringLiteral("12/14/2004 Part 2  Major    10 chords 30%")}));
+    EXPECT_EQ(view.adjusts, 1);
+}
+
+// Sorting
+
+class CProgressReportSortTest : public ProgressFixture {
+protected:
+    std::vector<int> Parts(int chapter) const {
+        std::vector<int> parts;
+        for (const auto& g : report->Scores(chapter))
+            parts.push_back(g->Exercise(1));
+        return parts;
+    }
+    std::vector<int> Scores(int chapter) const {
+        std::vector<int> scores;
+        for (const auto& g : report->Scores(chapter))
+            scores.push_back(g->Score());
+        return scores;
+    }
+};
+
+TEST_F(CProgressReportSortTest, ByPartPutsPartsInAscendingOrderAndMarksTheReportChanged) {
+    for (int part : {2, 0, 3, 1})
+        report->RecordScore(Grade(6, part, 0, 10 * part));
+    const CProgressReport::GradeList before = report->Scores(6);
+    report->IsDirty = false;
+    report->SortReport(2);
+    EXPECT_EQ(Parts(6), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(Scores(6), (std::vector<int>{0, 10, 20, 30})); // the whole grade moves with its part
+    EXPECT_EQ(report->Scores(6), before);                    // values move, the objects stay where they were
+    EXPECT_TRUE(report->IsDirty);
+    EXPECT_EQ(view.rows.size(), 4);
+}
+
+TEST_F(CProgressReportSortTest, ByDatePutsEarlierDatesFirstEveryTime) {
+    report->RecordScore(Grade(1, 0, 0, 3, 10, QDate(2005, 3, 3)));
+    report->RecordScore(Grade(1, 0, 0, 1, 10, QDate(2005, 3, 1)));
+    report->RecordScore(Grade(1, 0, 0, 2, 10, QDate(2005, 3, 2)));
+    report->curChap = 1;
+    report->SortReport(1);
+    EXPECT_EQ(Scores(1), (std::vector<int>{1, 2, 3}));
+    report->SortReport(1);
+    EXPECT_EQ(Scores(1), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(CProgressReportSortTest, EqualKeysComeOutAsThePartitioningLeavesThem) {
+    for (int score : {1, 2, 3})
+        report->RecordScore(Grade(0, 0, 0, score));
+    report->SortReport(1);
+    EXPECT_EQ(Scores(0), (std::vector<int>{3, 2, 1}));
+}
+
+TEST_F(CProgressReportSortTest, MiddleTakesTheEvenNeighbourOfAnExactHalf) {
+    // Among equal parts the order shows which pivots were taken: always rounding the middle down would give
+    // 6 4 1 2 5 3, always up 4 6 2 1 5 3.
+    int score = 1;
+    for (int part : {0, 0, 1, 0, 1, 0})
+        report->RecordScore(Grade(0, part, 0, score++));
+    // The list holds the grades themselves, so sorting a copy of it sorts the report.
+    CProgressReport::GradeList list = report->Scores(0);
+    report->QSort(2, list, 1, 6);
+    EXPECT_EQ(Scores(0), (std::vector<int>{4, 6, 1, 2, 3, 5}));
+}
+
+TEST_F(CProgressReportSortTest, ExchangeAndCopyMoveEveryValueButSaved) {
+    auto a = Grade(3, 1, 0, 70, 12, QDate(2005, 1, 2), 4);
+    auto b = Grade(3, 2, 1, 90, 30, QDate(2006, 5, 6), 9);
+    report->RecordScore(a);
+    report->RecordScore(b);
+    b->Saved(false);
+    CProgressReport::GradeList list = report->Scores(3);
+    report->ExchangeGrades(list, 1, 2);
+    EXPECT_EQ(a->Exercise(1), 2);
+    EXPECT_EQ(a->Exercise(2), 1);
+    EXPECT_EQ(a->Score(), 90);
+    EXPECT_EQ(a->TotChords(), 30);
+    EXPECT_EQ(a->Key(), 9);
+    EXPECT_EQ(a->GradeDate(), ToOleDate(QDate(2006, 5, 6)));
+    EXPECT_EQ(b->Exercise(1), 1);
+    EXPECT_EQ(b->Key(), 4);
+    EXPECT_TRUE(a->Saved());
+    EXPECT_FALSE(b->Saved());
+    EXPECT_THROW(report->ExchangeGrades(list, 0, 2), std::out_of_range);
+}
+
+} // namespace

@@ -1,0 +1,314 @@
+#include "ProgressFixture.h"
+
+#include <QFileInfo>
+#include <cerrno>
+
+namespace {
+
+using Result = IPrompts::Result;
+
+// Record of a grade dated 14 December 2004, built byte by byte: the date 38335.0 as a little-endian double,
+// then chapter, part, mode, key, score and chord count.
+QByteArray Record(int chapter, int part, int mode, int key, int score, int chords, double date = 38335.0) {
+    QByteArray bytes;
+    if (date == 38335.0)
+        bytes = QByteArray::fromHex("00000000e0b7e240");
+    else if (date == 38412.0)
+        bytes = QByteArray::fromHex("0000000080c1e240");
+    for (int v : {chapter, part, mode, key, score, chords}) {
+        bytes.append(static_cast<char>(v & 0xFF));
+        bytes.append(static_cast<char>((v >> 8) & 0xFF));
+    }
+    return bytes;
+}
+
+class CProgressReportFilesTest : public ProgressFixture {
+protected:
+    void SetUp() override {
+        ProgressFixture::SetUp();
+        report->progressPath = folder.path() + QLatin1Char('/');
+    }
+    // A report file already on disk whose grades the report holds.
+    QString Existing(const QString& name, const QByteArray& bytes) {
+        const QString path = PathOf(name);
+        WriteFile(path, bytes);
+        report->fileName = path;
+        return path;
+    }
+    QStringList FolderEntries() const {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+};
+
+TEST_F(CProgressReportFilesTest, WritesChaptersInOrderAsTwentyByteRecords) {
+    report->RecordScore(Grade(5, 1, 1, 70, 9, QDate(2005, 3, 1), 2));
+    report->RecordScore(Grade(0, 0, 0, 85, 20, QDate(2004, 12, 14), 7));
+    report->RecordScore(Grade(0, 1, 0, 60, 10, QDate(2004, 12, 14), 3));
+    report->RecordScore(Grade(5, 2, 0, 90, 11, QDate(2004, 12, 14), 11));
+    report->RecordScore(Grade(0, 1, 1, 40, 5, QDate(2004, 12, 14), 0));
+    report->fileName = PathOf(QStringLiteral("Anna.tdp"));
+    ASSERT_TRUE(report->WriteReport());
+    const QByteArray expected = Record(0, 0, 0, 7, 85, 20) + Record(0, 1, 0, 3, 60, 10) +
+                                Record(0, 1, 1, 0, 40, 5) + Record(5, 1, 1, 2, 70, 9, 38412.0) +
+                                Record(5, 2, 0, 11, 90, 11);
+    EXPECT_EQ(ReadFile(report->fileName), expected);
+    EXPECT_EQ(ReadFile(report->fileName).size(), 100);
+    EXPECT_FALSE(report->IsDirty);
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(CProgressReportFilesTest, ReadingFilesEachRecordUnderItsOwnChapterInFileOrder) {
+    Existing(QStringLiteral("Ben.tdp"),
+             Record(5, 0, 0, 1, 10, 4) + Record(0, 1, 1, 2, 20, 5) + Record(5, 2, 0, 3, 30, 6));
+    report->curChap = 9;
+    ASSERT_TRUE(report->ReadReport());
+    ASSERT_EQ(report->Scores(0).size(), 1u);
+    ASSERT_EQ(report->Scores(5).size(), 2u);
+    EXPECT_EQ(report->Scores(5)[0]->Score(), 10);
+    EXPECT_EQ(report->Scores(5)[1]->Score(), 30);
+    const CGrade& g = *report->Scores(0)[0];
+    EXPECT_EQ(g.GradeDate(), 38335.0);
+    EXPECT_EQ(g.Exercise(1), 1);
+    EXPECT_EQ(g.Exercise(2), 1);
+    EXPECT_EQ(g.Key(), 2);
+    EXPECT_EQ(g.TotChords(), 5);
+    EXPECT_TRUE(g.Saved());
+    EXPECT_EQ(report->curChap, 9);
+    EXPECT_FALSE(report->IsDirty);
+}
+
+TEST_F(CProgressReportFilesTest, PiecesShorterThanARecordHoldNoGrade) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        size_t grades;
+    } cases[] = {
+        {"45 bytes", Record(3, 0, 0, 0, 1, 1) + Record(3, 0, 0, 0, 2, 2) + QByteArray("tail!"), 2},
+        {"placeholder", QByteArray("New\r\n"), 0},
+        {"empty", QByteArray(), 0},
+        {"19 bytes", Record(3, 0, 0, 0, 1, 1).left(19), 0},
+    };
+    for (const Case& c : cases) {
+        report->ClearReport();
+        Existing(QStringLiteral("x.tdp"), c.bytes);
+        EXPECT_TRUE(report->ReadReport()) << c.what;
+        EXPECT_EQ(report->Scores(3).size(), c.grades) << c.what;
+        EXPECT_FALSE(report->IsDirty) << c.what;
+    }
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(CProgressReportFilesTest, ARecordOfChapterSixteenStopsTheReadWithErrorNine) {
+    const QByteArray bytes =
+        Record(2, 0, 0, 0, 11, 1) + Record(16, 0, 0, 0, 22, 2) + Record(4, 0, 0, 0, 33, 3);
+    const QString path = Existing(QStringLiteral("Damaged.tdp"), bytes);
+    report->UserName(QStringLiteral("Damaged"));
+    report->curChap = 7;
+    EXPECT_FALSE(report->ReadReport());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, QStringLiteral("Error 9\r"));
+    EXPECT_EQ(prompts.boxes[0].title, "Triadix");
+    ASSERT_EQ(report->Scores(2).size(), 1u); // read before the bad record: kept
+    EXPECT_TRUE(report->Scores(4).empty());
+    EXPECT_EQ(report->curChap, 2);
+    EXPECT_TRUE(report->IsDirty);
+    // The partial report must not be saved over the file it came from.
+    EXPECT_TRUE(report->fileName.isEmpty());
+    EXPECT_FALSE(report->SaveReport()); // the save dialog was cancelled
+    EXPECT_EQ(dialog.saves, 1);
+    EXPECT_EQ(dialog.seenFileName, "Damaged");
+    EXPECT_EQ(ReadFile(path), bytes);
+}
+
+TEST_F(CProgressReportFilesTest, ANameThatDoesNotExistYetOpensAsAnEmptyReport) {
+    report->fileName = PathOf(QStringLiteral("Fresh.tdp"));
+    EXPECT_TRUE(report->ReadReport());
+    EXPECT_TRUE(QFileInfo::exists(report->fileName));
+    EXPECT_EQ(QFileInfo(report->fileName).size(), 0);
+}
+
+TEST_F(CProgressReportFilesTest, SavingAfterDeletionsShrinksTheFile) {
+    const QString path =
+        Existing(QStringLiteral("Cleo.tdp"),
+                 Record(1, 0, 0, 0, 1, 1) + Record(1, 1, 0, 0, 2, 2) + Record(1, 2, 0, 0, 3, 3));
+    ASSERT_TRUE(report->ReadReport());
+    report->curChap = 1;
+    report->DeleteGrade(1);
+    report->DeleteGrade(1);
+    ASSERT_TRUE(report->SaveReport());
+    EXPECT_EQ(ReadFile(path), Record(1, 2, 0, 0, 3, 3));
+    report->DeleteGrade(1);
+    ASSERT_TRUE(report->SaveReport());
+    EXPECT_EQ(ReadFile(path), QByteArray());
+}
+
+// Faults of the disk: the error is reported under its classic number, the report stays unsaved, and the file
+// that was there is exactly as it was.
+TEST_F(CProgressReportFilesTest, AFailedSaveLeavesThePreviousFileUntouched) {
+    const QByteArray previous = Record(0, 0, 0, 0, 50, 10);
+    struct Case {
+        const char* what;
+        int number;
+        std::function<QString()> prepare; // returns the file to save to
+    } cases[] = {
+        {"missing folder", 76, [&] { return PathOf(QStringLiteral("gone/Anna.tdp")); }},
+        {"folder replaced by a file", 76,
+         [&] {
+             WriteFile(PathOf(QStringLiteral("plain")), "x");
+             return PathOf(QStringLiteral("plain/Anna.tdp"));
+         }},
+        {"read-only report", 70,
+         [&] {
+             const QString path = PathOf(QStringLiteral("Locked.tdp"));
+             WriteFile(path, previous);
+             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+             return path;
+         }},
+        {"disk full", 61,
+         [&] {
+             const QString path = PathOf(QStringLiteral("Full.tdp"));
+             WriteFile(path, previous);
+             disk.writeErrno = ENOSPC;
+             return path;
+         }},
+    };
+    for (const Case& c : cases) {
+        prompts.boxes.clear();
+        disk.writeErrno = 0;
+        report->ClearReport();
+        report->RecordScore(Grade(0, 1, 0, 99, 30));
+        report->RecordScore(Grade(3, 1, 0, 98, 31));
+        report->fileName = c.prepare();
+        const QStringList before = FolderEntries();
+        const bool existed = QFileInfo::exists(report->fileName);
+
+        EXPECT_FALSE(report->SaveReport()) << c.what;
+        ASSERT_EQ(prompts.boxes.size(), 1u) << c.what;
+        EXPECT_EQ(prompts.boxes[0].text, FileErrorMessage(c.number)) << c.what;
+        EXPECT_TRUE(report->IsDirty) << c.what;
+        if (existed) {
+            EXPECT_EQ(ReadFile(report->fileName), previous) << c.what;
+        }
+        EXPECT_EQ(FolderEntries(), before) << c.what << ": a temporary file was left behind";
+    }
+}
+
+TEST_F(CProgressReportFilesTest, WithoutAFileNameSaveAsksForOneFirst) {
+    report->UserName(QStringLiteral("Dora"));
+    report->RecordScore(Grade(0));
+    EXPECT_FALSE(report->SaveReport()); // cancelled
+    EXPECT_EQ(dialog.saves, 1);
+    EXPECT_EQ(dialog.seenFileName, "Dora");
+    EXPECT_EQ(dialog.seenDefaultExt, "*.tdp");
+    EXPECT_EQ(dialog.seenFilter, "Progress Reports (*.tdp)|*.tdp");
+    EXPECT_EQ(dialog.seenInitDir, report->progressPath);
+    EXPECT_EQ(dialog.seenFlags, 6u);
+    EXPECT_TRUE(dialog.CancelError);
+    EXPECT_TRUE(report->IsDirty);
+    EXPECT_TRUE(FolderEntries().isEmpty());
+
+    QTemporaryDir other;
+    dialog.choices.push_back({true, QDir(other.path()).filePath(QStringLiteral("Dora2"))});
+    EXPECT_TRUE(report->SaveReport());
+    EXPECT_EQ(report->fileName, QDir(other.path()).filePath(QStringLiteral("Dora2.tdp")));
+    EXPECT_EQ(report->UserName(), "Dora2");
+    EXPECT_EQ(report->progressPath, other.path() + QLatin1Char('/'));
+    EXPECT_EQ(ReadFile(report->fileName).size(), 20);
+    EXPECT_FALSE(report->IsDirty);
+}
+
+TEST_F(CProgressReportFilesTest, SaveReportAsOnlyChoosesTheName) {
+    report->RecordScore(Grade(0));
+    dialog.choices.push_back({true, PathOf(QStringLiteral("Eve.tdp"))});
+    EXPECT_TRUE(report->SaveReportAs());
+    EXPECT_EQ(report->fileName, PathOf(QStringLiteral("Eve.tdp")));
+    EXPECT_EQ(report->UserName(), "Eve");
+    EXPECT_FALSE(QFileInfo::exists(report->fileName));
+    EXPECT_TRUE(report->IsDirty);
+}
+
+TEST_F(CProgressReportFilesTest, AnInvalidNameInTheSaveDialogIsReported) {
+    report->UserName(QStringLiteral("Finn"));
+    dialog.choices.push_back({true, PathOf(QStringLiteral("Fi*nn.tdp"))});
+    EXPECT_FALSE(report->SaveReportAs());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].title, "Invalid File Name");
+    EXPECT_EQ(prompts.boxes[0].text, "The file name you chose is not a valid Windows file name.");
+    EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Exclamation);
+    EXPECT_EQ(report->UserName(), "Finn");
+    EXPECT_TRUE(report->fileName.isEmpty());
+}
+
+TEST_F(CProgressReportFilesTest, OpenReportAsksAboutCurrentGradesAfterTheFileWasChosen) {
+    const QString path = PathOf(QStringLiteral("Gus.tdp"));
+    WriteFile(path, Record(8, 0, 0, 0, 77, 7));
+    report->RecordScore(Grade(1));
+    report->UserName(QStringLiteral("Me"));
+
+    EXPECT_FALSE(report->OpenReport()); // cancelled: no question
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_TRUE(dialog.seenFileName.isEmpty());
+    EXPECT_EQ(dialog.seenFlags, 4u);
+    EXPECT_EQ(dialog.seenFilter, "Progress Reports (*.tdp)|*.tdp");
+    EXPECT_EQ(dialog.seenDefaultExt, "*.tdp");
+    EXPECT_EQ(dialog.seenInitDir, report->progressPath);
+
+    dialog.choices.push_back({true, path});
+    prompts.answers = {Result::No};
+    EXPECT_FALSE(report->OpenReport());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].title, "Progress Report Warning");
+    EXPECT_EQ(report->Scores(1).size(), 1u);
+    EXPECT_EQ(report->UserName(), "Me");
+
+    QTemporaryDir other;
+    const QString elsewhere = QDir(other.path()).filePath(QStringLiteral("Gus.tdp"));
+    QFile::copy(path, elsewhere);
+    dialog.choices.push_back({true, elsewhere});
+    prompts.answers = {Result::Yes};
+    EXPECT_TRUE(report->OpenReport());
+    EXPECT_TRUE(report->Scores(1).empty());
+    EXPECT_EQ(report->Scores(8).size(), 1u);
+    EXPECT_EQ(report->UserName(), "Gus");
+    EXPECT_EQ(report->fileName, elsewhere);
+    EXPECT_EQ(report->progressPath, other.path() + QLatin1Char('/'));
+    EXPECT_FALSE(report->IsDirty);
+}
+
+TEST_F(CProgressReportFilesTest, LeavingWithUnsavedGrades) {
+    EXPECT_TRUE(report->ConfirmSaveReport()); // nothing unsaved: no question
+    EXPECT_TRUE(prompts.boxes.empty());
+
+    const QString path = PathOf(QStringLiteral("Hal.tdp"));
+    report->fileName = path;
+    report->RecordScore(Grade(0));
+    prompts.answers = {Result::Cancel};
+    EXPECT_FALSE(report->ConfirmSaveReport());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "Shall I save your Progress Report before exiting?");
+    EXPECT_EQ(prompts.boxes[0].title, "Triadix Exit");
+    EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::YesNoCancel);
+    EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Question);
+
+    prompts.answers = {Result::No};
+    EXPECT_TRUE(report->ConfirmSaveReport());
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    prompts.answers = {Result::Yes};
+    EXPECT_TRUE(report->ConfirmSaveReport());
+    EXPECT_EQ(ReadFile(path).size(), 20);
+}
+
+TEST_F(CProgressReportFilesTest, LeavingIsHeldBackWhenTheOfferedSaveFails) {
+    const QString path = PathOf(QStringLiteral("Ida.tdp"));
+    WriteFile(path, Record(0, 0, 0, 0, 1, 1));
+    report->fileName = path;
+    report->RecordScore(Grade(0));
+    disk.writeErrno = ENOSPC;
+    prompts.answers = {Result::Yes};
+    EXPECT_FALSE(report->ConfirmSaveReport());
+    EXPECT_EQ(prompts.boxes.back().text, FileErrorMessage(61));
+    EXPECT_TRUE(report->IsDirty);
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#pragma once
+// What the progress tests share: a report wired to fakes, a scratch folder, and a disk that fails on demand.
+
+#include "app/Globals.h"
+#include "progress/CProgressReport.h"
+#include "progress/OleDate.h"
+#include "progress/ReportFileSystem.h"
+#include "progress/ReportPorts.h"
+#include "support/FakeClock.h"
+#include "support/FakeCommonDialog.h"
+#include "support/FakePrompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A disk on which writing can run out of space half-way and listing a folder can fail like a drive without
+// its disk, failures a test running as root cannot provoke for real.
+class FaultyReportFileSystem : public ReportFileSystem {
+public:
+    int writeErrno = 0;
+    std::error_code listError;
+
+    std::error_code ListReports(const QString& folder, QStringList& fileNames) override {
+        if (listError)
+            return listError;
+        return ReportFileSystem::ListReports(folder, fileNames);
+    }
+
+protected:
+    int WriteBytes(QSaveFile& file, const QByteArray& bytes) override {
+        if (writeErrno == 0)
+            return ReportFileSystem::WriteBytes(file, bytes);
+        file.write(bytes.left(bytes.size() / 2));
+        return writeErrno;
+    }
+};
+
+// Records what Display draws.
+class FakeReportView : public IReportView {
+public:
+    QStringList rows;
+    int adjusts = 0;
+    void ClearScores() override { rows.clear(); }
+    void AddScore(const QString& scoreLine) override { rows.append(scoreLine); }
+    void AdjustFormButtons() override { ++adjusts; }
+};
+
+class FakeUserChooser : public IUserChooser {
+public:
+    std::optional<QString> answer;
+    QList<QStringList> offered;
+    std::optional<QString> ChooseUser(const QStringList& names) override {
+        offered.append(names);
+        return answer;
+    }
+};
+
+class ProgressFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGlobals();
+        BuildTables();
+        ASSERT_TRUE(folder.isValid());
+        progressFolder = folder.path();
+        report = std::make_unique<CProgressReport>(prompts, dialog, clock);
+        report->SetLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        report->SetFileSystem(&disk);
+        report->SetView(&view);
+        report->SetUserChooser(&chooser);
+    }
+    void TearDown() override { ResetGlobals(); }
+
+    QString PathOf(const QString& name) const { return QDir(folder.path()).filePath(name); }
+
+    std::shared_ptr<CGrade> Grade(int chapter, int part = 0, int mode = 0, int score = 50, int chords = 10,
+                                  QDate date = QDate(2004, 12, 14), int key = 0) {
+        auto grade = std::make_shared<CGrade>(clock);
+        grade->GradeDate(ToOleDate(date));
+        grade->Exercise(0, chapter);
+        grade->Exercise(1, part);
+        grade->Exercise(2, mode);
+        grade->Key(key);
+        grade->Score(score);
+        grade->TotChords(chords);
+        return grade;
+    }
+
+    static QByteArray ReadFile(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArrayLiteral("<unreadable>");
+        return file.readAll();
+    }
+    static void WriteFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QTemporaryDir folder;
+    FakePrompts prompts;
+    FakeCommonDialog dialog;
+    FakeClock clock;
+    FaultyReportFileSystem disk;
+    FakeReportView view;
+    FakeUserChooser chooser;
+    std::unique_ptr<CProgressReport> report;
+};
