@@ -1,0 +1,299 @@
+#include "harmony/CGenerator.h"
+
+#include "app/Globals.h"
+#include "app/MainView.h"
+#include "harmony/Curriculum.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// Root-position content of the diatonic chords, in pitch numbers (1 = tonic), for major [0] and minor [1].
+struct ChordContent {
+    int triad[3];
+    int doubling[3]; // the tones a fourth voice may double; the leading tone is left out where it must not
+                     // double
+    int seventh[4];
+};
+
+// clang-format off
+constexpr ChordContent kDiatonic[7][2] = {
+    /* I   */ {{{1, 5, 8}, {1, 5, 8}, {1, 5, 8, 12}},    {{1, 4, 8}, {1, 4, 8}, {1, 4, 8, 11}}},
+    /* ii  */ {{{3, 6, 10}, {3, 6, 10}, {3, 6, 10, 1}},  {{3, 6, 9}, {3, 6, 9}, {3, 6, 9, 1}}},
+    /* iii */ {{{5, 8, 12}, {5, 8, 0}, {5, 8, 12, 3}},   {{4, 8, 11}, {4, 8, 11}, {4, 8, 11, 3}}},
+    /* IV  */ {{{6, 10, 1}, {6, 10, 1}, {6, 10, 1, 5}},  {{6, 9, 1}, {6, 9, 1}, {6, 9, 1, 4}}},
+    /* V   */ {{{8, 12, 3}, {8, 3, 0}, {8, 12, 3, 6}},   {{8, 12, 3}, {8, 12, 3}, {8, 12, 3, 6}}},
+    /* vi  */ {{{10, 1, 5}, {10, 1, 5}, {10, 1, 5, 8}},  {{9, 1, 4}, {9, 1, 4}, {9, 1, 4, 8}}},
+    /* vii */ {{{12, 3, 6}, {3, 6, 0}, {12, 3, 6, 9}},   {{12, 3, 6}, {3, 6, 0}, {12, 3, 6, 9}}},
+};
+// clang-format on
+
+constexpr int kNeapolitan[3] = {2, 6, 9};
+constexpr int kItalian[3] = {9, 1, 7};
+constexpr int kGerman[4] = {9, 1, 4, 7};
+constexpr int kFrench[4] = {9, 1, 3, 7};
+
+constexpr int kFuncNeapolitan = 7;
+constexpr int kFuncItalian = 8;
+constexpr int kFuncGerman = 9;
+constexpr int kFuncFrench = 10;
+
+void CheckRange(int value, int count, const char* what) {
+    if (value < 0 || value >= count)
+        throw std::out_of_range(std::string(what) + " " + std::to_string(value) + " out of range");
+}
+
+const ChordContent& Diatonic(int func, int Mode) {
+    CheckRange(Mode, kModes, "mode");
+    return kDiatonic[func][Mode];
+}
+
+} // namespace
+
+CGenerator::CGenerator(CPlayer& player, IRandom& random, IPrompts& prompts, IAnswerButtons& buttons,
+                       IChordExercise& exercise)
+    : player_(player), random_(random), prompts_(prompts), buttons_(buttons), exercise_(exercise) {}
+
+const CChord& CGenerator::AnswerChord(int item) const {
+    if (item < 1 || item > static_cast<int>(answerChords.size()))
+        throw std::out_of_range("answer chord " + std::to_string(item) + " out of range");
+    return answerChords[item - 1];
+}
+
+int CGenerator::scaleNotes(int index) const {
+    CheckRange(index, CChord::kVoices, "scaleNotes index");
+    return scaleNotes_[index];
+}
+
+void CGenerator::scaleNotes(int index, int theValue) {
+    CheckRange(index, CChord::kVoices, "scaleNotes index");
+    scaleNotes_[index] = theValue;
+}
+
+// ---- Construction ----
+
+void CGenerator::MakeFromTones(int Func, int Mode, int Position, int theType, int index, const int* tones,
+                               int numTones, const int* doubling) {
+    // Check the slot first, so that a bad index leaves every slot as it was.
+    CheckRange(index, kSlots, "slot");
+    std::array<int, kRowElements> row{};
+    for (int i = 0; i < numTones; ++i)
+        row[i] = tones[i];
+    if (doubling != nullptr)
+        for (int i = 0; i < 3; ++i)
+            row[4 + i] = doubling[i];
+    AdjustForPosition(Position, numTones - 1, row);
+    CopyChordArray(index, row);
+    MakeChordString(Func, Mode, theType, Position, index);
+}
+
+void CGenerator::MakeDiatonic(int Func, int Mode, int Position, int theType, int index) {
+    const ChordContent& c = Diatonic(Func, Mode);
+    if (theType == -1)
+        MakeFromTones(Func, Mode, Position, theType, index, c.triad, 3, c.doubling);
+    else
+        MakeFromTones(Func, Mode, Position, theType, index, c.seventh, 4, nullptr);
+}
+
+void CGenerator::MakeI(int Mode, int Position, int theType, int index) {
+    MakeDiatonic(0, Mode, Position, theType, index);
+}
+void CGenerator::MakeII(int Mode, int Position, int theType, int index) {
+    MakeDiatonic(1, Mode, Position, theType, index);
+}
+void CGenerator::MakeIII(int Mode, int Position, int theType, int index) {
+    MakeDiatonic(2, Mode, Position, theType, index);
+}
+void CGenerator::MakeIV(int Mode, int Position, int theType, int index) {
+    MakeDiatonic(3, Mode, Position, theType, index);
+}
+void CGenerator::MakeV(int Mode, int Position, int theType, int index) {
+    MakeDiatonic(4, Mode, Position, theType, index);
+}
+void CGenerator::MakeVI(int Mode, int Position, int theType, int index) {
+    MakeDiatonic(5, Mode, Position, theType, index);
+}
+void CGenerator::MakeVII(int Mode, int Position, int theType, int index) {
+    MakeDiatonic(6, Mode, Position, theType, index);
+}
+
+void CGenerator::MakeNeapolitan(int Mode, int Position, int theType, int index) {
+    CheckRange(Mode, kModes, "mode");
+    MakeFromTones(kFuncNeapolitan, Mode, Position, theType, index, kNeapolitan, 3, kNeapolitan);
+}
+
+void CGenerator::MakeAugmentedSixth(int variant, int Position, int theType, int index) {
+    // The symbols of the augmented sixths read the same in both modes.
+    if (variant == 0 && theType == -1)
+        MakeFromTones(kFuncItalian, 0, Position, theType, index, kItalian, 3, kItalian);
+    else if (variant == 0)
+        MakeFromTones(kFuncGerman, 0, Position, theType, index, kGerman, 4, nullptr);
+    else
+        MakeFromTones(kFuncFrench, 0, Position, theType, index, kFrench, 4, nullptr);
+}
+
+void CGenerator::AdjustForPosition(int Position, int numElements,
+                                   std::array<int, kRowElements>& theChord) const {
+    CheckRange(numElements, 4, "numElements");
+    for (int r = 0; r < Position; ++r) {
+        const int bass = theChord[0];
+        for (int i = 0; i < numElements; ++i)
+            theChord[i] = theChord[i + 1];
+        theChord[numElements] = bass;
+    }
+}
+
+void CGenerator::CopyChordArray(int index, const std::array<int, kRowElements>& theChord) {
+    CheckRange(index, kSlots, "slot");
+    chordTable[index] = theChord;
+}
+
+void CGenerator::MakeChordString(int Func, int Mode, int theType, int Position, int index) {
+    CheckRange(index, kSlots, "slot");
+    const QString& symbol = FunctionNames(Mode, Func);
+    const bool figured = Func < kFuncItalian || Func > kFuncFrench;
+    const QString caption = figured ? symbol + GetPositionString(theType, Position) : symbol;
+    // The button's caption is the name the answer check compares, so the name is read back from it.
+    buttons_.SetAnsCaption(index, caption);
+    chordNames[index] = buttons_.AnsCaption(index);
+}
+
+QString CGenerator::GetPositionString(int theType, int Position) {
+    static const char* const kTriad[] = {"", "6", "6/4", ""};
+    static const char* const kSeventh[] = {"7", "6/5", "4/3", "4/2"};
+    if (Position < 0 || Position > 3)
+        return QString();
+    return QString::fromLatin1(theType == -1 ? kTriad[Position] : kSeventh[Position]);
+}
+
+// ---- Curriculum ----
+
+void CGenerator::SetupGenerator() {
+    for (int s = 0; s < kSlots; ++s) {
+        chordTable[s].fill(0);
+        chordNames[s].clear();
+    }
+    using Setup = void (CGenerator::*)();
+    static constexpr Setup kChapterSetups[kChapters] = {
+        &CGenerator::SetupChapterOne,      &CGenerator::SetupChapterTwo,
+        &CGenerator::SetupChapterThree,    &CGenerator::SetupChapterFour,
+        &CGenerator::SetupChapterFive,     &CGenerator::SetupChapterSix,
+        &CGenerator::SetupChapterSeven,    &CGenerator::SetupChapterEight,
+        &CGenerator::SetupChapterNine,     &CGenerator::SetupChapterTen,
+        &CGenerator::SetupChapterEleven,   &CGenerator::SetupChapterTwelve,
+        &CGenerator::SetupChapterThirteen, &CGenerator::SetupChapterFourteen,
+        &CGenerator::SetupChapterFifteen,  &CGenerator::SetupChapterSixteen,
+    };
+    const int chapter = ExerciseSelection.chapter;
+    if (chapter >= 0 && chapter < kChapters)
+        (this->*kChapterSetups[chapter])();
+    else if (chapter == -1)
+        SetupCustomExerciseWithoutList();
+    MakeAnswerChords();
+}
+
+void CGenerator::SetupChapter(int chapter) {
+    const auto list = CurriculumList(chapter, ExerciseSelection.part);
+    // A part the chapter does not have builds nothing and keeps the previous count.
+    if (list.empty())
+        return;
+    const int mode = ExerciseSelection.mode;
+    int slot = 0;
+    for (const CurriculumEntry& e : list) {
+        switch (e.func) {
+        case 0:
+            MakeI(mode, e.position, e.theType, slot);
+            break;
+        case 1:
+            MakeII(mode, e.position, e.theType, slot);
+            break;
+        case 2:
+            MakeIII(mode, e.position, e.theType, slot);
+            break;
+        case 3:
+            MakeIV(mode, e.position, e.theType, slot);
+            break;
+        case 4:
+            MakeV(mode, e.position, e.theType, slot);
+            break;
+        case 5:
+            MakeVI(mode, e.position, e.theType, slot);
+            break;
+        case 6:
+            MakeVII(mode, e.position, e.theType, slot);
+            break;
+        case kFuncNeapolitan:
+            MakeNeapolitan(mode, e.position, e.theType, slot);
+            break;
+        case kFuncItalian:
+            MakeAugmentedSixth(0, 0, -1, slot);
+            break;
+        case kFuncGerman:
+            MakeAugmentedSixth(0, 0, 0, slot);
+            break;
+        case kFuncFrench:
+            MakeAugmentedSixth(1, 0, 0, slot);
+            break;
+        default:
+            break;
+        }
+        ++slot;
+    }
+    numChords = static_cast<int>(list.size());
+}
+
+// The custom exercise's own set-up reads the user's list, which this generator is not given yet; until then a
+// custom selection gets an empty chord set, as an empty list would, rather than the last exercise's count.
+void CGenerator::SetupCustomExerciseWithoutList() {
+    numChords = 0;
+}
+
+void CGenerator::SetupChapterOne() {
+    SetupChapter(0);
+}
+void CGenerator::SetupChapterTwo() {
+    SetupChapter(1);
+}
+void CGenerator::SetupChapterThree() {
+    SetupChapter(2);
+}
+void CGenerator::SetupChapterFour() {
+    SetupChapter(3);
+}
+void CGenerator::SetupChapterFive() {
+    SetupChapter(4);
+}
+void CGenerator::SetupChapterSix() {
+    SetupChapter(5);
+}
+void CGenerator::SetupChapterSeven() {
+    SetupChapter(6);
+}
+void CGenerator::SetupChapterEight() {
+    SetupChapter(7);
+}
+void CGenerator::SetupChapterNine() {
+    SetupChapter(8);
+}
+void CGenerator::SetupChapterTen() {
+    SetupChapter(9);
+}
+void CGenerator::SetupChapterEleven() {
+    SetupChapter(10);
+}
+void CGenerator::SetupChapterTwelve() {
+    SetupChapter(11);
+}
+void CGenerator::SetupChapterThirteen() {
+    SetupChapter(12);
+}
+void CGenerator::SetupChapterFourteen() {
+    SetupChapter(13);
+}
+void CGenerator::SetupChapterFifteen() {
+    SetupChapter(14);
+}
+void CGenerator::SetupChapterSixteen() {
+    SetupChapter(15);
+}

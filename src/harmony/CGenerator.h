@@ -1,0 +1,119 @@
+#pragma once
+// The chord generator of an exercise: builds the chapter's chord set (key-free, as pitch numbers above the
+// tonic), voices random chords of it in the exercise's key, and keeps one sample chord per answer button.
+
+#include "harmony/CChord.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+class CPlayer;
+class IRandom;
+class IPrompts;
+class IAnswerButtons;
+class IChordExercise;
+
+class CGenerator {
+public:
+    static constexpr int kSlots = 12;
+    static constexpr int kRowElements = 7;  // 0-3 chord tones from the bass up, 4-6 the doubling list
+    static constexpr int kOctaveTries = 11; // octave draws for the upper voices of one sample chord
+    static constexpr int kSampleRestarts = 10;
+
+    CGenerator(CPlayer& player, IRandom& random, IPrompts& prompts, IAnswerButtons& buttons,
+               IChordExercise& exercise);
+    CGenerator(const CGenerator&) = delete;
+    CGenerator& operator=(const CGenerator&) = delete;
+
+    // The chord last voiced by GetExerciseChord.
+    CChord curChord;
+    // One sample per filled slot, in slot order: answerChords[k - 1] is list item k, the chord of answer
+    // button k - 1. AnswerChord(k) reads item k and throws std::out_of_range for a missing one.
+    std::vector<CChord> answerChords;
+    const CChord& AnswerChord(int item) const;
+    // Whether sample k - 1 got all four voices (entry k - 1 belongs to item k).
+    std::vector<bool> answerChordVoiced;
+
+    // Row of each slot: chordTable[slot][element], pitch numbers 1-12 above the tonic, 0 for none.
+    std::array<std::array<int, kRowElements>, kSlots> chordTable{};
+    std::array<QString, kSlots> chordNames;
+    int numChords = 0;
+    // How often a sample chord whose upper voices found no octaves starts over with a new bass, doubling and
+    // order before it counts as failed.
+    int sampleRestarts = kSampleRestarts;
+
+    // Pitch numbers of bass, tenor, alto and soprano of the chord being voiced; index outside 0-3 throws.
+    int scaleNotes(int index) const;
+    void scaleNotes(int index, int theValue);
+
+    // Curriculum
+    void SetupGenerator();
+    void SetupChapterOne();
+    void SetupChapterTwo();
+    void SetupChapterThree();
+    void SetupChapterFour();
+    void SetupChapterFive();
+    void SetupChapterSix();
+    void SetupChapterSeven();
+    void SetupChapterEight();
+    void SetupChapterNine();
+    void SetupChapterTen();
+    void SetupChapterEleven();
+    void SetupChapterTwelve();
+    void SetupChapterThirteen();
+    void SetupChapterFourteen();
+    void SetupChapterFifteen();
+    void SetupChapterSixteen();
+
+    // Construction: each fills slot `index` (0-11) completely and captions answer button `index`.
+    // theType -1 builds the triad, any other value the seventh chord; Position counts rotations.
+    void MakeI(int Mode, int Position, int theType, int index);
+    void MakeII(int Mode, int Position, int theType, int index);
+    void MakeIII(int Mode, int Position, int theType, int index);
+    void MakeIV(int Mode, int Position, int theType, int index);
+    void MakeV(int Mode, int Position, int theType, int index);
+    void MakeVI(int Mode, int Position, int theType, int index);
+    void MakeVII(int Mode, int Position, int theType, int index);
+    // Always a triad; its name still takes the figure of theType.
+    void MakeNeapolitan(int Mode, int Position, int theType, int index);
+    // variant 0 with theType -1: Italian; variant 0 otherwise: German; any other variant: French.
+    void MakeAugmentedSixth(int variant, int Position, int theType, int index);
+
+    void AdjustForPosition(int Position, int numElements, std::array<int, kRowElements>& theChord) const;
+    void CopyChordArray(int index, const std::array<int, kRowElements>& theChord);
+    void MakeChordString(int Func, int Mode, int theType, int Position, int index);
+    static QString GetPositionString(int theType, int Position);
+
+    // Voicing
+    bool GetExerciseChord();
+    bool GetBassNote(int theChord, CChord& tarChord);
+    void PickUpDoubling(int theChord);
+    void ScrambleUpperVoices();
+    bool GetTenorNote(CChord& tarChord);
+    bool GetAltoNote(CChord& tarChord);
+    bool GetSopranoNote(CChord& tarChord);
+
+    // Answer chords
+    void MakeAnswerChords();
+    void MakeAnswerChordsError();
+    static QString AnswerChordsErrorText();
+
+private:
+    void SetupChapter(int chapter);
+    void SetupCustomExerciseWithoutList();
+    void MakeDiatonic(int Func, int Mode, int Position, int theType, int index);
+    void MakeFromTones(int Func, int Mode, int Position, int theType, int index, const int* tones,
+                       int numTones, const int* doubling);
+    int RandomBelow(int n);
+    int Candidate(int pitchNumber, int octave) const;
+    bool PlaceUpperVoice(CChord& tarChord, int voice, int firstDistance, int laterDistance);
+    void PlaceNote(CChord& tarChord, int voice, int note) const;
+
+    CPlayer& player_;
+    IRandom& random_;
+    IPrompts& prompts_;
+    IAnswerButtons& buttons_;
+    IChordExercise& exercise_;
+    std::array<int, CChord::kVoices> scaleNotes_{};
+};

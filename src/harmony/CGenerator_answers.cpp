@@ -1,0 +1,47 @@
+// The sample chords behind the answer buttons.
+
+#include "harmony/CGenerator.h"
+
+#include "app/Prompts.h"
+
+void CGenerator::MakeAnswerChords() {
+    answerChords.clear();
+    answerChordVoiced.clear();
+    int failures = 0;
+    for (int s = 0; s < numChords; ++s) {
+        CChord chord;
+        bool voiced = false;
+        // Octave draws alone cannot rescue some bass, doubling and order combinations (no octave of an upper
+        // voice fits at all), so a sample that exhausts its octave tries starts over from the bass.
+        for (int round = 0; round <= sampleRestarts && !voiced; ++round) {
+            for (int k = 0; k < CChord::kVoices; ++k)
+                scaleNotes_[k] = chordTable.at(s)[k];
+            GetBassNote(s, chord);
+            PickUpDoubling(s);
+            ScrambleUpperVoices();
+            for (int t = 0; t < kOctaveTries && !voiced; ++t) {
+                const bool tenor = GetTenorNote(chord);
+                const bool alto = GetAltoNote(chord);
+                const bool soprano = GetSopranoNote(chord);
+                voiced = tenor && alto && soprano;
+            }
+        }
+        if (!voiced)
+            ++failures;
+        answerChords.push_back(chord);
+        answerChordVoiced.push_back(voiced);
+    }
+    if (failures > 0)
+        MakeAnswerChordsError();
+}
+
+QString CGenerator::AnswerChordsErrorText() {
+    return QStringLiteral("There was a minor error in creating some of the sample ") +
+           QStringLiteral("chords for this exercise. It will probably have no impact ") +
+           QStringLiteral("upon the exercise.");
+}
+
+void CGenerator::MakeAnswerChordsError() {
+    prompts_.MsgBox(AnswerChordsErrorText(), QStringLiteral("Triadix Error"), IPrompts::Buttons::Ok,
+                    IPrompts::Icon::Exclamation);
+}

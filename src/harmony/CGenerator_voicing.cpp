@@ -1,0 +1,145 @@
+// Voicing: spreading a chord of the set over bass, tenor, alto and soprano in the exercise's key.
+
+#include "harmony/CGenerator.h"
+
+#include "app/Globals.h"
+#include "app/Random.h"
+#include "harmony/IChordExercise.h"
+#include "midi/CPlayer.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+namespace {
+constexpr int kLowestBass = 40;
+constexpr int kHighestBass = 60;
+constexpr int kVoicingOctaves = 4; // the table's top octave is never drawn
+constexpr int kCandidatesPerVoice = 10;
+constexpr int kUpperVoiceSpan = 12;
+constexpr int kFirstTenorSpan = 18;
+} // namespace
+
+int CGenerator::RandomBelow(int n) {
+    return static_cast<int>(n * random_.Rnd());
+}
+
+int CGenerator::Candidate(int pitchNumber, int octave) const {
+    // Pitch number 0 (no tone) has no table entry and throws, which fails the voice.
+    return NoteTable(octave, pitchNumber - 1) + exercise_.KeyCenter();
+}
+
+void CGenerator::PlaceNote(CChord& tarChord, int voice, int note) const {
+    tarChord.Notes(voice, static_cast<std::uint8_t>(note));
+    tarChord.MidiMessageON(voice, static_cast<std::int32_t>(player_.CreateMidiMessageON(note)));
+    tarChord.MidiMessageOFF(voice, static_cast<std::int32_t>(player_.CreateMidiMessageOFF(note)));
+}
+
+bool CGenerator::GetExerciseChord() {
+    random_.Randomize();
+    int theChord = RandomBelow(numChords);
+    if (ExerciseSelection.chapter > 0) {
+        // Never the same name twice in a row, as long as the set has another name to offer; a set without one
+        // (nothing built) would otherwise redraw forever.
+        const QString last = exercise_.CorrectAnswer();
+        const int drawable = std::clamp(numChords, 1, kSlots);
+        const bool another = std::any_of(chordNames.begin(), chordNames.begin() + drawable,
+                                         [&last](const QString& name) { return name != last; });
+        if (another)
+            while (chordNames.at(theChord) == last)
+                theChord = RandomBelow(numChords);
+    }
+    exercise_.SetCorrectAnswer(chordNames.at(theChord));
+    for (int k = 0; k < CChord::kVoices; ++k)
+        scaleNotes_[k] = chordTable.at(theChord)[k];
+    GetBassNote(theChord, curChord);
+    PickUpDoubling(theChord);
+    ScrambleUpperVoices();
+    const bool tenor = GetTenorNote(curChord);
+    const bool alto = GetAltoNote(curChord);
+    const bool soprano = GetSopranoNote(curChord);
+    return tenor && alto && soprano;
+}
+
+bool CGenerator::GetBassNote(int theChord, CChord& tarChord) {
+    try {
+        const int p = chordTable.at(theChord).at(0);
+        // The draw below repeats until an octave fits; make sure one does, so that a key centre outside the
+        // usual range fails the voice instead of hanging.
+        bool reachable = false;
+        for (int octave = 0; octave < kVoicingOctaves; ++octave) {
+            const int candidate = Candidate(p, octave);
+            reachable = reachable || (candidate >= kLowestBass && candidate <= kHighestBass);
+        }
+        if (!reachable)
+            return false;
+        int candidate = 0;
+        do {
+            candidate = Candidate(p, RandomBelow(kVoicingOctaves));
+        } while (candidate < kLowestBass || candidate > kHighestBass);
+        PlaceNote(tarChord, 0, candidate);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void CGenerator::PickUpDoubling(int theChord) {
+    if (scaleNotes_[3] != 0)
+        return;
+    // The first listed tone is the one to double: the root, the third of vii, the bass of the Italian sixth.
+    // A list with no tone leaves the fourth voice empty, and the voicing fails on it.
+    const auto& row = chordTable.at(theChord);
+    for (int e = 4; e < kRowElements; ++e) {
+        if (row[e] != 0) {
+            scaleNotes_[3] = row[e];
+            return;
+        }
+    }
+}
+
+void CGenerator::ScrambleUpperVoices() {
+    std::array<int, 3> t{scaleNotes_[1], scaleNotes_[2], scaleNotes_[3]};
+    // Two exchanges of distinct voices make an even permutation: one of the three rotations, each equally
+    // likely.
+    for (int i = 0; i < 2; ++i) {
+        const int a = RandomBelow(3);
+        int b = RandomBelow(3);
+        while (b == a)
+            b = RandomBelow(3);
+        std::swap(t[a], t[b]);
+    }
+    for (int i = 0; i < 3; ++i)
+        scaleNotes_[i + 1] = t[i];
+}
+
+bool CGenerator::PlaceUpperVoice(CChord& tarChord, int voice, int firstDistance, int laterDistance) {
+    try {
+        const int p = scaleNotes_[voice];
+        // Measured against the voice below as the chord holds it now, even when that voice just failed.
+        const int below = tarChord.Notes(voice - 1);
+        for (int i = 0; i < kCandidatesPerVoice; ++i) {
+            const int candidate = Candidate(p, RandomBelow(kVoicingOctaves));
+            const int span = i == 0 ? firstDistance : laterDistance;
+            if (candidate >= below && candidate <= below + span) {
+                PlaceNote(tarChord, voice, candidate);
+                return true;
+            }
+        }
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool CGenerator::GetTenorNote(CChord& tarChord) {
+    return PlaceUpperVoice(tarChord, 1, kFirstTenorSpan, kUpperVoiceSpan);
+}
+
+bool CGenerator::GetAltoNote(CChord& tarChord) {
+    return PlaceUpperVoice(tarChord, 2, kUpperVoiceSpan, kUpperVoiceSpan);
+}
+
+bool CGenerator::GetSopranoNote(CChord& tarChord) {
+    return PlaceUpperVoice(tarChord, 3, kUpperVoiceSpan, kUpperVoiceSpan);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The two chord routines of an exercise run that sit outside the generator: the tonic of the run's key, and
+// the attempt loop behind "Play New Chord".
+
+class CChord;
+class CGenerator;
+class CPlayer;
+
+// Root-position tonic triad with doubled root (C3 G3 E4/Eb4 C5 in C), moved by keyCenter (-5 to 6) semitones;
+// every voice's messages are made by `player` on its current channel. mode 0 major, otherwise minor.
+void MakeTonicChord(CChord& tonic, int mode, int keyCenter, const CPlayer& player);
+
+struct NewChordResult {
+    bool voiced = false; // curChord holds a complete chord that may be sounded
+    int attempts = 0;    // GetExerciseChord calls made, 1 to kNewChordAttempts
+};
+
+inline constexpr int kNewChordAttempts = 11;
+
+// Asks the generator for a new chord until one is voiced, at most kNewChordAttempts times. Each attempt picks
+// its chord anew (and, outside Chapter One, never the name of the attempt before).
+NewChordResult VoiceNewChord(CGenerator& generator);
