@@ -4,11 +4,12 @@
 #include "app/Prompts.h"
 #include "app/SplashForm.h"
 #include "app/WindowGeometry.h"
+#include "exercise/CExercise.h"
+#include "exercise/ChooseExForm.h"
 #include "midi/CPlayer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -60,7 +61,7 @@ QColor MainForm::ToQColor(std::uint32_t bgr) {
 MainForm::MainForm(AppContext context, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      ctx_(std::move(context)) {
+      ctx_(std::move(context)), runModal_([](QDialog& dialog) { dialog.exec(); }) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Triadix"));
     BuildControls();
@@ -93,7 +94,10 @@ void MainForm::BuildControls() {
         QPushButton* button = MakeButton(client, "", QString::number(k + 1),
                                          TwipsRect(kAnswerLefts[k / 6], kAnswerTops[k % 6], 975, 495));
         button->setObjectName(QStringLiteral("AnsButton%1").arg(k));
-        connect(button, &QPushButton::clicked, this, [this, k] { emit answerButtonClicked(k); });
+        connect(button, &QPushButton::clicked, this, [this, k] {
+            AnsButtonClick(k);
+            emit answerButtonClicked(k);
+        });
         AnsButton[k] = button;
     }
 
@@ -107,11 +111,25 @@ void MainForm::BuildControls() {
     PlayAnswerButton =
         MakeButton(client, "PlayAnswerButton", QStringLiteral("Play My Answer"), TwipsRect(6000, 1080, 1335, 375));
     connect(StartButton, &QPushButton::clicked, this, [this] {
-        if (StartButton->text() == QLatin1String("Start"))
-            StartButtonAsStart();
+        StartButtonClick();
         emit startButtonClicked();
     });
-    connect(StopButton, &QPushButton::clicked, this, [this] { emit stopButtonClicked(); });
+    connect(StopButton, &QPushButton::clicked, this, [this] {
+        StopButtonClick();
+        emit stopButtonClicked();
+    });
+    connect(PlayTonicButton, &QPushButton::clicked, this, [this] {
+        if (Exercise)
+            Exercise->PlayTonic();
+    });
+    connect(RepeatChordButton, &QPushButton::clicked, this, [this] {
+        if (Exercise)
+            Exercise->PlayChord();
+    });
+    connect(PlayAnswerButton, &QPushButton::clicked, this, [this] {
+        if (Exercise)
+            Exercise->PlayStudentAnswer();
+    });
 
     DisplayArea = new QFrame(client);
     DisplayArea->setObjectName(QStringLiteral("DisplayArea"));
@@ -198,6 +216,8 @@ void MainForm::BuildMenus() {
     mnuButton->setObjectName(QStringLiteral("mnuButton"));
     mnuButtonItem[0] = mnuButton->addAction(QStringLiteral("Play Chord"));
     mnuButtonItem[1] = mnuButton->addAction(QStringLiteral("About Chord"));
+    connect(mnuButtonItem[0], &QAction::triggered, this, [this] { ButtonMenuItemClick(0); });
+    connect(mnuButtonItem[1], &QAction::triggered, this, [this] { ButtonMenuItemClick(1); });
 }
 
 void MainForm::UpdateFileMenu() {
@@ -356,25 +376,98 @@ void MainForm::ShowRightWrongLabel(bool theType) {
     RightWrongLabel->show();
 }
 
+void MainForm::SetButtonVisible(Button button, bool visible) {
+    QPushButton* target = nullptr;
+    switch (button) {
+    case Button::Start: target = StartButton; break;
+    case Button::Stop: target = StopButton; break;
+    case Button::PlayTonic: target = PlayTonicButton; break;
+    case Button::RepeatChord: target = RepeatChordButton; break;
+    case Button::PlayAnswer: target = PlayAnswerButton; break;
+    }
+    target->setVisible(visible);
+}
+
+void MainForm::SetStartCaption(const QString& caption) {
+    StartButton->setText(caption);
+}
+
+void MainForm::ShowAnsButton(int index) {
+    AnsButton.at(static_cast<size_t>(index))->show();
+}
+
 void MainForm::StopExercise() {
     ClearForStart();
-    EndExercise();
+    if (Exercise)
+        Exercise->StopExercise();
 }
 
 void MainForm::StartButtonAsStart() {
-    if (!exerciseChosen) {
+    if (!exerciseChosen || !Exercise) {
         ctx_.prompts.MsgBox(QStringLiteral("Make a choice from the Chapters Menu to begin."),
                             QStringLiteral("Triadix Startup"), IPrompts::Buttons::Ok, IPrompts::Icon::Question);
+        return;
     }
+    Exercise->StartExercise();
+}
+
+void MainForm::StartButtonClick() {
+    if (StartButton->text() == QLatin1String("Start"))
+        StartButtonAsStart();
+    else if (Exercise)
+        Exercise->NewChord();
+}
+
+void MainForm::StopButtonClick() {
+    StopExercise();
+}
+
+void MainForm::AnsButtonClick(int index) {
+    if (!Exercise)
+        return;
+    stuAnsButton = index + 1;
+    Exercise->StuAnswer(AnsCaption(index));
+    // So that Enter plays the next chord after an answer.
+    StartButton->setFocus();
+    Exercise->CheckAnswer();
+}
+
+void MainForm::AnsButtonRightRelease(int index, const QPoint& globalPos) {
+    whichAnsButton = index + 1;
+    const QString caption = AnsCaption(index);
+    mnuButtonItem[0]->setText(QStringLiteral("Play a ") + caption + QStringLiteral(" Chord"));
+    mnuButtonItem[1]->setText(QStringLiteral("About the ") + caption + QStringLiteral(" Chord"));
+    mnuButton->popup(globalPos);
+}
+
+void MainForm::ButtonMenuItemClick(int item) {
+    if (item == 0) {
+        if (Exercise)
+            Exercise->PlayAnswerButton();
+        return;
+    }
+    ctx_.prompts.MsgBox(QStringLiteral("This has not yet been implemented."), QStringLiteral("Triadix Information"),
+                        IPrompts::Buttons::OkCancel, IPrompts::Icon::None);
 }
 
 void MainForm::EndExercise() {
+    if (Exercise) {
+        // Its score may be offered for recording under the selection it was earned in.
+        Exercise->StopExercise();
+        Exercise.reset();
+    }
     readout_ = nullptr;
 }
 
-void MainForm::CreateExercise() {}
+void MainForm::CreateExercise() {
+    Exercise = std::make_unique<CExercise>(*thePlayer, *this, ctx_.random, ctx_.clock, ctx_.prompts, report_);
+    readout_ = Exercise.get();
+}
 
-void MainForm::ShowExerciseChooser(int /*chapter*/) {}
+void MainForm::ShowExerciseChooser(int chapter) {
+    ChooseExForm chooser(chapter, *this, this);
+    runModal_(chooser);
+}
 
 void MainForm::SetLabelColor(QLabel* label, std::uint32_t bgr) {
     QPalette palette = label->palette();
@@ -428,10 +521,19 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
         if (widget && widget->window() == this && isEnabled())
             return HandleKey(static_cast<QKeyEvent*>(event));
     }
-    if (watched == StartButton && event->type() == QEvent::MouseButtonRelease &&
+    if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        mnuChapters->popup(QCursor::pos());
-        return true;
+        const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        if (watched == StartButton) {
+            mnuChapters->popup(at);
+            return true;
+        }
+        for (int k = 0; k < IAnswerButtons::kCount; ++k) {
+            if (watched == AnsButton[k]) {
+                AnsButtonRightRelease(k, at);
+                return true;
+            }
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

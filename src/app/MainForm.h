@@ -9,9 +9,13 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+class CExercise;
 class CPlayer;
+class CProgressReport;
+class QDialog;
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -29,6 +33,8 @@ public:
     void Startup();
 
     std::unique_ptr<CPlayer> thePlayer;
+    // The current exercise; none until the first selection.
+    std::unique_ptr<CExercise> Exercise;
     std::uint32_t mainBgColor = 0xC00000;
     std::uint32_t mainTextColor = 0xFFFFC0;
     int whichAnsButton = 1;
@@ -96,6 +102,11 @@ public:
     void ShowYourAnswerLabel() override;
     void ShowCorrectAnswerLabel() override;
     void ShowRightWrongLabel(bool theType) override;
+    void SetButtonVisible(Button button, bool visible) override;
+    void SetStartCaption(const QString& caption) override;
+    void ShowAnsButton(int index) override;
+    int StuAnsButton() const override { return stuAnsButton; }
+    int WhichAnsButton() const override { return whichAnsButton; }
 
     void StopExercise();
     void StartButtonAsStart();
@@ -105,8 +116,14 @@ public:
     void CreateExercise() override;
     void ShowExerciseChooser(int chapter) override;
 
-    // The figures the labels show come from here; no exercise yet means none.
+    // The figures the labels show come from here (the current exercise); none means zeros and empty answers.
     void SetExerciseReadout(const IExerciseReadout* readout) { readout_ = readout; }
+    // The progress report that recorded grades go to.
+    void SetReport(CProgressReport* report) { report_ = report; }
+    CProgressReport* Report() const { return report_; }
+    // How a modal dialog is run: exec() in the program, a scripted function in tests.
+    using ModalRunner = std::function<void(QDialog&)>;
+    void SetModalRunner(ModalRunner runner) { runModal_ = std::move(runner); }
     // The custom exercise editor's caption, shown in the chord-list label for a custom exercise.
     void SetCustomCaption(const QString& caption) { customCaption_ = caption; }
 
@@ -117,6 +134,13 @@ public:
     bool PressAnswerKey(int number);
 
     static QColor ToQColor(std::uint32_t bgr);
+
+    // Event handlers of the exercise controls.
+    void StartButtonClick();
+    void StopButtonClick();
+    void AnsButtonClick(int index);
+    void AnsButtonRightRelease(int index, const QPoint& globalPos);
+    void ButtonMenuItemClick(int item);
 
 signals:
     void answerButtonClicked(int index);
@@ -137,5 +161,7 @@ private:
 
     AppContext ctx_;
     const IExerciseReadout* readout_ = nullptr;
+    CProgressReport* report_ = nullptr;
+    ModalRunner runModal_;
     QString customCaption_;
 };

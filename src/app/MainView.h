@@ -25,6 +25,15 @@ public:
 
 class IMainView : public IAnswerButtons {
 public:
+    enum class Button { Start, Stop, PlayTonic, RepeatChord, PlayAnswer };
+    virtual void SetButtonVisible(Button button, bool visible) = 0;
+    virtual void SetStartCaption(const QString& caption) = 0;
+    // index 0-11 is AnsButton(index).
+    virtual void ShowAnsButton(int index) = 0;
+    // Numbers 1-12 of the answer button last clicked and of the one whose pop-up menu was opened last.
+    virtual int StuAnsButton() const = 0;
+    virtual int WhichAnsButton() const = 0;
+
     virtual void HideAllButtons() = 0;
     virtual void HideAllLabels() = 0;
     virtual void HideSomeButtons() = 0;

@@ -1,0 +1,158 @@
+#include "exercise/CExercise.h"
+
+#include "app/Clock.h"
+#include "app/Globals.h"
+#include "app/Prompts.h"
+#include "app/Random.h"
+#include "harmony/ExerciseChords.h"
+#include "midi/CPlayer.h"
+#include "progress/CProgressReport.h"
+
+#include <cmath>
+
+CExercise::CExercise(CPlayer& player, IMainView& view, IRandom& random, IClock& clock, IPrompts& prompts,
+                     CProgressReport* report)
+    : theGenerator(player, random, prompts, view, *this), player_(player), view_(view), random_(random),
+      clock_(clock), prompts_(prompts), report_(report) {
+    exerciseChosen = true;
+}
+
+CExercise::~CExercise() = default;
+
+QString CExercise::RefuseNewChordText() {
+    return QStringLiteral("You haven't identified the current chord yet!");
+}
+
+QString CExercise::NewChordFailureText() {
+    return QStringLiteral("Sorry! There has been an error in") + QChar(13) + QStringLiteral(" creating a new chord.");
+}
+
+void CExercise::MakeTonic() {
+    MakeTonicChord(tonic, ExerciseSelection.mode, keyCenter_, player_);
+}
+
+void CExercise::Sound(const CChord& chord) {
+    for (int i = 0; i < CChord::kVoices; ++i)
+        player_.SendMidiOut(static_cast<std::uint32_t>(chord.MidiMessageON(i)));
+    clock_.Sleep(chordDuration);
+    for (int i = 0; i < CChord::kVoices; ++i)
+        player_.SendMidiOut(static_cast<std::uint32_t>(chord.MidiMessageOFF(i)));
+}
+
+void CExercise::PlayTonic() {
+    Sound(tonic);
+}
+
+void CExercise::PlayChord() {
+    Sound(theGenerator.curChord);
+}
+
+void CExercise::PlayStudentAnswer() {
+    Sound(theGenerator.AnswerChord(view_.StuAnsButton()));
+}
+
+void CExercise::PlayAnswerButton() {
+    Sound(theGenerator.AnswerChord(view_.WhichAnsButton()));
+}
+
+void CExercise::ChooseKey() {
+    random_.Randomize();
+    const int current = keyCenter_ >= 0 ? keyCenter_ : keyCenter_ + 12;
+    int k = 0;
+    do {
+        k = static_cast<int>(random_.Rnd() * 12);
+    } while (k == current);
+    keyCenter_ = k <= 6 ? k : k - 12;
+    theGrade->Key(k);
+    view_.ShowKeyLabel(k);
+}
+
+void CExercise::StartExercise() {
+    view_.HideAllButtons();
+    view_.HideAllLabels();
+    theGrade = std::make_shared<CGrade>(clock_);
+    hasAnswered = false;
+    correctAnswer_.clear();
+    totalCorrect_ = 0;
+    totalChords_ = 0;
+    ChooseKey();
+    MakeTonic();
+    PlayTonic();
+    theGenerator.SetupGenerator();
+    for (int k = 0; k < IAnswerButtons::kCount; ++k) {
+        if (view_.AnsCaption(k).isEmpty())
+            break;
+        view_.ShowAnsButton(k);
+    }
+    view_.SetStartCaption(QStringLiteral("Play New Chord"));
+    view_.SetButtonVisible(IMainView::Button::Stop, true);
+    view_.SetButtonVisible(IMainView::Button::PlayTonic, true);
+    // The first "Play New Chord" is accepted; answer clicks before it are ignored.
+    hasAnswered = true;
+    hasClicked = true;
+    isExercise = true;
+}
+
+void CExercise::NewChord() {
+    if (!hasAnswered) {
+        RefuseNewChordMessage();
+        return;
+    }
+    if (!VoiceNewChord(theGenerator).voiced) {
+        NewChordFailure();
+        return;
+    }
+    hasAnswered = false;
+    hasClicked = false;
+    view_.HideSomeLabels();
+    view_.SetButtonVisible(IMainView::Button::RepeatChord, true);
+    view_.SetButtonVisible(IMainView::Button::PlayAnswer, false);
+    ++totalChords_;
+    view_.ShowChordLabel();
+    PlayChord();
+}
+
+void CExercise::CheckAnswer() {
+    if (hasClicked)
+        return;
+    theGrade->TotChords(theGrade->TotChords() + 1);
+    if (stuAnswer_ == correctAnswer_) {
+        ++totalCorrect_;
+        view_.ShowRightWrongLabel(true);
+        view_.HideSomeButtons();
+    } else {
+        view_.ShowRightWrongLabel(false);
+        view_.SetButtonVisible(IMainView::Button::PlayAnswer, true);
+    }
+    // Rounded down, never to nearest: 2 of 3 is 66.
+    theGrade->Score(static_cast<int>(
+        std::floor(static_cast<double>(totalCorrect_) / static_cast<double>(theGrade->TotChords()) * 100.0)));
+    view_.ShowScoreLabel();
+    view_.ShowYourAnswerLabel();
+    view_.ShowCorrectAnswerLabel();
+    hasAnswered = true;
+    hasClicked = true;
+}
+
+void CExercise::StopExercise() {
+    if (!isExercise)
+        return;
+    if (report_ && ExerciseSelection.chapter != -1 && !theGrade->Saved() && theGrade->TotChords() > 0 &&
+        report_->ConfirmRecordScore()) {
+        theGrade->Exercise(0, ExerciseSelection.chapter);
+        theGrade->Exercise(1, ExerciseSelection.part);
+        theGrade->Exercise(2, ExerciseSelection.mode);
+        report_->RecordScore(theGrade);
+    }
+    isExercise = false;
+}
+
+void CExercise::RefuseNewChordMessage() {
+    prompts_.MsgBox(RefuseNewChordText(), QStringLiteral("Triadix Help"), IPrompts::Buttons::Ok,
+                    IPrompts::Icon::Exclamation);
+}
+
+void CExercise::NewChordFailure() {
+    prompts_.MsgBox(NewChordFailureText(), QStringLiteral("Error Notice"), IPrompts::Buttons::Ok,
+                    IPrompts::Icon::Critical);
+}

@@ -1,0 +1,81 @@
+#pragma once
+// One exercise: runs from Start to Stop any number of times. Each run draws a key, sounds the tonic, has the
+// generator build the chord set, presents chords one at a time, judges answers and keeps the score in a grade
+// that Stop offers to record in the progress report.
+
+#include "app/MainView.h"
+#include "harmony/CChord.h"
+#include "harmony/CGenerator.h"
+#include "harmony/IChordExercise.h"
+#include "progress/CGrade.h"
+
+#include <QString>
+#include <memory>
+
+class CPlayer;
+class CProgressReport;
+class IClock;
+class IPrompts;
+class IRandom;
+
+class CExercise : public IChordExercise, public IExerciseReadout {
+public:
+    // `report` receives recorded grades; without one nothing is offered for recording.
+    CExercise(CPlayer& player, IMainView& view, IRandom& random, IClock& clock, IPrompts& prompts,
+              CProgressReport* report);
+    ~CExercise() override;
+    CExercise(const CExercise&) = delete;
+    CExercise& operator=(const CExercise&) = delete;
+
+    bool hasAnswered = false;
+    bool hasClicked = false;
+    CGenerator theGenerator;
+    std::shared_ptr<CGrade> theGrade;
+    bool isExercise = false;
+    CChord tonic;
+
+    void MakeTonic();
+    void CheckAnswer();
+    int KeyCenter() const override { return keyCenter_; }
+    void KeyCenter(int value) { keyCenter_ = value; }
+    void NewChord();
+    void NewChordFailure();
+    void PlayAnswerButton();
+    void RefuseNewChordMessage();
+    void PlayChord();
+    void PlayStudentAnswer();
+    void PlayTonic();
+    void StartExercise();
+    void StopExercise();
+    QString StuAnswer() const override { return stuAnswer_; }
+    void StuAnswer(const QString& value) { stuAnswer_ = value; }
+    QString CorrectAnswer() const override { return correctAnswer_; }
+    void SetCorrectAnswer(const QString& value) override { correctAnswer_ = value; }
+    int TotalCorrect() const { return totalCorrect_; }
+    void TotalCorrect(int value) { totalCorrect_ = value; }
+    int TotalChords() const override { return totalChords_; }
+    void TotalChords(int value) { totalChords_ = value; }
+    void ChooseKey();
+
+    // The score the main window shows: the current grade's.
+    int Score() const override { return theGrade ? theGrade->Score() : 0; }
+
+    static QString RefuseNewChordText();
+    static QString NewChordFailureText();
+
+private:
+    // Four note-ons, the chord duration, four note-offs.
+    void Sound(const CChord& chord);
+
+    CPlayer& player_;
+    IMainView& view_;
+    IRandom& random_;
+    IClock& clock_;
+    IPrompts& prompts_;
+    CProgressReport* report_;
+    int keyCenter_ = 0;
+    QString stuAnswer_;
+    QString correctAnswer_;
+    int totalCorrect_ = 0;
+    int totalChords_ = 0;
+};

@@ -1,0 +1,94 @@
+#include "exercise/ChooseExForm.h"
+
+#include "app/Globals.h"
+#include "app/WindowGeometry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+ChooseExForm::ChooseExForm(int chapter, IExerciseHost& host, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      chapter_(chapter), host_(host) {
+    setObjectName(QStringLiteral("ChooseExForm"));
+    setModal(true);
+    // The window measures 3735 x 3150 twips with its border and title bar; the client keeps the controls' margin.
+    setFixedSize(TwipsToPixels(3735 - 120), TwipsToPixels(3150 - 420));
+
+    ChooseLabel = new QLabel(QStringLiteral("Click on an exercise, then click OK:"), this);
+    ChooseLabel->setObjectName(QStringLiteral("ChooseLabel"));
+    ChooseLabel->setGeometry(TwipsRect(240, 120, 5175, 255));
+    ExerciseList = new QListWidget(this);
+    ExerciseList->setObjectName(QStringLiteral("ExerciseList"));
+    ExerciseList->setGeometry(TwipsRect(240, 480, 3255, 1035));
+    ExerciseList->setSelectionMode(QAbstractItemView::SingleSelection);
+    ModeFrame = new QGroupBox(QStringLiteral("Mode"), this);
+    ModeFrame->setObjectName(QStringLiteral("ModeFrame"));
+    ModeFrame->setGeometry(TwipsRect(240, 1800, 1695, 975));
+    MajorButton = new QRadioButton(QStringLiteral("&Major"), ModeFrame);
+    MajorButton->setObjectName(QStringLiteral("MajorButton"));
+    MajorButton->setGeometry(TwipsRect(600 - 240, 2040 - 1800, 975, 255));
+    MinorButton = new QRadioButton(QStringLiteral("Mi&nor"), ModeFrame);
+    MinorButton->setObjectName(QStringLiteral("MinorButton"));
+    MinorButton->setGeometry(TwipsRect(600 - 240, 2400 - 1800, 975, 255));
+    MajorButton->setChecked(true);
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(TwipsRect(2400, 1680, 1095, 375));
+    OKButton->setDefault(true);
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setGeometry(TwipsRect(2400, 2160, 1095, 375));
+    CancelButton->setAutoDefault(false);
+    HelpButton = new QPushButton(QStringLiteral("Help"), this);
+    HelpButton->setObjectName(QStringLiteral("HelpButton"));
+    HelpButton->setGeometry(TwipsRect(2400, 2640, 1095, 375));
+    HelpButton->setAutoDefault(false);
+
+    connect(MajorButton, &QRadioButton::clicked, this, &ChooseExForm::FillList);
+    connect(MinorButton, &QRadioButton::clicked, this, &ChooseExForm::FillList);
+    connect(OKButton, &QPushButton::clicked, this, &ChooseExForm::OK);
+    connect(ExerciseList, &QListWidget::itemDoubleClicked, this, &ChooseExForm::OK);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    FillList();
+    if (mainWindow)
+        CenterOnWindow(*this, *mainWindow);
+}
+
+void ChooseExForm::FillList() {
+    setWindowTitle(chapterPrefix + ChapterNames(chapter_));
+    const int mode = MinorButton->isChecked() ? 1 : 0;
+    int remembered = 0;
+    for (int row = 0; row < ExerciseList->count(); ++row) {
+        if (ExerciseList->item(row)->isSelected()) {
+            remembered = row;
+            break;
+        }
+    }
+    ExerciseList->clear();
+    for (int part = 0; part < kParts; ++part) {
+        const QString& caption = PartNames(chapter_, part, mode);
+        if (caption.isEmpty())
+            break;
+        ExerciseList->addItem(caption);
+    }
+    if (ExerciseList->count() > 0 && !ExerciseList->item(0)->text().isEmpty())
+        ExerciseList->setCurrentRow(remembered);
+}
+
+void ChooseExForm::OK() {
+    int part = 0;
+    for (int row = 0; row < ExerciseList->count(); ++row) {
+        if (ExerciseList->item(row)->isSelected()) {
+            part = row;
+            break;
+        }
+    }
+    const int mode = MinorButton->isChecked() ? 1 : 0;
+    SelectExercise(host_, chapter_, part, mode);
+    accept();
+}

@@ -1,0 +1,113 @@
+#include "exercise/ChooseExForm.h"
+#include "support/ExerciseFixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class ChooseExFormTest : public ExerciseFixture {
+protected:
+    static QStringList Lines(const ChooseExForm& chooser) {
+        QStringList lines;
+        for (int i = 0; i < chooser.ExerciseList->count(); ++i)
+            lines << chooser.ExerciseList->item(i)->text();
+        return lines;
+    }
+    static int SelectedRow(const ChooseExForm& chooser) {
+        const auto selected = chooser.ExerciseList->selectedItems();
+        return selected.isEmpty() ? -1 : chooser.ExerciseList->row(selected.first());
+    }
+};
+
+TEST_F(ChooseExFormTest, ListsTheChaptersPartsInTheChosenMode) {
+    ChooseExForm chooser(8, *form, form.get());
+    EXPECT_EQ(chooser.windowTitle(), "Chapter Nine");
+    EXPECT_TRUE(chooser.MajorButton->isChecked());
+    EXPECT_EQ(Lines(chooser), QStringList({"Part 1: iii"}));
+    EXPECT_EQ(SelectedRow(chooser), 0);
+    chooser.MinorButton->click();
+    EXPECT_EQ(Lines(chooser), QStringList({"Part 1: III"}));
+
+    ChooseExForm first(0, *form, form.get());
+    first.MinorButton->click();
+    EXPECT_EQ(Lines(first), QStringList({"Part 1: i, V", "Part 2: i, V, V7"}));
+}
+
+TEST_F(ChooseExFormTest, SwitchingModeKeepsTheSelectedPart) {
+    ChooseExForm chooser(5, *form, form.get());
+    chooser.ExerciseList->setCurrentRow(2);
+    chooser.MinorButton->click();
+    EXPECT_EQ(SelectedRow(chooser), 2);
+    EXPECT_EQ(chooser.ExerciseList->item(2)->text(), "Part 3: ii7, ii6/5, ii4/3");
+    chooser.MajorButton->click();
+    EXPECT_EQ(SelectedRow(chooser), 2);
+}
+
+TEST_F(ChooseExFormTest, DoubleClickSelectsTheExerciseAndCloses) {
+    ChooseExForm chooser(0, *form, form.get());
+    chooser.show();
+    QListWidget* list = chooser.ExerciseList;
+    const QRect line = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line.center());
+    EXPECT_EQ(chooser.result(), QDialog::Accepted);
+    EXPECT_FALSE(chooser.isVisible());
+    EXPECT_EQ(ExerciseSelection.chapter, 0);
+    EXPECT_EQ(ExerciseSelection.part, 1);
+    EXPECT_EQ(ExerciseSelection.mode, 0);
+    EXPECT_EQ(form->ChapLabel->text(), "Chapter One Part Two");
+    EXPECT_FALSE(form->StartButton->isHidden());
+    ASSERT_TRUE(form->Exercise);
+}
+
+TEST_F(ChooseExFormTest, CancelLeavesTheSelectionAndTheRunningExercise) {
+    Select(3, 1, 0);
+    form->StartButton->click();
+    CExercise* running = form->Exercise.get();
+    ChooseExForm chooser(6, *form, form.get());
+    chooser.MinorButton->click();
+    chooser.CancelButton->click();
+    EXPECT_EQ(chooser.result(), QDialog::Rejected);
+    EXPECT_EQ(ExerciseSelection.chapter, 3);
+    EXPECT_EQ(ExerciseSelection.part, 1);
+    EXPECT_EQ(ExerciseSelection.mode, 0);
+    EXPECT_EQ(form->Exercise.get(), running);
+    EXPECT_TRUE(running->isExercise);
+}
+
+TEST_F(ChooseExFormTest, ChaptersMenuOpensTheChooserForItsChapterAndOkSelects) {
+    int seenChapter = -1;
+    QString seenTitle;
+    form->SetModalRunner([&](QDialog& dialog) {
+        auto& chooser = dynamic_cast<ChooseExForm&>(dialog);
+        seenChapter = chooser.Chapter();
+        seenTitle = chooser.windowTitle();
+        chooser.ExerciseList->setCurrentRow(2);
+        chooser.MinorButton->click();
+        chooser.OKButton->click();
+    });
+    form->cmdChap[15]->trigger();
+    EXPECT_EQ(seenChapter, 15);
+    EXPECT_EQ(seenTitle, "Chapter Sixteen");
+    EXPECT_EQ(ExerciseSelection.chapter, 15);
+    EXPECT_EQ(ExerciseSelection.part, 2);
+    EXPECT_EQ(ExerciseSelection.mode, 1);
+    EXPECT_EQ(form->ChordsLabel->text(), "French Augmented Sixth");
+    EXPECT_EQ(form->ModeLabel->text(), "Minor Mode");
+    EXPECT_TRUE(exerciseChosen);
+}
+
+TEST_F(ChooseExFormTest, OpensCentredOnTheMainWindow) {
+    form->move(100, 80);
+    ChooseExForm chooser(0, *form, form.get());
+    const QPoint mainCentre = form->frameGeometry().center();
+    const QPoint ownCentre = chooser.frameGeometry().center();
+    EXPECT_LE(std::abs(mainCentre.x() - ownCentre.x()), 1);
+    EXPECT_LE(std::abs(mainCentre.y() - ownCentre.y()), 1);
+}
+
+} // namespace
