@@ -66,8 +66,8 @@ MainForm::MainForm(AppContext context, QWidget* parent)
     setWindowTitle(QStringLiteral("Triadix"));
     BuildControls();
     BuildMenus();
-    // The client area holds everything from the frames down to the status bar with the same margin below.
-    centralWidget()->setFixedSize(TwipsToPixels(7695), TwipsToPixels(4320 + 495 + 120));
+    // 7695 x 4965 twips hold the frames, the display area and the status bar; the menu bar comes on top.
+    centralWidget()->setFixedSize(TwipsToPixels(7695), TwipsToPixels(4965));
     setFixedSize(sizeHint());
     // The window sees key presses before its controls.
     qApp->installEventFilter(this);

@@ -15,6 +15,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Triadix"));
     QApplication::setOrganizationName(QStringLiteral("Triadix"));
+    // The layout is measured for the classic 8-point dialog font; larger defaults clip the button captions.
+    QFont font = QApplication::font();
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
 
     QtPrompts prompts;
     SystemClock clock;

@@ -15,8 +15,8 @@ ChooseExForm::ChooseExForm(int chapter, IExerciseHost& host, QWidget* mainWindow
       chapter_(chapter), host_(host) {
     setObjectName(QStringLiteral("ChooseExForm"));
     setModal(true);
-    // The window measures 3735 x 3150 twips with its border and title bar; the client keeps the controls' margin.
-    setFixedSize(TwipsToPixels(3735 - 120), TwipsToPixels(3150 - 420));
+    // 3735 x 3150 twips hold every control with its margin.
+    setFixedSize(TwipsToPixels(3735), TwipsToPixels(3150));
 
     ChooseLabel = new QLabel(QStringLiteral("Click on an exercise, then click OK:"), this);
     ChooseLabel->setObjectName(QStringLiteral("ChooseLabel"));
