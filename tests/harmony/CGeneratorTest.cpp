@@ -857,7 +857,7 @@ TEST_F(HarmonyTest, SampleThatCannotBeVoicedOverItsBassStartsOver) {
     }
     EXPECT_GT(voicedOverLowBass, 90);
 
-    ExerciseSelection = {5, 1, 0}; // Chapter Six, Part 2 has ii6/5
+    ExerciseSelection = {5, 1, 0}; // Chapter Six, second part: has ii6/5
     struct Case {
         int restarts;
         bool warns;
