@@ -555,5 +555,5 @@ void MainForm::closeEvent(QCloseEvent* event) {
 void MainForm::ShowAbout() {
     SplashForm about(this);
     CenterOnScreen(about);
-    about.exec();
+    runModal_(about);
 }
