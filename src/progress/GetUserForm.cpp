@@ -13,6 +13,9 @@ GetUserForm::GetUserForm(const QStringList& names, QWidget* parent)
     setObjectName(QStringLiteral("GetUserForm"));
     setWindowTitle(QStringLiteral("Triadix Progress Reports"));
     setFixedSize(TwipsToPixels(5235), TwipsToPixels(2625));
+    QFont font = this->font();
+    font.setPointSizeF(8.25);
+    setFont(font);
 
     Label1 = new QLabel(
         QStringLiteral("The following progress reports have been found on this disk. Please choose "
@@ -20,7 +23,10 @@ GetUserForm::GetUserForm(const QStringList& names, QWidget* parent)
         this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
-    Label1->setGeometry(TwipsRect(360, 240, 3375, 495));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Reaches over the button column: with this platform's wider fonts the text needs the room to fit on two
+    // lines.
+    Label1->setGeometry(TwipsRect(360, 240, 4695, 495));
 
     ReportList = new QListWidget(this);
     ReportList->setObjectName(QStringLiteral("ReportList"));

@@ -71,8 +71,7 @@ ProgressForm::ProgressForm(AppContext context, QWidget* parent)
     ScoresList->setResizeMode(QListView::Adjust);
     ScoresList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScoresList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    const int columnWidth = (ScoresList->width() - 2 * ScoresList->frameWidth()) / 2;
-    ScoresList->setGridSize(QSize(columnWidth, ScoresList->fontMetrics().height() + 2));
+    SetColumnWidth(0);
 
     ByDateBtn =
         MakeButton(this, "ByDateBtn", QStringLiteral("Sort by Date"), TwipsRect(240, 3720, 1215, 375));
@@ -130,12 +129,25 @@ void ProgressForm::RepaintReport() {
     NameLabel->setText(report_->UserName());
 }
 
+void ProgressForm::SetColumnWidth(int widestRow) {
+    // Half the list each, unless a score line needs more: a line is never cut short.
+    const int half = (ScoresList->width() - 2 * ScoresList->frameWidth()) / 2;
+    ScoresList->setGridSize(QSize(std::max(half, widestRow), ScoresList->fontMetrics().height() + 2));
+}
+
 void ProgressForm::ClearScores() {
     ScoresList->clear();
+    widestRow_ = 0;
+    SetColumnWidth(0);
 }
 
 void ProgressForm::AddScore(const QString& scoreLine) {
     ScoresList->addItem(scoreLine);
+    const int width = ScoresList->fontMetrics().horizontalAdvance(scoreLine) + 12;
+    if (width > widestRow_) {
+        widestRow_ = width;
+        SetColumnWidth(widestRow_);
+    }
 }
 
 void ProgressForm::AdjustFormButtons() {

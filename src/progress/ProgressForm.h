@@ -71,7 +71,10 @@ private slots:
     void ClearSelButton_Click();
 
 private:
+    void SetColumnWidth(int widestRow);
+
     AppContext ctx_;
     std::unique_ptr<CProgressReport> report_;
     bool loaded_ = false;
+    int widestRow_ = 0;
 };

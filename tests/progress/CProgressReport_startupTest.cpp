@@ -1,0 +1,190 @@
+#include "ProgressFixture.h"
+
+#include <QFileInfo>
+
+namespace {
+
+using Result = IPrompts::Result;
+
+class CProgressReportStartupTest : public ProgressFixture {
+protected:
+    QStringList FolderEntries() const {
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    QString Slashed() const { return folder.path() + QLatin1Char('/'); }
+    // A report file holding one grade of `chapter`.
+    void Report(const QString& name, int chapter) {
+        QByteArray record(20, '\0');
+        record[8] = static_cast<char>(chapter);
+        WriteFile(PathOf(name), record);
+    }
+};
+
+TEST_F(CProgressReportStartupTest, ANewStudentInAnEmptyFolderGetsThePlaceholderReport) {
+    prompts.typed = {QStringLiteral("Anna")};
+    report->GetStartupReport();
+    ASSERT_EQ(prompts.inputs.size(), 1u);
+    EXPECT_EQ(prompts.inputs[0].prompt,
+              "Welcome to Triadix!\rEnter your name to start a new progress report:");
+    EXPECT_EQ(prompts.inputs[0].title, "Welcome to Triadix");
+    EXPECT_TRUE(prompts.inputs[0].defaultText.isEmpty());
+    EXPECT_EQ(ReadFile(PathOf(QStringLiteral("Anna.tdp"))), QByteArray("New\r\n"));
+    EXPECT_EQ(report->UserName(), "Anna");
+    EXPECT_EQ(report->fileName, Slashed() + "Anna.tdp");
+    EXPECT_EQ(report->progressPath, Slashed());
+    for (int c = 0; c < kChapters; ++c)
+        EXPECT_TRUE(report->Scores(c).empty());
+    EXPECT_FALSE(report->IsDirty);
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_TRUE(report->ConfirmSaveReport()); // nothing to offer on leaving
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(CProgressReportStartupTest, CancelOrAnEmptyNameStartsWithoutAStudent) {
+    for (std::optional<QString> answer : {std::optional<QString>(), std::optional<QString>(QString())}) {
+        prompts.typed = {answer};
+        report->GetStartupReport();
+        EXPECT_TRUE(report->UserName().isEmpty());
+        EXPECT_TRUE(report->fileName.isEmpty());
+        EXPECT_TRUE(FolderEntries().isEmpty());
+    }
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(CProgressReportStartupTest, NamesThatCouldLeadOutOfTheFolderAreRefused) {
+    const char* names[] = {"a/b", "..\\up", "../up", "c:d",   "x*",   "what?", "\"q\"",
+                           "<in", "out>",   "pi|pe", "tab\t", "nl\n", ".",     ".."};
+    for (const char* name : names) {
+        prompts.boxes.clear();
+        prompts.typed = {QString::fromLatin1(name)};
+        report->GetStartupReport();
+        ASSERT_EQ(prompts.boxes.size(), 1u) << name;
+        EXPECT_EQ(prompts.boxes[0].title, "Invalid File Name") << name;
+        EXPECT_EQ(prompts.boxes[0].text, "The file name you chose is not a valid Windows file name.") << name;
+        EXPECT_TRUE(report->UserName().isEmpty()) << name;
+        EXPECT_TRUE(report->fileName.isEmpty()) << name;
+        EXPECT_TRUE(FolderEntries().isEmpty()) << name;
+    }
+    QDir parent(folder.path());
+    parent.cdUp();
+    EXPECT_FALSE(QFileInfo::exists(parent.filePath(QStringLiteral("up.tdp"))));
+}
+
+TEST_F(CProgressReportStartupTest, OnlyNormalReportFilesCount) {
+    WriteFile(PathOf(QStringLiteral("notes.txt")), "x");
+    WriteFile(PathOf(QStringLiteral(".hidden.tdp")), "x");
+    QDir(folder.path()).mkdir(QStringLiteral("folder.tdp"));
+    report->GetDefaultProgressPath();
+    EXPECT_EQ(report->ReadProgressDirectory(), 0);
+    Report(QStringLiteral("Zed.TDP"), 0);
+    Report(QStringLiteral("amy.tdp"), 0);
+    EXPECT_EQ(report->ReadProgressDirectory(), 2);
+}
+
+TEST_F(CProgressReportStartupTest, TheOneReportFoundIsOfferedAndYesReadsIt) {
+    Report(QStringLiteral("Ben.tdp"), 4);
+    prompts.answers = {Result::Yes};
+    report->GetStartupReport();
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "Shall I open your current progress report, Ben?");
+    EXPECT_EQ(prompts.boxes[0].title, "Triadix Startup");
+    EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::YesNo);
+    EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::None);
+    EXPECT_EQ(report->UserName(), "Ben");
+    EXPECT_EQ(report->fileName, Slashed() + "Ben.tdp");
+    EXPECT_EQ(report->Scores(4).size(), 1u);
+    EXPECT_FALSE(report->IsDirty);
+}
+
+TEST_F(CProgressReportStartupTest, NoToTheOneReportStartsWithoutAStudentAndLeavesTheFile) {
+    Report(QStringLiteral("Ben.tdp"), 4);
+    const QByteArray before = ReadFile(PathOf(QStringLiteral("Ben.tdp")));
+    prompts.answers = {Result::No};
+    report->GetStartupReport();
+    EXPECT_TRUE(report->UserName().isEmpty());
+    EXPECT_TRUE(report->fileName.isEmpty());
+    EXPECT_TRUE(report->Scores(4).empty());
+    EXPECT_EQ(ReadFile(PathOf(QStringLiteral("Ben.tdp"))), before);
+    EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("Ben.tdp")});
+}
+
+TEST_F(CProgressReportStartupTest, SeveralReportsAreOfferedInAlphabeticalOrder) {
+    Report(QStringLiteral("Cleo.tdp"), 6);
+    Report(QStringLiteral("Abe.tdp"), 2);
+    chooser.answer = QStringLiteral("Cleo");
+    report->GetStartupReport();
+    ASSERT_EQ(chooser.offered.size(), 1);
+    EXPECT_EQ(chooser.offered[0], (QStringList{QStringLiteral("Abe"), QStringLiteral("Cleo")}));
+    EXPECT_EQ(report->UserName(), "Cleo");
+    EXPECT_EQ(report->fileName, Slashed() + "Cleo.tdp");
+    EXPECT_EQ(report->Scores(6).size(), 1u);
+    EXPECT_TRUE(report->Scores(2).empty());
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(CProgressReportStartupTest, ChoosingNobodyFromTheListStartsWithoutAStudent) {
+    Report(QStringLiteral("Cleo.tdp"), 6);
+    Report(QStringLiteral("Abe.tdp"), 2);
+    chooser.answer.reset();
+    report->GetStartupReport();
+    EXPECT_TRUE(report->UserName().isEmpty());
+    EXPECT_TRUE(report->fileName.isEmpty());
+    for (int c = 0; c < kChapters; ++c)
+        EXPECT_TRUE(report->Scores(c).empty());
+}
+
+TEST_F(CProgressReportStartupTest, AFolderOnADriveWithoutItsDiskShowsOnlyTheNoDiskMessage) {
+    disk.listError = std::make_error_code(static_cast<std::errc>(ENOMEDIUM));
+    report->GetStartupReport();
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    const QChar cr(13);
+    EXPECT_EQ(prompts.boxes[0].text,
+              QStringLiteral("There is no disk in the drive: ") + cr + cr + Slashed() + cr + cr +
+                  QStringLiteral("which is the designated default drive for progress "
+                                 "reports.") +
+                  cr +
+                  QStringLiteral("If you wish to open a progress report after the program "
+                                 "has started, ") +
+                  cr + QStringLiteral("please use the Open command on the File Menu."));
+    EXPECT_EQ(prompts.boxes[0].title, "Triadix Startup Message");
+    EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::Ok);
+    EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::None);
+    EXPECT_TRUE(prompts.inputs.empty());
+    EXPECT_TRUE(report->UserName().isEmpty());
+}
+
+TEST_F(CProgressReportStartupTest, AFolderThatCannotBeListedShowsItsErrorFirst) {
+    WriteFile(PathOf(QStringLiteral("plain")), "x");
+    progressFolder = PathOf(QStringLiteral("plain"));
+    report->GetStartupReport();
+    ASSERT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_EQ(prompts.boxes[0].text, FileErrorMessage(76));
+    EXPECT_EQ(prompts.boxes[1].title, "Triadix Startup Message");
+    EXPECT_TRUE(prompts.inputs.empty());
+    EXPECT_EQ(report->ReadProgressDirectory(), -1);
+}
+
+TEST_F(CProgressReportStartupTest, AFailedPlaceholderKeepsTheNameForALaterSave) {
+    progressFolder = PathOf(QStringLiteral("gone"));
+    report->GetDefaultProgressPath();
+    prompts.typed = {QStringLiteral("Anna")};
+    report->WelcomeNewUser();
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, FileErrorMessage(76));
+    EXPECT_EQ(report->UserName(), "Anna");
+    EXPECT_EQ(report->fileName, PathOf(QStringLiteral("gone/Anna.tdp")));
+}
+
+TEST_F(CProgressReportStartupTest, AnExistingFileOfTheNewNameIsOpenedNotReplaced) {
+    // A hidden report is not listed, so its student is welcomed as new; the grades in it must survive.
+    Report(QStringLiteral(".Anna.tdp"), 3);
+    const QByteArray before = ReadFile(PathOf(QStringLiteral(".Anna.tdp")));
+    prompts.typed = {QStringLiteral(".Anna")};
+    report->GetStartupReport();
+    EXPECT_EQ(ReadFile(PathOf(QStringLiteral(".Anna.tdp"))), before);
+    EXPECT_EQ(report->Scores(3).size(), 1u);
+    EXPECT_EQ(report->UserName(), ".Anna");
+}
+
+} // namespace

@@ -1,0 +1,325 @@
+#include "progress/ProgressForm.h"
+
+#include "ProgressFixture.h"
+#include "app/WindowGeometry.h"
+#include "support/FakeMidiOut.h"
+#include "support/FakeRandom.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using Result = IPrompts::Result;
+
+class ProgressFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGlobals();
+        BuildTables();
+        progressFolder = folder.path();
+        form = std::make_unique<ProgressForm>(
+            AppContext{prompts, clock, random, dialog, midiOut, folder.path()});
+        form->Report().SetLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        form->SetUserChooser(&chooser);
+    }
+    void TearDown() override {
+        form.reset();
+        ResetGlobals();
+    }
+
+    CProgressReport& report() { return form->Report(); }
+
+    void Add(int chapter, int part, int score, QDate date = QDate(2004, 12, 14)) {
+        auto grade = std::make_shared<CGrade>(clock);
+        grade->GradeDate(ToOleDate(date));
+        grade->Exercise(0, chapter);
+        grade->Exercise(1, part);
+        grade->Score(score);
+        grade->TotChords(10);
+        report().RecordScore(grade);
+    }
+    // Shows chapter `chapter` holding grades of scores 1..count (part = score - 1), none of them unsaved.
+    void ShowChapter(int chapter, int count) {
+        for (int s = 1; s <= count; ++s)
+            Add(chapter, s - 1, s);
+        report().IsDirty = false;
+        form->show();
+        form->RepaintReport();
+    }
+    std::vector<int> RowScores() const {
+        std::vector<int> scores;
+        for (const auto& g : form->Report().Scores(form->Report().curChap))
+            scores.push_back(g->Score());
+        return scores;
+    }
+    void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QListWidget* list = form->ScoresList;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                          list->visualItemRect(list->item(row)).center());
+    }
+
+    QTemporaryDir folder;
+    FakePrompts prompts;
+    FakeClock clock;
+    FakeRandom random;
+    FakeCommonDialog dialog;
+    FakeMidiOut midiOut;
+    FakeUserChooser chooser;
+    std::unique_ptr<ProgressForm> form;
+};
+
+TEST_F(ProgressFormTest, LayoutInTwips) {
+    EXPECT_EQ(form->windowTitle(), "Progress Report");
+    EXPECT_EQ(form->size(), QSize(TwipsToPixels(7245), TwipsToPixels(4620)));
+    struct Place {
+        QWidget* control;
+        QRect rect;
+        const char* text;
+    } places[] = {
+        {form->NameLabel, TwipsRect(240, 120, 3375, 375), nullptr},
+        {form->DateLabel, TwipsRect(3840, 120, 3135, 375), nullptr},
+        {form->ChapCombo, TwipsRect(240, 600, 2655, 315), nullptr},
+        {form->ScoresList, TwipsRect(240, 960, 6735, 2595), nullptr},
+        {form->ByDateBtn, TwipsRect(240, 3720, 1215, 375), "Sort by Date"},
+        {form->ByTypeBtn, TwipsRect(240, 4080, 1215, 375), "Sort by Part"},
+        {form->ClearAllBtn, TwipsRect(1440, 3720, 1335, 375), "Delete All"},
+        {form->ClearSelButton, TwipsRect(1440, 4080, 1335, 375), "Delete Selection"},
+        {form->SaveBtn, TwipsRect(3120, 3720, 1695, 375), "Save"},
+        {form->PrintBtn, TwipsRect(3120, 4080, 1695, 375), "Print"},
+        {form->CloseBtn, TwipsRect(5280, 3720, 1695, 735), "Close"},
+    };
+    for (const Place& p : places) {
+        EXPECT_EQ(p.control->geometry(), p.rect) << p.control->objectName().toStdString();
+        if (p.text) {
+            EXPECT_EQ(static_cast<QPushButton*>(p.control)->text(), p.text);
+        }
+    }
+    EXPECT_EQ(form->ScoresList->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(form->ScoresList->flow(), QListView::TopToBottom);
+    EXPECT_TRUE(form->ScoresList->isWrapping());
+}
+
+TEST_F(ProgressFormTest, TheSixteenChapterEntries) {
+    const char* entries[] = {"Ch1: I, V, V7",
+                             "Ch2: I6, V6, vii6",
+                             "Ch3: Inversions of V7",
+                             "Ch4: IV ii ii6",
+                             "Ch5: vi IV6",
+                             "Ch6: ii7",
+                             "Ch7: IV7",
+                             "Ch8: vii7",
+                             "Ch9: iii",
+                             "Ch10: I6/4, ii6/4, V6/4",
+                             "Ch11: iii6/4, IV6/4, vi6/4",
+                             "Ch12: I7",
+                             "Ch13: iii7",
+                             "Ch14: vi7",
+                             "Chapter 15: Neapolitan",
+                             "Chapter 16: Augmented Sixth"};
+    ASSERT_EQ(form->ChapCombo->count(), kChapters);
+    for (int c = 0; c < kChapters; ++c)
+        EXPECT_EQ(form->ChapCombo->itemText(c), entries[c]) << c;
+}
+
+TEST_F(ProgressFormTest, ButtonsFollowRowsSelectionAndUnsavedChanges) {
+    struct Case {
+        int rows;
+        bool select, dirty;
+        bool deleteAll, sort, deleteSel, save;
+    } cases[] = {
+        {0, false, false, false, false, false, false}, {1, false, false, true, false, false, false},
+        {1, true, false, true, false, true, false},    {2, false, true, true, true, false, true},
+        {3, true, true, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        report().ClearReport();
+        ShowChapter(0, c.rows);
+        report().IsDirty = c.dirty;
+        form->AdjustFormButtons();
+        if (c.select)
+            ClickRow(0);
+        const std::string what =
+            std::to_string(c.rows) + (c.select ? " selected" : "") + (c.dirty ? " dirty" : "");
+        EXPECT_EQ(form->ClearAllBtn->isEnabled(), c.deleteAll) << what;
+        EXPECT_EQ(form->PrintBtn->isEnabled(), c.deleteAll) << what;
+        EXPECT_EQ(form->ByDateBtn->isEnabled(), c.sort) << what;
+        EXPECT_EQ(form->ByTypeBtn->isEnabled(), c.sort) << what;
+        EXPECT_EQ(form->ClearSelButton->isEnabled(), c.deleteSel) << what;
+        EXPECT_EQ(form->SaveBtn->isEnabled(), c.save) << what;
+        EXPECT_TRUE(form->CloseBtn->isEnabled()) << what;
+    }
+}
+
+TEST_F(ProgressFormTest, DeletingRowsOneAndTwoOfFourLeavesTheOtherTwo) {
+    ShowChapter(5, 4);
+    ClickRow(0);
+    ClickRow(1, Qt::ControlModifier);
+    prompts.answers = {Result::Yes};
+    QTest::mouseClick(form->ClearSelButton, Qt::LeftButton);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "Delete these 2 selected items?");
+    EXPECT_EQ(prompts.boxes[0].title, "Delete Selection");
+    EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::YesNo);
+    EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Question);
+    EXPECT_EQ(RowScores(), (std::vector<int>{3, 4}));
+    EXPECT_EQ(form->ScoresList->count(), 2);
+    EXPECT_TRUE(form->ScoresList->selectedItems().isEmpty());
+    EXPECT_TRUE(form->SaveBtn->isEnabled());
+}
+
+TEST_F(ProgressFormTest, DeletingTheLastTwoOfThreeLeavesTheFirst) {
+    ShowChapter(5, 3);
+    ClickRow(1);
+    ClickRow(2, Qt::ShiftModifier);
+    prompts.answers = {Result::Yes};
+    form->ClearSelButton->click();
+    EXPECT_EQ(RowScores(), (std::vector<int>{1}));
+}
+
+TEST_F(ProgressFormTest, TheDeletionQuestionCountsTheSelectedRows) {
+    ShowChapter(0, 4);
+    ClickRow(0);
+    ClickRow(2, Qt::ShiftModifier);
+    prompts.answers = {Result::No};
+    form->ClearSelButton->click();
+    EXPECT_EQ(prompts.boxes.back().text, "Delete these 3 selected items?");
+    EXPECT_EQ(RowScores(), (std::vector<int>{1, 2, 3, 4}));
+
+    ClickRow(3);
+    prompts.answers = {Result::No};
+    form->ClearSelButton->click();
+    EXPECT_EQ(prompts.boxes.back().text, "Delete this selected item?");
+    EXPECT_FALSE(report().IsDirty);
+}
+
+TEST_F(ProgressFormTest, DeleteSelectionWithNothingSelectedSaysSo) {
+    ShowChapter(0, 2);
+    QMetaObject::invokeMethod(form.get(), "ClearSelButton_Click");
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "There are no items selected.");
+    EXPECT_EQ(prompts.boxes[0].title, "Clear Selection");
+    EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::Ok);
+    EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Exclamation);
+    EXPECT_EQ(RowScores().size(), 2u);
+}
+
+TEST_F(ProgressFormTest, DeleteAllAsksAndEmptiesOnlyThisChapter) {
+    Add(9, 0, 50);
+    ShowChapter(3, 3);
+    prompts.answers = {Result::No};
+    form->ClearAllBtn->click();
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "Delete all the scores for this Chapter?");
+    EXPECT_EQ(prompts.boxes[0].title, "Delete All");
+    EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::YesNo);
+    EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Question);
+    EXPECT_EQ(form->ScoresList->count(), 3);
+
+    prompts.answers = {Result::Yes};
+    form->ClearAllBtn->click();
+    EXPECT_EQ(form->ScoresList->count(), 0);
+    EXPECT_TRUE(report().Scores(3).empty());
+    EXPECT_EQ(report().Scores(9).size(), 1u);
+    EXPECT_FALSE(form->ClearAllBtn->isEnabled());
+    EXPECT_TRUE(form->SaveBtn->isEnabled());
+}
+
+TEST_F(ProgressFormTest, SortButtonsOrderTheRowsAndEnableSave) {
+    for (int part : {2, 0, 3, 1})
+        Add(1, part, 10 * part);
+    report().IsDirty = false;
+    form->show();
+    form->RepaintReport();
+    form->ByTypeBtn->click();
+    EXPECT_EQ(RowScores(), (std::vector<int>{0, 10, 20, 30}));
+    EXPECT_EQ(form->ScoresList->item(0)->text(), "12/14/2004 Part 1  Major    10 chords 0%");
+    EXPECT_EQ(form->ScoresList->item(3)->text(), "12/14/2004 Part 4  Major    10 chords 30%");
+    EXPECT_TRUE(form->SaveBtn->isEnabled());
+
+    report().ClearReport();
+    Add(1, 0, 3, QDate(2005, 3, 3));
+    Add(1, 0, 1, QDate(2005, 3, 1));
+    Add(1, 0, 2, QDate(2005, 3, 2));
+    form->RepaintReport();
+    form->ByDateBtn->click();
+    EXPECT_EQ(RowScores(), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(form->ScoresList->item(0)->text().startsWith("3/1/2005 "));
+}
+
+TEST_F(ProgressFormTest, EscapePressesSave) {
+    ShowChapter(0, 2);
+    report().fileName = QDir(folder.path()).filePath(QStringLiteral("Esc.tdp"));
+    report().IsDirty = true;
+    form->AdjustFormButtons();
+    form->ScoresList->setFocus();
+    QTest::keyClick(form->ScoresList, Qt::Key_Escape);
+    EXPECT_FALSE(report().IsDirty);
+    EXPECT_EQ(QFileInfo(report().fileName).size(), 40);
+}
+
+TEST_F(ProgressFormTest, TheComboShowsTheChosenChapterAndRepaintFollowsTheReport) {
+    Add(8, 0, 88);
+    Add(0, 0, 11);
+    form->show();
+    form->RepaintReport();
+    EXPECT_EQ(form->ChapCombo->currentIndex(), 0);
+    form->ChapCombo->setCurrentIndex(8); // "Ch9: iii"
+    EXPECT_EQ(report().curChap, 8);
+    ASSERT_EQ(form->ScoresList->count(), 1);
+    EXPECT_TRUE(form->ScoresList->item(0)->text().endsWith("88%"));
+
+    Add(2, 0, 22); // recorded elsewhere, e.g. at the end of an exercise
+    form->RepaintReport();
+    EXPECT_EQ(form->ChapCombo->currentText(), "Ch3: Inversions of V7");
+    ASSERT_EQ(form->ScoresList->count(), 1);
+    EXPECT_TRUE(form->ScoresList->item(0)->text().endsWith("22%"));
+}
+
+TEST_F(ProgressFormTest, ShowingTheWindowFillsNameDateAndList) {
+    Add(4, 0, 44);
+    report().UserName(QStringLiteral("Anna"));
+    form->show();
+    EXPECT_EQ(form->NameLabel->text(), "Anna");
+    EXPECT_EQ(form->DateLabel->text(), "Tuesday, December 14, 2004");
+    EXPECT_EQ(form->ChapCombo->currentIndex(), 4);
+    EXPECT_EQ(form->ScoresList->count(), 1);
+}
+
+TEST_F(ProgressFormTest, CloseAndTheCloseBoxOnlyHideTheWindow) {
+    ShowChapter(0, 1);
+    report().IsDirty = true;
+    CProgressReport* before = &report();
+    form->CloseBtn->click();
+    EXPECT_FALSE(form->isVisible());
+    form->show();
+    EXPECT_TRUE(form->isVisible());
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(&report(), before);
+    EXPECT_EQ(report().Scores(0).size(), 1u);
+    EXPECT_TRUE(report().IsDirty);
+}
+
+TEST_F(ProgressFormTest, LoadRunsTheStartupChoiceOnceWithoutShowingTheWindow) {
+    prompts.typed = {QStringLiteral("Anna"), QStringLiteral("Again")};
+    form->Load();
+    form->Load();
+    EXPECT_EQ(prompts.inputs.size(), 1u);
+    EXPECT_EQ(report().UserName(), "Anna");
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder.path()).filePath(QStringLiteral("Anna.tdp"))));
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(ProgressFormTest, PrintIsHandedToWhoeverPrints) {
+    ShowChapter(0, 1);
+    int requests = 0;
+    QObject::connect(form.get(), &ProgressForm::printRequested, [&] { ++requests; });
+    form->PrintBtn->click();
+    EXPECT_EQ(requests, 1);
+}
+
+} // namespace
