@@ -1,8 +1,8 @@
 #pragma once
 // Uniform random numbers for key and chord choice.
 
+#include <array>
 #include <cstdint>
-#include <random>
 
 class IRandom {
 public:
@@ -13,8 +13,9 @@ public:
     virtual void Randomize() = 0;
 };
 
-// Seeded once from a high-resolution clock. A re-seed mixes new clock bits into the running state instead of
-// restarting it, so two re-seeds within the same clock tick never replay the same draws.
+// xoshiro256** seeded once from a high-resolution clock and the system's entropy. A re-seed mixes new clock
+// bits into the running state instead of restarting it, so two re-seeds within the same clock tick never
+// replay the same draws; it is cheap enough to run before every chord.
 class SystemRandom : public IRandom {
 public:
     SystemRandom();
@@ -22,5 +23,6 @@ public:
     void Randomize() override;
 
 private:
-    std::mt19937_64 engine_;
+    std::uint64_t Next();
+    std::array<std::uint64_t, 4> state_{};
 };
