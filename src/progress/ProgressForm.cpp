@@ -117,6 +117,16 @@ void ProgressForm::Load() {
     report_->GetStartupReport();
 }
 
+void ProgressForm::ShowReport() {
+    const bool wasVisible = isVisible();
+    show();
+    raise();
+    activateWindow();
+    // Showing a hidden window repaints it already.
+    if (wasVisible)
+        RepaintReport();
+}
+
 void ProgressForm::SetUserChooser(IUserChooser* chooser) {
     report_->SetUserChooser(chooser ? chooser : this);
 }

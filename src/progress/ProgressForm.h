@@ -25,6 +25,8 @@ public:
     // Centres the window and runs the start-up choice of the student; once per run, at start-up, while the
     // window stays hidden.
     void Load();
+    // Shows the window, not modal, in front of the others and up to date with the report.
+    void ShowReport();
     // The steps run whenever the window is shown or comes back into view: chapter, list, date and name.
     void RepaintReport();
 

@@ -57,7 +57,10 @@ std::error_code ReportFileSystem::ListReports(const QString& folder, QStringList
 int ReportFileSystem::ReadAll(const QString& path, QByteArray& bytes) {
     bytes.clear();
     QFile file(path);
-    if (!QFileInfo(path).exists()) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        return ClassicFileError(EISDIR, path);
+    if (!info.exists()) {
         errno = 0;
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return Failure(errno, path);

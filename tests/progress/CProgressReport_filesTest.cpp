@@ -127,6 +127,22 @@ TEST_F(CProgressReportFilesTest, ANameThatDoesNotExistYetOpensAsAnEmptyReport) {
     EXPECT_EQ(QFileInfo(report->fileName).size(), 0);
 }
 
+TEST_F(CProgressReportFilesTest, AFileThatCannotBeOpenedIsReportedAndNotSavedOver) {
+    QDir(folder.path()).mkdir(QStringLiteral("Folder.tdp"));
+    struct Case {
+        const char* name;
+        int number;
+    } cases[] = {{"gone/Anna.tdp", 76}, {"Folder.tdp", 75}};
+    for (const Case& c : cases) {
+        prompts.boxes.clear();
+        report->fileName = PathOf(QString::fromLatin1(c.name));
+        EXPECT_FALSE(report->ReadReport()) << c.name;
+        ASSERT_EQ(prompts.boxes.size(), 1u) << c.name;
+        EXPECT_EQ(prompts.boxes[0].text, FileErrorMessage(c.number)) << c.name;
+        EXPECT_TRUE(report->fileName.isEmpty()) << c.name;
+    }
+}
+
 TEST_F(CProgressReportFilesTest, SavingAfterDeletionsShrinksTheFile) {
     const QString path =
         Existing(QStringLiteral("Cleo.tdp"),

@@ -16,6 +16,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 // A disk on which writing can run out of space half-way and listing a folder can fail like a drive without
 // its disk, failures a test running as root cannot provoke for real.

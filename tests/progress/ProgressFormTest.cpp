@@ -289,6 +289,18 @@ TEST_F(ProgressFormTest, ShowingTheWindowFillsNameDateAndList) {
     EXPECT_EQ(form->ScoresList->count(), 1);
 }
 
+TEST_F(ProgressFormTest, ShowReportBringsAnOpenWindowUpToDate) {
+    form->ShowReport();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->ScoresList->count(), 0);
+    Add(6, 0, 66);
+    report().UserName(QStringLiteral("Ben"));
+    form->ShowReport();
+    EXPECT_EQ(form->ChapCombo->currentIndex(), 6);
+    EXPECT_EQ(form->ScoresList->count(), 1);
+    EXPECT_EQ(form->NameLabel->text(), "Ben");
+}
+
 TEST_F(ProgressFormTest, CloseAndTheCloseBoxOnlyHideTheWindow) {
     ShowChapter(0, 1);
     report().IsDirty = true;
