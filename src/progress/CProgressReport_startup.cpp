@@ -34,7 +34,10 @@ void CProgressReport::GetStartupReport() {
 }
 
 void CProgressReport::GetDefaultProgressPath() {
-    progressPath = progressFolder + QLatin1Char('/');
+    // Qt takes '/' on every platform; a folder that already ends in one (the root) does not get a second.
+    progressPath = progressFolder;
+    if (!progressPath.endsWith(QLatin1Char('/')) && !progressPath.endsWith(QLatin1Char('\\')))
+        progressPath += QLatin1Char('/');
 }
 
 bool CProgressReport::ListStudents(QStringList& names, QStringList& files, int* error) {

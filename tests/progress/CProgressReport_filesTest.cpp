@@ -77,6 +77,24 @@ TEST_F(CProgressReportFilesTest, ReadingFilesEachRecordUnderItsOwnChapterInFileO
     EXPECT_FALSE(report->IsDirty);
 }
 
+TEST_F(CProgressReportFilesTest, UnusualFieldValuesAreKeptExactlyAsRead) {
+    // A time of day in the date, a part, mode, key, score and count outside their usual ranges, negatives.
+    const QByteArray record = QByteArray::fromHex("000000c0b7b7e240") + Record(12, 7, -1, -2, 300, -5).mid(8);
+    const QString path = Existing(QStringLiteral("Odd.tdp"), record);
+    ASSERT_TRUE(report->ReadReport());
+    ASSERT_EQ(report->Scores(12).size(), 1u);
+    const CGrade& g = *report->Scores(12)[0];
+    EXPECT_EQ(g.Exercise(1), 7);
+    EXPECT_EQ(g.Exercise(2), -1);
+    EXPECT_EQ(g.Key(), -2);
+    EXPECT_EQ(g.Score(), 300);
+    EXPECT_EQ(g.TotChords(), -5);
+    EXPECT_TRUE(report->MakeScoreString(g).endsWith(" Part 8  Minor    -5 chords 300%"));
+    report->IsDirty = true;
+    ASSERT_TRUE(report->SaveReport());
+    EXPECT_EQ(ReadFile(path), record);
+}
+
 TEST_F(CProgressReportFilesTest, PiecesShorterThanARecordHoldNoGrade) {
     struct Case {
         const char* what;

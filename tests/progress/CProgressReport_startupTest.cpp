@@ -71,6 +71,16 @@ TEST_F(CProgressReportStartupTest, NamesThatCouldLeadOutOfTheFolderAreRefused) {
     EXPECT_FALSE(QFileInfo::exists(parent.filePath(QStringLiteral("up.tdp"))));
 }
 
+TEST_F(CProgressReportStartupTest, TheProgressPathIsTheFolderEndingInOneSeparator) {
+    for (const char* folderName : {"/data/reports", "/data/reports/", "/"}) {
+        progressFolder = QString::fromLatin1(folderName);
+        report->GetDefaultProgressPath();
+        EXPECT_TRUE(report->progressPath.endsWith(QLatin1Char('/'))) << folderName;
+        EXPECT_FALSE(report->progressPath.endsWith(QStringLiteral("//"))) << folderName;
+        EXPECT_TRUE(report->progressPath.startsWith(progressFolder)) << folderName;
+    }
+}
+
 TEST_F(CProgressReportStartupTest, OnlyNormalReportFilesCount) {
     WriteFile(PathOf(QStringLiteral("notes.txt")), "x");
     WriteFile(PathOf(QStringLiteral(".hidden.tdp")), "x");
