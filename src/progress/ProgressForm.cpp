@@ -233,9 +233,25 @@ void ProgressForm::showEvent(QShowEvent* event) {
     RepaintReport();
 }
 
+bool ProgressForm::ShowsReportAsItIs() const {
+    const CProgressReport& report = *report_;
+    if (ChapCombo->currentIndex() != report.curChap || NameLabel->text() != report.UserName() ||
+        DateLabel->text() != report.Locale().toString(ctx_.clock.Today(), QLocale::LongFormat))
+        return false;
+    const CProgressReport::GradeList& grades = report.Scores(report.curChap);
+    if (ScoresList->count() != static_cast<int>(grades.size()))
+        return false;
+    for (int row = 0; row < ScoresList->count(); ++row)
+        if (ScoresList->item(row)->text() != report.MakeScoreString(*grades[static_cast<std::size_t>(row)]))
+            return false;
+    return true;
+}
+
 bool ProgressForm::event(QEvent* event) {
-    // Coming back to the front is this window's "uncovered": what changed meanwhile shows now.
-    if (event->type() == QEvent::WindowActivate && isVisible())
+    // Coming back to the front is this window's "uncovered": what changed meanwhile (a score recorded,
+    // another report opened) shows now. A window that is still up to date keeps the rows the student
+    // selected.
+    if (event->type() == QEvent::WindowActivate && isVisible() && !ShowsReportAsItIs())
         RepaintReport();
     return QWidget::event(event);
 }

@@ -74,6 +74,8 @@ private slots:
 
 private:
     void SetColumnWidth(int widestRow);
+    // Whether chapter, name, date and rows are what a repaint would show.
+    bool ShowsReportAsItIs() const;
 
     AppContext ctx_;
     std::unique_ptr<CProgressReport> report_;

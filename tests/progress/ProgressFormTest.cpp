@@ -301,6 +301,19 @@ TEST_F(ProgressFormTest, ShowReportBringsAnOpenWindowUpToDate) {
     EXPECT_EQ(form->NameLabel->text(), "Ben");
 }
 
+TEST_F(ProgressFormTest, ComingToTheFrontShowsChangesButKeepsASelectionWhenNothingChanged) {
+    ShowChapter(0, 3);
+    ClickRow(1);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(form.get(), &activate);
+    EXPECT_EQ(form->ScoresList->selectedItems().size(), 1);
+
+    Add(0, 0, 99); // recorded while the window was behind the main window
+    QCoreApplication::sendEvent(form.get(), &activate);
+    EXPECT_EQ(form->ScoresList->count(), 4);
+    EXPECT_TRUE(form->ScoresList->selectedItems().isEmpty());
+}
+
 TEST_F(ProgressFormTest, CloseAndTheCloseBoxOnlyHideTheWindow) {
     ShowChapter(0, 1);
     report().IsDirty = true;
