@@ -7,6 +7,8 @@
 #include "exercise/CExercise.h"
 #include "exercise/ChooseExForm.h"
 #include "midi/CPlayer.h"
+#include "progress/CProgressReport.h"
+#include "progress/ProgressForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -221,8 +223,22 @@ void MainForm::BuildMenus() {
 }
 
 void MainForm::UpdateFileMenu() {
-    // Nothing is unsaved until a report holds new grades.
-    mnuSaveReport->setEnabled(false);
+    mnuSaveReport->setEnabled(report_ && report_->IsDirty);
+}
+
+void MainForm::ConnectReportCommands() {
+    connect(mnuShowReport, &QAction::triggered, progressForm_, &ProgressForm::ShowReport);
+    connect(mnuNewReport, &QAction::triggered, this, [this] { report_->NewReport(); });
+    connect(mnuOpenReport, &QAction::triggered, this, [this] {
+        if (report_->OpenReport())
+            progressForm_->ShowReport();
+    });
+    connect(mnuSaveReport, &QAction::triggered, this, [this] { report_->SaveReport(); });
+    // Save As writes under the chosen name at once, as a user expects of it.
+    connect(mnuSaveReportAs, &QAction::triggered, this, [this] {
+        if (report_->SaveReportAs())
+            report_->WriteReport();
+    });
 }
 
 void MainForm::Startup() {
@@ -256,6 +272,10 @@ void MainForm::Startup() {
     setEnabled(true);
     activateWindow();
     setFocus();
+    progressForm_ = new ProgressForm(ctx_, this);
+    report_ = &progressForm_->Report();
+    ConnectReportCommands();
+    progressForm_->Load();
 }
 
 void MainForm::SetAnsCaption(int index, const QString& caption) {
@@ -542,7 +562,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
     const auto answer = ctx_.prompts.MsgBox(QStringLiteral("Are you sure you want to exit?"),
                                             QStringLiteral("Exit Triadix"), IPrompts::Buttons::YesNo,
                                             IPrompts::Icon::Question);
-    if (answer != IPrompts::Result::Yes) {
+    if (answer != IPrompts::Result::Yes || (report_ && !report_->ConfirmSaveReport())) {
         event->ignore();
         return;
     }

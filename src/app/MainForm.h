@@ -15,6 +15,7 @@
 class CExercise;
 class CPlayer;
 class CProgressReport;
+class ProgressForm;
 class QDialog;
 class QAction;
 class QGroupBox;
@@ -118,8 +119,8 @@ public:
 
     // The figures the labels show come from here (the current exercise); none means zeros and empty answers.
     void SetExerciseReadout(const IExerciseReadout* readout) { readout_ = readout; }
-    // The progress report that recorded grades go to.
-    void SetReport(CProgressReport* report) { report_ = report; }
+    // The progress report window, loaded at start-up; it owns the report that recorded grades go to.
+    ProgressForm* progressForm() const { return progressForm_; }
     CProgressReport* Report() const { return report_; }
     // How a modal dialog is run: exec() in the program, a scripted function in tests.
     using ModalRunner = std::function<void(QDialog&)>;
@@ -155,12 +156,14 @@ private:
     void BuildControls();
     void BuildMenus();
     void UpdateFileMenu();
+    void ConnectReportCommands();
     void ShowAbout();
     void SetLabelColor(QLabel* label, std::uint32_t bgr);
     bool HandleKey(QKeyEvent* event);
 
     AppContext ctx_;
     const IExerciseReadout* readout_ = nullptr;
+    ProgressForm* progressForm_ = nullptr;
     CProgressReport* report_ = nullptr;
     ModalRunner runModal_;
     QString customCaption_;

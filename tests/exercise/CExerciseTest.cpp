@@ -208,7 +208,7 @@ TEST_F(CExerciseTest, SuccessiveRunsNeverShareAKey) {
 TEST_F(CExerciseTest, TonicOfAMinorIsBuiltOnTheLoweredCentre) {
     SeededRandom fixed;
     fixed.scripted = {0.0, 9.5 / 12.0};
-    CExercise exercise(*form->thePlayer, *form, fixed, clock, prompts, report.get());
+    CExercise exercise(*form->thePlayer, *form, fixed, clock, prompts, report);
     ExerciseSelection = {0, 0, 1};
     exercise.StartExercise();
     EXPECT_EQ(exercise.theGrade->Key(), 9) << "C is the current centre, so the draw of 0 is drawn again";
@@ -243,7 +243,7 @@ TEST_F(CExerciseTest, StopOffersRecordingOnlyForAnsweredChapterRuns) {
     prompts.boxes.clear();
     form->Exercise.reset();
     ExerciseSelection = {-1, 0, 0};
-    CExercise custom(*form->thePlayer, *form, random, clock, prompts, report.get());
+    CExercise custom(*form->thePlayer, *form, random, clock, prompts, report);
     custom.isExercise = true;
     custom.theGrade = std::make_shared<CGrade>(clock);
     custom.theGrade->TotChords(3);

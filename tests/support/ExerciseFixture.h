@@ -18,21 +18,23 @@ protected:
     SeededRandom random{7};
     FakeCommonDialog dialog;
     FakeMidiOut midi;
-    std::unique_ptr<CProgressReport> report;
+    CProgressReport* report = nullptr;
     std::unique_ptr<MainForm> form;
 
     void SetUp() override {
         ResetGlobals();
         form = std::make_unique<MainForm>(AppContext{prompts, clock, random, dialog, midi, folder.path()});
+        // A new student who gives no name: the run goes on without a report file.
+        prompts.typed = {std::nullopt};
         form->Startup();
-        report = std::make_unique<CProgressReport>(prompts, dialog, clock);
-        form->SetReport(report.get());
+        report = form->Report();
         midi.sent.clear();
         clock.sleeps.clear();
+        prompts.boxes.clear();
+        prompts.inputs.clear();
     }
     void TearDown() override {
         form.reset();
-        report.reset();
         ResetGlobals();
     }
 
