@@ -139,6 +139,14 @@ TEST_F(MainFormTest, EnterPressesStartAndEscapePressesStop) {
     EXPECT_EQ(stops.count(), 1);
 }
 
+TEST_F(MainFormTest, RightClickOnStartPopsUpTheChaptersMenu) {
+    form->StartButton->show();
+    QTest::mouseClick(form->StartButton, Qt::RightButton);
+    EXPECT_TRUE(form->mnuChapters->isVisible());
+    EXPECT_TRUE(prompts.boxes.empty()) << "a right click is no Start";
+    form->mnuChapters->hide();
+}
+
 TEST_F(MainFormTest, StartWithoutAChosenExerciseAsksForAChapter) {
     form->StartButton->show();
     form->StartButton->click();
