@@ -55,7 +55,15 @@ bool CommonDialog::IsValidFileName(const QString& fileName) {
         if (c.unicode() < 32)
             return false;
         switch (c.unicode()) {
-        case '/': case '\\': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
+        case '/':
+        case '\\':
+        case ':':
+        case '*':
+        case '?':
+        case '"':
+        case '<':
+        case '>':
+        case '|':
             return false;
         default:
             break;

@@ -89,14 +89,14 @@ constexpr PartRow kPartRows[] = {
     {15, 2, "Part 3: French Augmented Sixth", "Part 3: French Augmented Sixth"},
 };
 
-constexpr const char* kChapterWords[kChapters] = {"One",    "Two",      "Three",    "Four",    "Five",   "Six",
-                                                  "Seven",  "Eight",    "Nine",     "Ten",     "Eleven", "Twelve",
-                                                  "Thirteen", "Fourteen", "Fifteen", "Sixteen"};
+constexpr const char* kChapterWords[kChapters] = {
+    "One",  "Two", "Three",  "Four",   "Five",     "Six",      "Seven",   "Eight",
+    "Nine", "Ten", "Eleven", "Twelve", "Thirteen", "Fourteen", "Fifteen", "Sixteen"};
 
 // Major keys give the flat name first, minor keys the sharp name first.
 constexpr const char* kKeyWords[kPitchClasses][kModes] = {
-    {"C", "C"},   {"C#/Db", "C#"}, {"D", "D"},         {"Eb", "Eb/D#"}, {"E", "E"},         {"F", "F"},
-    {"F#/Gb", "F#"}, {"G", "G"},   {"Ab", "Ab/G#"}, {"A", "A"},       {"Bb", "Bb/A#"}, {"B/Cb", "B"},
+    {"C", "C"},      {"C#/Db", "C#"}, {"D", "D"},      {"Eb", "Eb/D#"}, {"E", "E"},      {"F", "F"},
+    {"F#/Gb", "F#"}, {"G", "G"},      {"Ab", "Ab/G#"}, {"A", "A"},      {"Bb", "Bb/A#"}, {"B/Cb", "B"},
 };
 
 constexpr const char* kFunctionWords[kModes][kFunctions - 1] = {
@@ -110,9 +110,10 @@ struct ErrorText {
 };
 
 constexpr ErrorText kFileErrorTexts[] = {
-    {53, "File Not Found"}, {54, "Bad File Mode"},      {55, "File Already Open"}, {57, "Device I/O Error"},
-    {58, "File Already Exists"}, {61, "Disk Full"},     {67, "Too Many Files"},    {68, "Device Unavailable"},
-    {70, "Permission Denied"}, {71, "Device Not Ready"}, {75, "Path/File Error"},  {76, "Path Not Found"},
+    {53, "File Not Found"},   {54, "Bad File Mode"},       {55, "File Already Open"},
+    {57, "Device I/O Error"}, {58, "File Already Exists"}, {61, "Disk Full"},
+    {67, "Too Many Files"},   {68, "Device Unavailable"},  {70, "Permission Denied"},
+    {71, "Device Not Ready"}, {75, "Path/File Error"},     {76, "Path Not Found"},
 };
 
 } // namespace

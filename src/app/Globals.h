@@ -59,7 +59,8 @@ void BuildFunctionNames();
 // All five, in start-up order.
 void BuildTables();
 
-// Puts every shared value back to its start-up state and empties the tables (for a fresh start and for tests).
+// Puts every shared value back to its start-up state and empties the tables (for a fresh start and for
+// tests).
 void ResetGlobals();
 
 void SelectExercise(IExerciseHost& host, int chapter, int part, int mode);

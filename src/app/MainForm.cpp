@@ -27,10 +27,22 @@ constexpr std::uint32_t kDefaultBg = 0xC00000;
 constexpr std::uint32_t kWrongRed = 0x0000FF;
 
 const char* const kChapterItems[kChapters] = {
-    "&1: I V V7",           "&2: I6 V6 vii6",        "&3: Inversions of V7", "&4: IV ii ii6",
-    "&5: vi IV6",           "&6: ii7",               "&7: IV7",              "&8: vii7",
-    "&9: iii",              "1&0: I6/4 ii6/4 V6/4", "1&1: iii6/4 IV6/4 vi6/4", "1&2: I7",
-    "1&3: iii7",            "1&4: vi7",              "1&5: Neapolitan",      "1&6: Augmented Sixth",
+    "&1: I V V7",
+    "&2: I6 V6 vii6",
+    "&3: Inversions of V7",
+    "&4: IV ii ii6",
+    "&5: vi IV6",
+    "&6: ii7",
+    "&7: IV7",
+    "&8: vii7",
+    "&9: iii",
+    "1&0: I6/4 ii6/4 V6/4",
+    "1&1: iii6/4 IV6/4 vi6/4",
+    "1&2: I7",
+    "1&3: iii7",
+    "1&4: vi7",
+    "1&5: Neapolitan",
+    "1&6: Augmented Sixth",
 };
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect rect, Qt::Alignment align,
@@ -61,8 +73,9 @@ QColor MainForm::ToQColor(std::uint32_t bgr) {
 }
 
 MainForm::MainForm(AppContext context, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint),
       ctx_(std::move(context)), runModal_([](QDialog& dialog) { dialog.exec(); }) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Triadix"));
@@ -108,10 +121,10 @@ void MainForm::BuildControls() {
     StopButton = MakeButton(client, "StopButton", QStringLiteral("Stop"), TwipsRect(5400, 480, 1935, 495));
     PlayTonicButton =
         MakeButton(client, "PlayTonicButton", QStringLiteral("Play Tonic"), TwipsRect(3120, 1080, 1335, 375));
-    RepeatChordButton =
-        MakeButton(client, "RepeatChordButton", QStringLiteral("Repeat Chord"), TwipsRect(4560, 1080, 1335, 375));
-    PlayAnswerButton =
-        MakeButton(client, "PlayAnswerButton", QStringLiteral("Play My Answer"), TwipsRect(6000, 1080, 1335, 375));
+    RepeatChordButton = MakeButton(client, "RepeatChordButton", QStringLiteral("Repeat Chord"),
+                                   TwipsRect(4560, 1080, 1335, 375));
+    PlayAnswerButton = MakeButton(client, "PlayAnswerButton", QStringLiteral("Play My Answer"),
+                                  TwipsRect(6000, 1080, 1335, 375));
     connect(StartButton, &QPushButton::clicked, this, [this] {
         StartButtonClick();
         emit startButtonClicked();
@@ -141,12 +154,12 @@ void MainForm::BuildControls() {
 
     const Qt::Alignment center = Qt::AlignHCenter;
     const Qt::Alignment left = Qt::AlignLeft;
-    KeyLabel = MakeLabel(DisplayArea, "KeyLabel", QStringLiteral("Key of C Major"), TwipsRect(0, 120, 4575, 375),
-                         center, 12, true);
-    ChordLabel =
-        MakeLabel(DisplayArea, "ChordLabel", QStringLiteral("Chord #"), TwipsRect(0, 480, 4575, 375), center, 12, true);
-    ScoreLabel =
-        MakeLabel(DisplayArea, "ScoreLabel", QStringLiteral("Score: 0"), TwipsRect(0, 840, 4575, 375), center, 12, true);
+    KeyLabel = MakeLabel(DisplayArea, "KeyLabel", QStringLiteral("Key of C Major"),
+                         TwipsRect(0, 120, 4575, 375), center, 12, true);
+    ChordLabel = MakeLabel(DisplayArea, "ChordLabel", QStringLiteral("Chord #"), TwipsRect(0, 480, 4575, 375),
+                           center, 12, true);
+    ScoreLabel = MakeLabel(DisplayArea, "ScoreLabel", QStringLiteral("Score: 0"),
+                           TwipsRect(0, 840, 4575, 375), center, 12, true);
     YourAnswerLabel = MakeLabel(DisplayArea, "YourAnswerLabel", QStringLiteral("Your Answer: "),
                                 TwipsRect(120, 1320, 2175, 375), left, 9.75, false);
     CorrectAnswerLabel = MakeLabel(DisplayArea, "CorrectAnswerLabel", QStringLiteral("Correct Answer:"),
@@ -159,12 +172,12 @@ void MainForm::BuildControls() {
     Picture1->setGeometry(TwipsRect(120, 4320, 7455, 495));
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     // The chord list spans the bar under the other two.
-    ChordsLabel = MakeLabel(Picture1, "ChordsLabel", QStringLiteral("I, V, V7"), TwipsRect(120, 120, 7215, 255),
-                            center, 8.25, false);
-    ChapLabel = MakeLabel(Picture1, "ChapLabel", QStringLiteral("Chap. 1 Part 1"), TwipsRect(120, 120, 2055, 255),
-                          left, 8.25, false);
-    ModeLabel = MakeLabel(Picture1, "ModeLabel", QStringLiteral("Major Mode"), TwipsRect(5280, 120, 1935, 255),
-                          Qt::AlignRight, 8.25, false);
+    ChordsLabel = MakeLabel(Picture1, "ChordsLabel", QStringLiteral("I, V, V7"),
+                            TwipsRect(120, 120, 7215, 255), center, 8.25, false);
+    ChapLabel = MakeLabel(Picture1, "ChapLabel", QStringLiteral("Chap. 1 Part 1"),
+                          TwipsRect(120, 120, 2055, 255), left, 8.25, false);
+    ModeLabel = MakeLabel(Picture1, "ModeLabel", QStringLiteral("Major Mode"),
+                          TwipsRect(5280, 120, 1935, 255), Qt::AlignRight, 8.25, false);
     ChapLabel->hide();
     ChordsLabel->hide();
     ModeLabel->hide();
@@ -334,7 +347,8 @@ void MainForm::ShowChapterLabel() {
         return;
     }
     ChapLabel->setText(chapterPrefix + ChapterNames(s.chapter) + QLatin1Char(' ') +
-                       PartNames(s.chapter, s.part, s.mode).left(4) + QLatin1Char(' ') + ChapterNames(s.part));
+                       PartNames(s.chapter, s.part, s.mode).left(4) + QLatin1Char(' ') +
+                       ChapterNames(s.part));
     ChapLabel->show();
 }
 
@@ -348,7 +362,8 @@ void MainForm::ShowChordsLabel() {
 }
 
 void MainForm::ShowModeLabel() {
-    ModeLabel->setText(ExerciseSelection.mode == 0 ? QStringLiteral("Major Mode") : QStringLiteral("Minor Mode"));
+    ModeLabel->setText(ExerciseSelection.mode == 0 ? QStringLiteral("Major Mode")
+                                                   : QStringLiteral("Minor Mode"));
     ModeLabel->show();
 }
 
@@ -373,7 +388,8 @@ void MainForm::ShowScoreLabel() {
 }
 
 void MainForm::ShowYourAnswerLabel() {
-    YourAnswerLabel->setText(QStringLiteral("Your Answer:  ") + (readout_ ? readout_->StuAnswer() : QString()));
+    YourAnswerLabel->setText(QStringLiteral("Your Answer:  ") +
+                             (readout_ ? readout_->StuAnswer() : QString()));
     YourAnswerLabel->show();
 }
 
@@ -399,11 +415,21 @@ void MainForm::ShowRightWrongLabel(bool theType) {
 void MainForm::SetButtonVisible(Button button, bool visible) {
     QPushButton* target = nullptr;
     switch (button) {
-    case Button::Start: target = StartButton; break;
-    case Button::Stop: target = StopButton; break;
-    case Button::PlayTonic: target = PlayTonicButton; break;
-    case Button::RepeatChord: target = RepeatChordButton; break;
-    case Button::PlayAnswer: target = PlayAnswerButton; break;
+    case Button::Start:
+        target = StartButton;
+        break;
+    case Button::Stop:
+        target = StopButton;
+        break;
+    case Button::PlayTonic:
+        target = PlayTonicButton;
+        break;
+    case Button::RepeatChord:
+        target = RepeatChordButton;
+        break;
+    case Button::PlayAnswer:
+        target = PlayAnswerButton;
+        break;
     }
     target->setVisible(visible);
 }
@@ -425,7 +451,8 @@ void MainForm::StopExercise() {
 void MainForm::StartButtonAsStart() {
     if (!exerciseChosen || !Exercise) {
         ctx_.prompts.MsgBox(QStringLiteral("Make a choice from the Chapters Menu to begin."),
-                            QStringLiteral("Triadix Startup"), IPrompts::Buttons::Ok, IPrompts::Icon::Question);
+                            QStringLiteral("Triadix Startup"), IPrompts::Buttons::Ok,
+                            IPrompts::Icon::Question);
         return;
     }
     Exercise->StartExercise();
@@ -466,8 +493,9 @@ void MainForm::ButtonMenuItemClick(int item) {
             Exercise->PlayAnswerButton();
         return;
     }
-    ctx_.prompts.MsgBox(QStringLiteral("This has not yet been implemented."), QStringLiteral("Triadix Information"),
-                        IPrompts::Buttons::OkCancel, IPrompts::Icon::None);
+    ctx_.prompts.MsgBox(QStringLiteral("This has not yet been implemented."),
+                        QStringLiteral("Triadix Information"), IPrompts::Buttons::OkCancel,
+                        IPrompts::Icon::None);
 }
 
 void MainForm::EndExercise() {
@@ -499,7 +527,8 @@ void MainForm::ApplyDisplayColors() {
     QPalette palette = DisplayArea->palette();
     palette.setColor(QPalette::Window, ToQColor(mainBgColor));
     DisplayArea->setPalette(palette);
-    for (QLabel* label : {KeyLabel, ChordLabel, ScoreLabel, YourAnswerLabel, CorrectAnswerLabel, RightWrongLabel})
+    for (QLabel* label :
+         {KeyLabel, ChordLabel, ScoreLabel, YourAnswerLabel, CorrectAnswerLabel, RightWrongLabel})
         SetLabelColor(label, mainTextColor);
 }
 
@@ -559,9 +588,9 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
-    const auto answer = ctx_.prompts.MsgBox(QStringLiteral("Are you sure you want to exit?"),
-                                            QStringLiteral("Exit Triadix"), IPrompts::Buttons::YesNo,
-                                            IPrompts::Icon::Question);
+    const auto answer =
+        ctx_.prompts.MsgBox(QStringLiteral("Are you sure you want to exit?"), QStringLiteral("Exit Triadix"),
+                            IPrompts::Buttons::YesNo, IPrompts::Icon::Question);
     if (answer != IPrompts::Result::Yes || (report_ && !report_->ConfirmSaveReport())) {
         event->ignore();
         return;

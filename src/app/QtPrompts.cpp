@@ -17,24 +17,43 @@ IPrompts::Result QtPrompts::MsgBox(const QString& text, const QString& title, Bu
     box.setWindowTitle(title);
     box.setText(DisplayText(text));
     switch (icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Icon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
     }
     switch (buttons) {
-    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
     switch (box.exec()) {
-    case QMessageBox::Yes: return Result::Yes;
-    case QMessageBox::No: return Result::No;
-    case QMessageBox::Cancel: return Result::Cancel;
+    case QMessageBox::Yes:
+        return Result::Yes;
+    case QMessageBox::No:
+        return Result::No;
+    case QMessageBox::Cancel:
+        return Result::Cancel;
     default:
         // Escape on a Yes/No box answers No, as a closed box would.
         if (buttons == Buttons::YesNo)
@@ -45,7 +64,8 @@ IPrompts::Result QtPrompts::MsgBox(const QString& text, const QString& title, Bu
     }
 }
 
-std::optional<QString> QtPrompts::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+std::optional<QString> QtPrompts::InputBox(const QString& prompt, const QString& title,
+                                           const QString& defaultText) {
     bool ok = false;
     const QString text =
         QInputDialog::getText(parent_, title, DisplayText(prompt), QLineEdit::Normal, defaultText, &ok);

@@ -9,7 +9,8 @@
 #include <QPainterPath>
 
 SplashForm::SplashForm(QWidget* parent)
-    : QDialog(parent, (parent ? Qt::Dialog : Qt::Tool) | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent,
+              (parent ? Qt::Dialog : Qt::Tool) | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("Triadix"));
     setFixedSize(TwipsToPixels(5370), TwipsToPixels(3015));
     SplashPic = new QLabel(this);
@@ -42,7 +43,8 @@ QPixmap SplashForm::ProductPicture(const QSize& size) {
     QFont subtitle(QStringLiteral("DejaVu Sans"));
     subtitle.setPixelSize(h / 16);
     p.setFont(subtitle);
-    p.drawText(QRect(0, h / 3 + h / 40, w, h / 12), Qt::AlignCenter, QStringLiteral("Ear training in four-part harmony"));
+    p.drawText(QRect(0, h / 3 + h / 40, w, h / 12), Qt::AlignCenter,
+               QStringLiteral("Ear training in four-part harmony"));
 
     // A five-line staff with a whole-note chord (C E G C) and a bar line.
     const int gap = h / 22;
@@ -64,7 +66,8 @@ QPixmap SplashForm::ProductPicture(const QSize& size) {
         for (int step : chords[c]) {
             const double y = noteY(step);
             if (step <= -2)
-                p.drawLine(QPointF(chordXs[c] - rx * 1.6, noteY(-2)), QPointF(chordXs[c] + rx * 1.6, noteY(-2)));
+                p.drawLine(QPointF(chordXs[c] - rx * 1.6, noteY(-2)),
+                           QPointF(chordXs[c] + rx * 1.6, noteY(-2)));
             QPainterPath head;
             head.addEllipse(QPointF(chordXs[c], y), rx, ry);
             p.setBrush(Qt::NoBrush);

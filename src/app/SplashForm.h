@@ -8,7 +8,8 @@ class QLabel;
 class SplashForm : public QDialog {
     Q_OBJECT
 public:
-    // Without a parent it is a tool window: no task-bar entry, and untouched when the main window is disabled.
+    // Without a parent it is a tool window: no task-bar entry, and untouched when the main window is
+    // disabled.
     explicit SplashForm(QWidget* parent = nullptr);
     QLabel* SplashPic;
 

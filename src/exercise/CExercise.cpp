@@ -24,7 +24,8 @@ QString CExercise::RefuseNewChordText() {
 }
 
 QString CExercise::NewChordFailureText() {
-    return QStringLiteral("Sorry! There has been an error in") + QChar(13) + QStringLiteral(" creating a new chord.");
+    return QStringLiteral("Sorry! There has been an error in") + QChar(13) +
+           QStringLiteral(" creating a new chord.");
 }
 
 void CExercise::MakeTonic() {

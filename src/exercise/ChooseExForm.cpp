@@ -10,8 +10,9 @@
 #include <QRadioButton>
 
 ChooseExForm::ChooseExForm(int chapter, IExerciseHost& host, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint),
       chapter_(chapter), host_(host) {
     setObjectName(QStringLiteral("ChooseExForm"));
     setModal(true);

@@ -1,5 +1,6 @@
 #pragma once
-// The small modal dialog that lists a chapter's parts in major or minor and makes the chosen one the exercise.
+// The small modal dialog that lists a chapter's parts in major or minor and makes the chosen one the
+// exercise.
 
 #include <QDialog>
 

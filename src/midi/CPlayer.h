@@ -16,8 +16,8 @@ public:
     CPlayer(const CPlayer&) = delete;
     CPlayer& operator=(const CPlayer&) = delete;
 
-    int midiChannelOut = 0;      // 0-15
-    int midiProgram = 0;         // 0-127, stored for the playback settings only
+    int midiChannelOut = 0; // 0-15
+    int midiProgram = 0;    // 0-127, stored for the playback settings only
     std::int32_t hMidiOut = 0;
 
     std::uint32_t CreateMidiMessageOFF(int theNote) const;

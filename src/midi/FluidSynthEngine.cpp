@@ -46,9 +46,8 @@ QString FluidSynthEngine::FindSoundFont(const QString& folder) {
     const QString preferred = dir.filePath(QStringLiteral("default-GM.sf2"));
     if (QFileInfo(preferred).isReadable())
         return preferred;
-    const QFileInfoList fonts =
-        dir.entryInfoList({QStringLiteral("*.sf2"), QStringLiteral("*.sf3")}, QDir::Files | QDir::Readable,
-                          QDir::Name);
+    const QFileInfoList fonts = dir.entryInfoList({QStringLiteral("*.sf2"), QStringLiteral("*.sf3")},
+                                                  QDir::Files | QDir::Readable, QDir::Name);
     return fonts.isEmpty() ? QString() : fonts.first().absoluteFilePath();
 }
 

@@ -28,7 +28,8 @@ int FluidSynthMidiOut::Open(std::int32_t& handle) {
         return kNoSoundFont;
     for (const QString& name : audioDrivers_) {
         fluid_settings_setstr(connection->engine.Settings(), "audio.driver", name.toLatin1().constData());
-        connection->driver = new_fluid_audio_driver(connection->engine.Settings(), connection->engine.Synth());
+        connection->driver =
+            new_fluid_audio_driver(connection->engine.Settings(), connection->engine.Synth());
         if (connection->driver)
             break;
     }

@@ -17,7 +17,8 @@ public:
     static constexpr int kInvalidHandle = 5;
 
     explicit FluidSynthMidiOut(QString soundFont = QString(),
-                               QStringList audioDrivers = {QStringLiteral("pulseaudio"), QStringLiteral("alsa")});
+                               QStringList audioDrivers = {QStringLiteral("pulseaudio"),
+                                                           QStringLiteral("alsa")});
     ~FluidSynthMidiOut() override;
 
     int Open(std::int32_t& handle) override;

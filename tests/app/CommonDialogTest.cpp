@@ -56,7 +56,8 @@ TEST(CommonDialogTest, SettingsKeepTheirValuesBetweenUses) {
 }
 
 TEST(CommonDialogTest, FileNamesThatCannotNameAFileAreInvalid) {
-    for (const char* bad : {"", ".", "..", "a/b", "a\\b", "c:d", "a*", "a?", "a\"b", "a<b", "a>b", "a|b", "tab\there"})
+    for (const char* bad :
+         {"", ".", "..", "a/b", "a\\b", "c:d", "a*", "a?", "a\"b", "a<b", "a>b", "a|b", "tab\there"})
         EXPECT_FALSE(CommonDialog::IsValidFileName(QString::fromLatin1(bad))) << bad;
     for (const char* good : {"Anna", "Anna Lee.tdp", "..hidden", "Zoë"})
         EXPECT_TRUE(CommonDialog::IsValidFileName(QString::fromUtf8(good))) << good;

@@ -9,8 +9,8 @@ namespace {
 
 TEST(ClassicFileErrorTest, PlatformFailuresBecomeClassicNumbers) {
     const std::pair<int, int> rows[] = {
-        {ENOENT, 53}, {ENOTDIR, 76}, {EACCES, 70}, {EPERM, 70}, {EROFS, 70},       {ENOSPC, 61},
-        {EDQUOT, 61}, {EMFILE, 67},  {ENFILE, 67}, {EIO, 57},   {EEXIST, 58},      {EBUSY, 55},
+        {ENOENT, 53}, {ENOTDIR, 76}, {EACCES, 70}, {EPERM, 70},  {EROFS, 70},        {ENOSPC, 61},
+        {EDQUOT, 61}, {EMFILE, 67},  {ENFILE, 67}, {EIO, 57},    {EEXIST, 58},       {EBUSY, 55},
         {ENODEV, 68}, {ENXIO, 68},   {EAGAIN, 71}, {EISDIR, 75}, {ENAMETOOLONG, 75}, {EBADF, 54},
     };
     for (const auto& [err, number] : rows)

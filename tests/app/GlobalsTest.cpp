@@ -34,9 +34,9 @@ TEST_F(GlobalsTest, FunctionNamesEveryEntry) {
 }
 
 TEST_F(GlobalsTest, KeyNamesEveryEntryAndTheKeyWords) {
-    const char* names[12][2] = {{"C", "C"},   {"C#/Db", "C#"}, {"D", "D"},         {"Eb", "Eb/D#"},
-                                {"E", "E"},   {"F", "F"},      {"F#/Gb", "F#"},    {"G", "G"},
-                                {"Ab", "Ab/G#"}, {"A", "A"},   {"Bb", "Bb/A#"},    {"B/Cb", "B"}};
+    const char* names[12][2] = {{"C", "C"},      {"C#/Db", "C#"}, {"D", "D"},      {"Eb", "Eb/D#"},
+                                {"E", "E"},      {"F", "F"},      {"F#/Gb", "F#"}, {"G", "G"},
+                                {"Ab", "Ab/G#"}, {"A", "A"},      {"Bb", "Bb/A#"}, {"B/Cb", "B"}};
     for (int p = 0; p < kPitchClasses; ++p)
         for (int m = 0; m < kModes; ++m)
             EXPECT_EQ(KeyNames(p, m), QString::fromLatin1(names[p][m])) << p << "," << m;
@@ -46,8 +46,8 @@ TEST_F(GlobalsTest, KeyNamesEveryEntryAndTheKeyWords) {
 }
 
 TEST_F(GlobalsTest, ChapterNamesAndPrefix) {
-    const char* words[] = {"One",   "Two",    "Three",  "Four",     "Five",     "Six",     "Seven",  "Eight",
-                           "Nine",  "Ten",    "Eleven", "Twelve",   "Thirteen", "Fourteen", "Fifteen", "Sixteen"};
+    const char* words[] = {"One",  "Two", "Three",  "Four",   "Five",     "Six",      "Seven",   "Eight",
+                           "Nine", "Ten", "Eleven", "Twelve", "Thirteen", "Fourteen", "Fifteen", "Sixteen"};
     for (int c = 0; c < kChapters; ++c)
         EXPECT_EQ(ChapterNames(c), QString::fromLatin1(words[c]));
     EXPECT_EQ(chapterPrefix, "Chapter ");
@@ -151,15 +151,17 @@ TEST_F(GlobalsTest, StartUpValues) {
 
 TEST(ReportFileErrorTest, KnownNumbersShowTheirTextOnASecondLine) {
     const std::pair<int, const char*> rows[] = {
-        {53, "File Not Found"}, {54, "Bad File Mode"},       {55, "File Already Open"}, {57, "Device I/O Error"},
-        {58, "File Already Exists"}, {61, "Disk Full"},      {67, "Too Many Files"},    {68, "Device Unavailable"},
-        {70, "Permission Denied"}, {71, "Device Not Ready"}, {75, "Path/File Error"},   {76, "Path Not Found"},
+        {53, "File Not Found"},   {54, "Bad File Mode"},       {55, "File Already Open"},
+        {57, "Device I/O Error"}, {58, "File Already Exists"}, {61, "Disk Full"},
+        {67, "Too Many Files"},   {68, "Device Unavailable"},  {70, "Permission Denied"},
+        {71, "Device Not Ready"}, {75, "Path/File Error"},     {76, "Path Not Found"},
     };
     for (const auto& [number, text] : rows) {
         FakePrompts prompts;
         ReportFileError(prompts, number);
         ASSERT_EQ(prompts.boxes.size(), 1u);
-        EXPECT_EQ(prompts.boxes[0].text, QStringLiteral("Error %1\r%2").arg(number).arg(QString::fromLatin1(text)));
+        EXPECT_EQ(prompts.boxes[0].text,
+                  QStringLiteral("Error %1\r%2").arg(number).arg(QString::fromLatin1(text)));
         EXPECT_EQ(prompts.boxes[0].title, "Triadix");
         EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::Ok);
         EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::None);

@@ -21,9 +21,9 @@ protected:
         std::vector<QWidget*> all(form->AnsButton.begin(), form->AnsButton.end());
         for (QWidget* w : std::initializer_list<QWidget*>{
                  form->StartButton, form->StopButton, form->PlayTonicButton, form->RepeatChordButton,
-                 form->PlayAnswerButton, form->KeyLabel, form->ChordLabel, form->ScoreLabel, form->YourAnswerLabel,
-                 form->CorrectAnswerLabel, form->RightWrongLabel, form->ChapLabel, form->ChordsLabel,
-                 form->ModeLabel})
+                 form->PlayAnswerButton, form->KeyLabel, form->ChordLabel, form->ScoreLabel,
+                 form->YourAnswerLabel, form->CorrectAnswerLabel, form->RightWrongLabel, form->ChapLabel,
+                 form->ChordsLabel, form->ModeLabel})
             all.push_back(w);
         return all;
     }
@@ -90,18 +90,18 @@ TEST_F(MainFormTest, MenusHoldEveryItemWithItsAccessKey) {
         bar << a->text();
     EXPECT_EQ(bar, QStringList({"&File", "&Options", "&Chapters", "&Help"})) << "the Button menu never shows";
     EXPECT_EQ(ActionTexts(form->menuFile),
-              QStringList({"Show Progress &Report...", "-", "&New Progress Report", "&Open Progress Report...",
-                           "&Save Progress Report", "Save Progress Report &As...", "-", "&Print Progress Report...",
-                           "-", "E&xit"}));
+              QStringList({"Show Progress &Report...", "-", "&New Progress Report",
+                           "&Open Progress Report...", "&Save Progress Report", "Save Progress Report &As...",
+                           "-", "&Print Progress Report...", "-", "E&xit"}));
     EXPECT_EQ(ActionTexts(form->mnuOptions),
               QStringList({"&Playback Settings...", "&Custom Exercises...", "-", "&Options..."}));
     EXPECT_EQ(ActionTexts(form->mnuChapters),
-              QStringList({"&1: I V V7", "&2: I6 V6 vii6", "&3: Inversions of V7", "&4: IV ii ii6", "&5: vi IV6",
-                           "&6: ii7", "&7: IV7", "&8: vii7", "&9: iii", "1&0: I6/4 ii6/4 V6/4",
+              QStringList({"&1: I V V7", "&2: I6 V6 vii6", "&3: Inversions of V7", "&4: IV ii ii6",
+                           "&5: vi IV6", "&6: ii7", "&7: IV7", "&8: vii7", "&9: iii", "1&0: I6/4 ii6/4 V6/4",
                            "1&1: iii6/4 IV6/4 vi6/4", "1&2: I7", "1&3: iii7", "1&4: vi7", "1&5: Neapolitan",
                            "1&6: Augmented Sixth"}));
-    EXPECT_EQ(ActionTexts(form->mnuHelp), QStringList({"&Contents...", "&Search For Help On...", "&Index...", "-",
-                                                       "&About Triadix..."}));
+    EXPECT_EQ(ActionTexts(form->mnuHelp),
+              QStringList({"&Contents...", "&Search For Help On...", "&Index...", "-", "&About Triadix..."}));
     EXPECT_EQ(ActionTexts(form->mnuButton), QStringList({"Play Chord", "About Chord"}));
 }
 

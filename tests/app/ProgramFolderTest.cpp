@@ -10,7 +10,8 @@ namespace {
 TEST(ProgramFolderTest, AWritableProgramFolderIsKept) {
     QTemporaryDir dir;
     EXPECT_EQ(ProgramDataFolder(dir.path()), QDir::cleanPath(dir.path()));
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "the probe leaves nothing";
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << "the probe leaves nothing";
 }
 
 TEST(ProgramFolderTest, AFolderThatCannotBeWrittenGivesWayToTheUsersDataFolder) {

@@ -47,15 +47,14 @@ TEST_F(CPlayerTest, PacksNoteAndProgramMessages) {
         std::array<int, 3> bytes;
     };
     const Case notes[] = {
-        {0, 60, true, {0x90, 0x3C, 0x7F}},
-        {0, 60, false, {0x80, 0x3C, 0x7F}},
-        {15, 67, true, {0x9F, 0x43, 0x7F}},
-        {15, 127, false, {0x8F, 0x7F, 0x7F}},
+        {0, 60, true, {0x90, 0x3C, 0x7F}},  {0, 60, false, {0x80, 0x3C, 0x7F}},
+        {15, 67, true, {0x9F, 0x43, 0x7F}}, {15, 127, false, {0x8F, 0x7F, 0x7F}},
         {9, 0, true, {0x99, 0x00, 0x7F}},
     };
     for (const Case& c : notes) {
         player.midiChannelOut = c.channel;
-        const std::uint32_t message = c.on ? player.CreateMidiMessageON(c.value) : player.CreateMidiMessageOFF(c.value);
+        const std::uint32_t message =
+            c.on ? player.CreateMidiMessageON(c.value) : player.CreateMidiMessageOFF(c.value);
         EXPECT_EQ(Bytes(message), c.bytes) << c.channel << " " << c.value;
     }
 
@@ -114,8 +113,9 @@ TEST_F(CPlayerTest, FailedOpenWithoutDeviceFileShowsTheFailureAtOnce) {
     CPlayer player(port, prompts, deviceFile());
     EXPECT_EQ(port.opens, 1) << "no second open without a repair";
     ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, QStringLiteral("I was unable to set up MIDI output.\rThe MIDI Mapper may not be "
-                                                     "set up properly, or you may need to restart Windows."));
+    EXPECT_EQ(prompts.boxes[0].text,
+              QStringLiteral("I was unable to set up MIDI output.\rThe MIDI Mapper may not be "
+                             "set up properly, or you may need to restart Windows."));
     EXPECT_EQ(prompts.boxes[0].title, "MIDI Configuration Failure");
     EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::Ok);
     EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Exclamation);
@@ -144,8 +144,8 @@ TEST_F(CPlayerTest, RepairThatCannotCloseOrReopenFails) {
         int expectedOpens;
     };
     const Case cases[] = {
-        {"41\r\n", {2}, {}, 1},         // the stale handle cannot be closed
-        {"41\r\n", {2, 2}, {41}, 2},    // closed, but the second open fails too
+        {"41\r\n", {2}, {}, 1},             // the stale handle cannot be closed
+        {"41\r\n", {2, 2}, {41}, 2},        // closed, but the second open fails too
         {"not a number\r\n", {2}, {41}, 1}, // nothing readable to close
     };
     for (const Case& c : cases) {

@@ -49,8 +49,14 @@ TEST_F(FluidSynthTest, RenderedChordHoldsItsFourPitchesAndNoOther) {
     public:
         explicit Sink(FluidSynthEngine& e) : engine(e) {}
         FluidSynthEngine& engine;
-        int Open(std::int32_t& handle) override { handle = 1; return 0; }
-        int ShortMsg(std::int32_t, std::uint32_t message) override { engine.Send(message); return 0; }
+        int Open(std::int32_t& handle) override {
+            handle = 1;
+            return 0;
+        }
+        int ShortMsg(std::int32_t, std::uint32_t message) override {
+            engine.Send(message);
+            return 0;
+        }
         int Close(std::int32_t) override { return 0; }
     } sink(engine);
     QTemporaryDir dir;
@@ -90,7 +96,8 @@ TEST_F(FluidSynthTest, OpenFailsCleanlyWithoutAudioDeviceOrSoundFont) {
     EXPECT_EQ(noDriver.Open(handle), FluidSynthMidiOut::kNoAudioDevice);
 
     QTemporaryDir empty;
-    FluidSynthMidiOut noFont(empty.filePath(QStringLiteral("missing.sf2")), {QStringLiteral("no-such-driver")});
+    FluidSynthMidiOut noFont(empty.filePath(QStringLiteral("missing.sf2")),
+                             {QStringLiteral("no-such-driver")});
     EXPECT_EQ(noFont.Open(handle), FluidSynthMidiOut::kNoSoundFont);
     EXPECT_EQ(handle, 0) << "a failed open names no connection";
     EXPECT_NE(noFont.Close(41), 0) << "closing a connection that was never opened fails";

@@ -58,7 +58,8 @@ protected:
     static std::vector<std::uint32_t> NoteOns(const std::vector<int>& notes, int channel = 0) {
         std::vector<std::uint32_t> out;
         for (int n : notes)
-            out.push_back(0x7F0000u + static_cast<std::uint32_t>(n) * 0x100u + 0x90u + static_cast<std::uint32_t>(channel));
+            out.push_back(0x7F0000u + static_cast<std::uint32_t>(n) * 0x100u + 0x90u +
+                          static_cast<std::uint32_t>(channel));
         return out;
     }
     static std::vector<int> ChordNotes(const CChord& chord) {

@@ -9,9 +9,9 @@ class FakeCommonDialog : public CommonDialog {
 public:
     struct Choice {
         bool accepted = true;
-        QString path;                // for file dialogs
-        std::uint32_t color = 0;     // for the colour dialog
-        int copies = 1;              // for the printer dialog
+        QString path;            // for file dialogs
+        std::uint32_t color = 0; // for the colour dialog
+        int copies = 1;          // for the printer dialog
     };
     std::deque<Choice> choices;
     int opens = 0, saves = 0, colors = 0, printers = 0;

@@ -13,8 +13,8 @@ public:
         std::uint32_t message;
     };
 
-    std::deque<int> openResults;      // results of successive opens; 0 when empty
-    std::int32_t nextHandle = 96;     // handle given by a successful open
+    std::deque<int> openResults;        // results of successive opens; 0 when empty
+    std::int32_t nextHandle = 96;       // handle given by a successful open
     std::vector<std::int32_t> closable; // handles a close succeeds on
     int opens = 0;
     std::vector<std::int32_t> closes;
