@@ -58,14 +58,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect rect) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(rect);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 QColor MainForm::ToQColor(std::uint32_t bgr) {

@@ -1,6 +1,7 @@
 #include "app/WindowGeometry.h"
 
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -19,4 +20,12 @@ void CenterOnWindow(QWidget& window, const QWidget& over) {
     const QSize size = window.frameGeometry().size();
     window.move(area.left() + area.width() / 2 - size.width() / 2,
                 area.top() + area.height() / 2 - size.height() / 2);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect rect) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(rect);
+    button->setAutoDefault(false);
+    return button;
 }

@@ -3,6 +3,8 @@
 
 #include <QRect>
 
+class QPushButton;
+class QString;
 class QWidget;
 
 // 15 twips make one pixel at 96 dpi.
@@ -18,3 +20,7 @@ inline QRect TwipsRect(int left, int top, int width, int height) {
 void CenterOnScreen(QWidget& window);
 // Places a window in the middle of another.
 void CenterOnWindow(QWidget& window, const QWidget& over);
+
+// A command button at a place of its window, named for the code that finds it; Enter is left to the window's
+// default button.
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect rect);

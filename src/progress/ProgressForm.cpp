@@ -15,14 +15,6 @@
 
 namespace {
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect rect) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(rect);
-    button->setAutoDefault(false);
-    return button;
-}
-
 QLabel* MakeBoxLabel(QWidget* parent, const char* name, QRect rect) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
