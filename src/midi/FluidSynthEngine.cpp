@@ -3,16 +3,26 @@
 #include <QDir>
 #include <QFileInfo>
 #include <fluidsynth.h>
+#ifdef TRIADIX_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 namespace {
 
 void QuietLog(int, const char*, void*) {}
 
-// FluidSynth reports every missing audio back-end on stderr; the program says what matters itself.
+#ifdef TRIADIX_HAVE_ALSA
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// FluidSynth and ALSA report every missing audio back-end on stderr; the program says what matters itself.
 void SilenceLibraryLog() {
     static const bool done = [] {
         for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
             fluid_set_log_function(level, QuietLog, nullptr);
+#ifdef TRIADIX_HAVE_ALSA
+        snd_lib_error_set_handler(QuietAlsa);
+#endif
         return true;
     }();
     (void)done;
