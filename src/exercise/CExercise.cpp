@@ -49,11 +49,18 @@ void CExercise::PlayChord() {
 }
 
 void CExercise::PlayStudentAnswer() {
-    Sound(theGenerator.AnswerChord(view_.StuAnsButton()));
+    SoundAnswerChord(view_.StuAnsButton());
 }
 
 void CExercise::PlayAnswerButton() {
-    Sound(theGenerator.AnswerChord(view_.WhichAnsButton()));
+    SoundAnswerChord(view_.WhichAnsButton());
+}
+
+void CExercise::SoundAnswerChord(int item) {
+    // A button number left over from a larger chord set names no sample: nothing to play.
+    if (item < 1 || item > static_cast<int>(theGenerator.answerChords.size()))
+        return;
+    Sound(theGenerator.AnswerChord(item));
 }
 
 void CExercise::ChooseKey() {

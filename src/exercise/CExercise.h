@@ -66,6 +66,8 @@ public:
 private:
     // Four note-ons, the chord duration, four note-offs.
     void Sound(const CChord& chord);
+    // Item 1-12 of the answer chords.
+    void SoundAnswerChord(int item);
 
     CPlayer& player_;
     IMainView& view_;

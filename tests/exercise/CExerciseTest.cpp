@@ -156,6 +156,17 @@ TEST_F(CExerciseTest, PlayMyAnswerSoundsTheClickedButtonsChordAndRepeatTheCorrec
     EXPECT_EQ(Sent(), Sounding(Ex().tonic));
 }
 
+TEST_F(CExerciseTest, AnswerButtonNumberBeyondTheChordSetPlaysNothing) {
+    Select(0, 0, 0); // two answer chords
+    form->StartButton->click();
+    midi.sent.clear();
+    form->stuAnsButton = 12;
+    form->whichAnsButton = 7;
+    Ex().PlayStudentAnswer();
+    Ex().PlayAnswerButton();
+    EXPECT_TRUE(midi.sent.empty());
+}
+
 TEST_F(CExerciseTest, AnswerButtonPopUpNamesTheChordAndPlaysIt) {
     Select(0, 1, 0); // I, V, V7
     form->StartButton->click();
