@@ -69,27 +69,21 @@ TEST_F(MainFormReportTest, ExitOffersToSaveUnsavedGradesAndCancelKeepsRunning) {
     EXPECT_FALSE(form->thePlayer);
 }
 
-TEST(MainFormStartUpChoice, OneReportInTheFolderIsOfferedAtStartUp) {
-    ResetGlobals();
-    QTemporaryDir folder;
-    {
+class MainFormStartUpChoiceTest : public MainFormFixture {
+protected:
+    void BeforeStartup() override {
         QFile ben(folder.filePath(QStringLiteral("Ben.tdp")));
         ASSERT_TRUE(ben.open(QIODevice::WriteOnly));
         ben.write("New\r\n");
+        prompts.answers = {IPrompts::Result::Yes};
     }
-    FakePrompts prompts;
-    FakeClock clock;
-    SeededRandom random;
-    FakeCommonDialog dialog;
-    FakeMidiOut midi;
-    prompts.answers = {IPrompts::Result::Yes};
-    MainForm form(AppContext{prompts, clock, random, dialog, midi, folder.path()});
-    form.Startup();
+};
+
+TEST_F(MainFormStartUpChoiceTest, OneReportInTheFolderIsOfferedAtStartUp) {
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text, "Shall I open your current progress report, Ben?");
-    EXPECT_EQ(form.Report()->UserName(), "Ben");
-    EXPECT_EQ(form.Report()->fileName, folder.filePath(QStringLiteral("Ben.tdp")));
-    ResetGlobals();
+    EXPECT_EQ(form->Report()->UserName(), "Ben");
+    EXPECT_EQ(form->Report()->fileName, folder.filePath(QStringLiteral("Ben.tdp")));
 }
 
 } // namespace

@@ -66,22 +66,19 @@ TEST_F(MainFormTest, StartUpShowsFramesAndMenusOnly) {
     EXPECT_EQ(device.readAll(), QByteArray("96\r\n"));
 }
 
-TEST(MainFormStartUp, MidiFailureBoxAppearsOnceAndStartUpGoesOn) {
-    ResetGlobals();
-    QTemporaryDir folder;
-    FakePrompts prompts;
-    FakeClock clock;
-    FakeRandom random;
-    FakeCommonDialog dialog;
-    FakeMidiOut midi;
-    midi.openResults = {2};
-    MainForm form(AppContext{prompts, clock, random, dialog, midi, folder.path()});
-    form.Startup();
+class MainFormMidiFailureTest : public MainFormFixture {
+protected:
+    void BeforeStartup() override {
+        MainFormFixture::BeforeStartup();
+        midi.openResults = {2};
+    }
+};
+
+TEST_F(MainFormMidiFailureTest, MidiFailureBoxAppearsOnceAndStartUpGoesOn) {
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].title, "MIDI Configuration Failure");
-    EXPECT_TRUE(form.isEnabled());
+    EXPECT_TRUE(form->isEnabled());
     EXPECT_EQ(chordDuration, 1000);
-    ResetGlobals();
 }
 
 TEST_F(MainFormTest, MenusHoldEveryItemWithItsAccessKey) {

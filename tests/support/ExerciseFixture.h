@@ -1,41 +1,25 @@
 #pragma once
-// A started-up main window with a progress report and a repeatable random stream, for driving exercises by
-// their buttons.
+// A started-up main window with its progress report and no start-up traffic left in the fakes, for driving
+// exercises by their buttons.
 
 #include "exercise/CExercise.h"
 #include "midi/CPlayer.h"
 #include "progress/CProgressReport.h"
 #include "support/MainFormFixture.h"
-#include "support/SeededRandom.h"
 
 #include <QPushButton>
 
-class ExerciseFixture : public ::testing::Test {
+class ExerciseFixture : public MainFormFixture {
 protected:
-    QTemporaryDir folder;
-    FakePrompts prompts;
-    FakeClock clock;
-    SeededRandom random{7};
-    FakeCommonDialog dialog;
-    FakeMidiOut midi;
     CProgressReport* report = nullptr;
-    std::unique_ptr<MainForm> form;
 
     void SetUp() override {
-        ResetGlobals();
-        form = std::make_unique<MainForm>(AppContext{prompts, clock, random, dialog, midi, folder.path()});
-        // A new student who gives no name: the run goes on without a report file.
-        prompts.typed = {std::nullopt};
-        form->Startup();
+        MainFormFixture::SetUp();
         report = form->Report();
         midi.sent.clear();
         clock.sleeps.clear();
         prompts.boxes.clear();
         prompts.inputs.clear();
-    }
-    void TearDown() override {
-        form.reset();
-        ResetGlobals();
     }
 
     void Select(int chapter, int part, int mode) { SelectExercise(*form, chapter, part, mode); }

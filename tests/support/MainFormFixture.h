@@ -1,5 +1,5 @@
 #pragma once
-// A main window built on fakes of every port, with start-up already run.
+// A main window built on fakes of every port and a repeatable random stream, with start-up already run.
 
 #include "app/AppContext.h"
 #include "app/Globals.h"
@@ -8,7 +8,7 @@
 #include "support/FakeCommonDialog.h"
 #include "support/FakeMidiOut.h"
 #include "support/FakePrompts.h"
-#include "support/FakeRandom.h"
+#include "support/SeededRandom.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -19,13 +19,20 @@ protected:
     QTemporaryDir folder;
     FakePrompts prompts;
     FakeClock clock;
-    FakeRandom random;
+    SeededRandom random{7};
     FakeCommonDialog dialog;
     FakeMidiOut midi;
     std::unique_ptr<MainForm> form;
 
+    // Runs before the window is built: a test scripts the ports or the folder here.
+    virtual void BeforeStartup() {
+        // A new student who gives no name: the run goes on without a report file.
+        prompts.typed = {std::nullopt};
+    }
+
     void SetUp() override {
         ResetGlobals();
+        BeforeStartup();
         form = std::make_unique<MainForm>(AppContext{prompts, clock, random, dialog, midi, folder.path()});
         form->Startup();
     }
