@@ -8,7 +8,9 @@
 #include "midi/CPlayer.h"
 #include "progress/CProgressReport.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 CExercise::CExercise(CPlayer& player, IMainView& view, IRandom& random, IClock& clock, IPrompts& prompts,
                      CProgressReport* report)
@@ -83,6 +85,7 @@ void CExercise::StartExercise() {
     correctAnswer_.clear();
     totalCorrect_ = 0;
     totalChords_ = 0;
+    totalAnswered_ = 0;
     ChooseKey();
     MakeTonic();
     PlayTonic();
@@ -123,7 +126,9 @@ void CExercise::NewChord() {
 void CExercise::CheckAnswer() {
     if (hasClicked)
         return;
-    theGrade->TotChords(theGrade->TotChords() + 1);
+    ++totalAnswered_;
+    // A report record holds 16 bits: past that the grade keeps the largest count it can store.
+    theGrade->TotChords(std::min(totalAnswered_, static_cast<int>(std::numeric_limits<std::int16_t>::max())));
     if (stuAnswer_ == correctAnswer_) {
         ++totalCorrect_;
         view_.ShowRightWrongLabel(true);
@@ -132,14 +137,17 @@ void CExercise::CheckAnswer() {
         view_.ShowRightWrongLabel(false);
         view_.SetButtonVisible(IMainView::Button::PlayAnswer, true);
     }
-    // Rounded down, never to nearest: 2 of 3 is 66.
-    theGrade->Score(static_cast<int>(
-        std::floor(static_cast<double>(totalCorrect_) / static_cast<double>(theGrade->TotChords()) * 100.0)));
+    theGrade->Score(ScorePercent(totalCorrect_, totalAnswered_));
     view_.ShowScoreLabel();
     view_.ShowYourAnswerLabel();
     view_.ShowCorrectAnswerLabel();
     hasAnswered = true;
     hasClicked = true;
+}
+
+int CExercise::ScorePercent(long long right, long long answered) {
+    // In integers: a quotient in floating point turns 29 of 100 into 28.999... and so into 28.
+    return answered > 0 ? static_cast<int>(100 * right / answered) : 0;
 }
 
 void CExercise::StopExercise() {

@@ -55,10 +55,16 @@ public:
     void TotalCorrect(int value) { totalCorrect_ = value; }
     int TotalChords() const override { return totalChords_; }
     void TotalChords(int value) { totalChords_ = value; }
+    // Answers judged in this run. The grade's count stops at what its 16-bit field holds; this one goes on,
+    // so the score stays exact however long the run.
+    int TotalAnswered() const { return totalAnswered_; }
     void ChooseKey();
 
     // The score the main window shows: the current grade's.
     int Score() const override { return theGrade ? theGrade->Score() : 0; }
+
+    // The whole percentage of right answers, rounded down; 0 before the first answer.
+    static int ScorePercent(long long right, long long answered);
 
     static QString RefuseNewChordText();
     static QString NewChordFailureText();
@@ -80,4 +86,5 @@ private:
     QString correctAnswer_;
     int totalCorrect_ = 0;
     int totalChords_ = 0;
+    int totalAnswered_ = 0;
 };

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -293,6 +295,72 @@ TEST_F(CExerciseTest, GeneratorThatCannotVoiceShowsTheErrorNoticeAndTheRunGoesOn
     EXPECT_EQ(box.icon, IPrompts::Icon::Critical);
     EXPECT_EQ(Ex().TotalChords(), 0);
     EXPECT_TRUE(Ex().hasAnswered) << "the student may press Play New Chord again";
+}
+
+// Answers the current chord through the answer-button handler, right or wrong.
+void Answer(MainForm& form, CExercise& ex, bool right) {
+    for (int k = 0; k < IAnswerButtons::kCount; ++k) {
+        if (!form.AnsButton[k]->isHidden() && (form.AnsCaption(k) == ex.CorrectAnswer()) == right) {
+            form.AnsButtonClick(k);
+            return;
+        }
+    }
+    FAIL() << "no button for a " << (right ? "right" : "wrong") << " answer";
+}
+
+TEST_F(CExerciseTest, ScoreIsTheWholePercentageRoundedDownForEveryCountUpTo200Chords) {
+    std::vector<std::string> wrong;
+    for (long long answered = 1; answered <= 200; ++answered) {
+        for (long long right = 0; right <= answered; ++right) {
+            const long long score = CExercise::ScorePercent(right, answered);
+            // score <= 100 * right / answered < score + 1, kept in integers.
+            if (!(score * answered <= 100 * right && 100 * right < (score + 1) * answered))
+                wrong.push_back(std::to_string(right) + " of " + std::to_string(answered) + " gave " +
+                                std::to_string(score));
+        }
+    }
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " wrong, first: " << wrong.front();
+}
+
+TEST_F(CExerciseTest, TwentyNineRightOfAHundredShows29Percent) {
+    Select(0, 0, 0);
+    form->StartButton->click();
+    for (int i = 0; i < 100; ++i) {
+        Ex().NewChord();
+        Answer(*form, Ex(), i < 29);
+    }
+    EXPECT_EQ(Ex().theGrade->Score(), 29);
+    EXPECT_EQ(form->ScoreLabel->text(), "Score:  29%");
+}
+
+TEST_F(CExerciseTest, RunLongerThanAGradeCanCountGoesOnAndScoresTheTrueCounts) {
+    Select(0, 0, 0);
+    form->StartButton->click();
+    // One wrong answer in 33,000 is 99%; over the 32,767 a grade can count it would read 100%.
+    constexpr int kAnswers = 33000;
+    EXPECT_NO_THROW({
+        for (int i = 0; i < kAnswers; ++i) {
+            Ex().NewChord();
+            Answer(*form, Ex(), i != 0);
+            if (i % 1000 == 0) {
+                midi.sent.clear();
+                clock.sleeps.clear();
+            }
+        }
+    });
+    EXPECT_EQ(Ex().TotalAnswered(), kAnswers);
+    EXPECT_EQ(Ex().TotalCorrect(), kAnswers - 1);
+    EXPECT_EQ(Ex().theGrade->TotChords(), 32767) << "the largest count the report record holds";
+    EXPECT_EQ(Ex().theGrade->Score(), 99);
+    EXPECT_EQ(form->ScoreLabel->text(), "Score:  99%");
+    EXPECT_EQ(form->ChordLabel->text(), "Chord #33000");
+    EXPECT_EQ(form->RightWrongLabel->text(), "Right!");
+
+    prompts.answers = {IPrompts::Result::Yes};
+    form->StopButton->click();
+    ASSERT_EQ(report->Scores(0).size(), 1u);
+    EXPECT_EQ(report->Scores(0)[0]->TotChords(), 32767);
+    EXPECT_EQ(report->Scores(0)[0]->Score(), 99);
 }
 
 } // namespace
