@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Clock.h"
+#include "app/GuardedApplication.h"
 #include "app/MainForm.h"
 #include "app/ProgramFolder.h"
 #include "app/QtCommonDialog.h"
@@ -9,10 +10,8 @@
 #include "app/Random.h"
 #include "midi/FluidSynthMidiOut.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Triadix"));
     QApplication::setOrganizationName(QStringLiteral("Triadix"));
     // The layout is measured for the classic 8-point dialog font; larger defaults clip the button captions.
@@ -21,6 +20,7 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(font);
 
     QtPrompts prompts;
+    app.SetPrompts(&prompts);
     SystemClock clock;
     SystemRandom random;
     QtCommonDialog dialog;
@@ -31,5 +31,8 @@ int main(int argc, char* argv[]) {
     prompts.SetParent(&form);
     dialog.SetParent(&form);
     form.Startup();
-    return app.exec();
+    const int result = app.exec();
+    // The prompts go before the application does.
+    app.SetPrompts(nullptr);
+    return result;
 }

@@ -12,4 +12,5 @@ target_sources(triadix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WindowGeometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SplashForm.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainForm.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GuardedApplication.cpp
 )
