@@ -137,6 +137,12 @@ void MainForm::BuildControls() {
         if (Exercise)
             Exercise->PlayStudentAnswer();
     });
+    // Tab still reaches every button; the left press is given the focus in eventFilter.
+    for (QPushButton* button : AnsButton)
+        button->setFocusPolicy(Qt::TabFocus);
+    for (QPushButton* button :
+         {StartButton, StopButton, PlayTonicButton, RepeatChordButton, PlayAnswerButton})
+        button->setFocusPolicy(Qt::TabFocus);
 
     DisplayArea = new QFrame(client);
     DisplayArea->setObjectName(QStringLiteral("DisplayArea"));
@@ -556,11 +562,36 @@ bool MainForm::HandleKey(QKeyEvent* event) {
     return false;
 }
 
+bool MainForm::KeysReachExercise(const QWidget* widget) const {
+    // Only while no menu, pop-up, dialog or other window has the keys. The menu bar in keyboard navigation
+    // (after Alt) holds this window's focus with a title highlighted.
+    const bool menuBarHasKeys = focusWidget() == menuBar() && menuBar()->activeAction();
+    return widget && widget->window() == this && isEnabled() && !QApplication::activePopupWidget() &&
+           !QApplication::activeModalWidget() && !menuBarHasKeys;
+}
+
+QPushButton* MainForm::OwnButton(QObject* object) const {
+    for (QPushButton* button : AnsButton)
+        if (object == button)
+            return button;
+    for (QPushButton* button :
+         {StartButton, StopButton, PlayTonicButton, RepeatChordButton, PlayAnswerButton})
+        if (object == button)
+            return button;
+    return nullptr;
+}
+
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this && isEnabled())
+        if (KeysReachExercise(qobject_cast<QWidget*>(watched)))
             return HandleKey(static_cast<QKeyEvent*>(event));
+    }
+    // The buttons take no focus from the mouse by themselves (a right click must leave it where it is, or the
+    // next Enter would answer with the button only looked at); a left press gives it as usual.
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (QPushButton* button = OwnButton(watched); button && button->isEnabled())
+            button->setFocus(Qt::MouseFocusReason);
     }
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {

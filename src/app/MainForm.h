@@ -160,6 +160,9 @@ private:
     void ShowAbout();
     void SetLabelColor(QLabel* label, std::uint32_t bgr);
     bool HandleKey(QKeyEvent* event);
+    bool KeysReachExercise(const QWidget* widget) const;
+    // One of this window's answer or control buttons, or none.
+    QPushButton* OwnButton(QObject* object) const;
 
     AppContext ctx_;
     const IExerciseReadout* readout_ = nullptr;

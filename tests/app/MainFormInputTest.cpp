@@ -1,0 +1,102 @@
+#include "support/ExerciseFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+class MainFormInputTest : public ExerciseFixture {
+protected:
+    // The keys of the window system reach the active window only.
+    void SetUp() override {
+        ExerciseFixture::SetUp();
+        form->activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), form.get());
+    }
+    // Starts chapter 1 part 2 (I, V, V7) and presents its first chord.
+    void PresentAChord() {
+        Select(0, 1, 0);
+        form->StartButton->click();
+        form->StartButton->click();
+        prompts.boxes.clear();
+    }
+    // A key goes where the window system sends it: to the open pop-up, else to the focus.
+    static void Press(Qt::Key key) {
+        QWidget* target = QApplication::activePopupWidget();
+        QTest::keyClick(target ? target : QApplication::focusWidget(), key);
+    }
+};
+
+TEST_F(MainFormInputTest, KeysOnTheMenuBarWorkTheMenusNotTheExercise) {
+    PresentAChord();
+    auto untouched = [&](const char* key) {
+        EXPECT_TRUE(Ex().isExercise) << key << " stopped the exercise";
+        EXPECT_EQ(Ex().TotalChords(), 1) << key;
+        EXPECT_EQ(Ex().theGrade->TotChords(), 0) << key << " answered";
+        EXPECT_TRUE(prompts.boxes.empty()) << key << " pressed Play New Chord";
+    };
+    Press(Qt::Key_Alt);
+    ASSERT_EQ(form->menuBar()->activeAction(), form->menuFile->menuAction()) << "Alt highlights File";
+    for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F12})
+        Press(key);
+    untouched("a function key");
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(form->menuFile->isVisible()) << "Enter opens the highlighted menu";
+    untouched("Enter");
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(form->menuFile->isVisible());
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(form->menuBar()->activeAction(), nullptr) << "the second Esc leaves the menu bar";
+    untouched("Esc");
+
+    // Back from the menus the keys work the exercise again.
+    Press(Qt::Key_F1);
+    EXPECT_EQ(Ex().theGrade->TotChords(), 1);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Ex().TotalChords(), 2);
+    prompts.answers = {IPrompts::Result::No};
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(Ex().isExercise);
+}
+
+TEST_F(MainFormInputTest, RightClickOnAnAnswerLeavesTheFocusSoEnterDoesNotAnswerWithIt) {
+    PresentAChord();
+    form->StartButton->setFocus();
+    QTest::mouseClick(form->AnsButton[2], Qt::RightButton);
+    ASSERT_TRUE(form->mnuButton->isVisible());
+    form->mnuButtonItem[0]->trigger(); // the student listens to "Play a V7 Chord"
+    form->mnuButton->hide();
+    EXPECT_EQ(form->focusWidget(), form->StartButton);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Ex().theGrade->TotChords(), 0) << "a chord only listened to is no answer";
+    ASSERT_EQ(prompts.boxes.size(), 1u) << "Enter asks for a new chord, which waits for the answer";
+    EXPECT_EQ(prompts.boxes[0].text, CExercise::RefuseNewChordText());
+
+    // Once answered, Enter after a look at another answer plays the next chord.
+    AnswerWrong();
+    const QString answer = Ex().StuAnswer();
+    QTest::mouseClick(ButtonCaptioned(Ex().CorrectAnswer()), Qt::RightButton);
+    form->mnuButton->hide();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Ex().TotalChords(), 2);
+    EXPECT_EQ(Ex().theGrade->TotChords(), 1);
+    EXPECT_EQ(Ex().StuAnswer(), answer) << "the answer given stays the one Play My Answer plays";
+}
+
+TEST_F(MainFormInputTest, LeftClickAndTabStillMoveTheFocus) {
+    PresentAChord();
+    form->StartButton->setFocus();
+    QTest::mouseClick(form->PlayTonicButton, Qt::LeftButton);
+    EXPECT_EQ(form->focusWidget(), form->PlayTonicButton);
+    QTest::mouseClick(form->RepeatChordButton, Qt::RightButton);
+    EXPECT_EQ(form->focusWidget(), form->PlayTonicButton) << "no button takes the focus from a right click";
+    form->AnsButton[0]->setFocus();
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(form->focusWidget(), form->AnsButton[1]);
+}
+
+} // namespace
