@@ -25,6 +25,7 @@ constexpr int kAnswerLefts[2] = {360, 1560};
 constexpr int kAnswerTops[6] = {480, 1080, 1680, 2280, 2880, 3480};
 constexpr std::uint32_t kDefaultBg = 0xC00000;
 constexpr std::uint32_t kWrongRed = 0x0000FF;
+constexpr int kSplashShowLimitMs = 2000;
 
 const char* const kChapterItems[kChapters] = {
     "&1: I V V7",
@@ -251,9 +252,10 @@ void MainForm::Startup() {
     CenterOnScreen(*splash);
     splash->setEnabled(true);
     splash->show();
+    // A window manager maps and exposes the splash a while after show(); the blocking second must not start
+    // before the picture is on screen, nor wait forever on a display that never shows it.
+    splash->WaitUntilOnScreen(kSplashShowLimitMs);
     splash->SplashPic->repaint();
-    // Let the window system map the splash before the thread blocks.
-    QCoreApplication::processEvents();
     ctx_.clock.Sleep(1000);
 
     setEnabled(false);
