@@ -7,6 +7,7 @@
 #include "app/QtCommonDialog.h"
 #include "app/QtPrompts.h"
 #include "app/Random.h"
+#include "app/WindowGeometry.h"
 #include "midi/FluidSynthMidiOut.h"
 
 #include <QApplication>
@@ -15,10 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Triadix"));
     QApplication::setOrganizationName(QStringLiteral("Triadix"));
-    // The layout is measured for the classic 8-point dialog font; larger defaults clip the button captions.
-    QFont font = QApplication::font();
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
+    UseClassicDialogFont();
 
     QtPrompts prompts;
     SystemClock clock;
