@@ -25,6 +25,7 @@ constexpr int kAnswerLefts[2] = {360, 1560};
 constexpr int kAnswerTops[6] = {480, 1080, 1680, 2280, 2880, 3480};
 constexpr std::uint32_t kDefaultBg = 0xC00000;
 constexpr std::uint32_t kWrongRed = 0x0000FF;
+constexpr int kSplashShowLimitMs = 2000;
 
 const char* const kChapterItems[kChapters] = {
     "&1: I V V7",
@@ -108,15 +109,16 @@ void MainForm::BuildControls() {
         AnsButton[k] = button;
     }
 
-    StartButton = MakeButton(client, "StartButton", QStringLiteral("Start"), TwipsRect(3120, 480, 1935, 495));
+    // The control buttons fill the frame's width, so that their captions have room in wide fonts.
+    StartButton = MakeButton(client, "StartButton", QStringLiteral("Start"), TwipsRect(3000, 480, 2055, 495));
     StartButton->setDefault(true);
-    StopButton = MakeButton(client, "StopButton", QStringLiteral("Stop"), TwipsRect(5400, 480, 1935, 495));
+    StopButton = MakeButton(client, "StopButton", QStringLiteral("Stop"), TwipsRect(5400, 480, 2055, 495));
     PlayTonicButton =
-        MakeButton(client, "PlayTonicButton", QStringLiteral("Play Tonic"), TwipsRect(3120, 1080, 1335, 375));
+        MakeButton(client, "PlayTonicButton", QStringLiteral("Play Tonic"), TwipsRect(3000, 1080, 1455, 375));
     RepeatChordButton = MakeButton(client, "RepeatChordButton", QStringLiteral("Repeat Chord"),
-                                   TwipsRect(4560, 1080, 1335, 375));
+                                   TwipsRect(4500, 1080, 1455, 375));
     PlayAnswerButton = MakeButton(client, "PlayAnswerButton", QStringLiteral("Play My Answer"),
-                                  TwipsRect(6000, 1080, 1335, 375));
+                                  TwipsRect(6000, 1080, 1455, 375));
     connect(StartButton, &QPushButton::clicked, this, [this] {
         StartButtonClick();
         emit startButtonClicked();
@@ -158,10 +160,11 @@ void MainForm::BuildControls() {
                            center, 12, true);
     ScoreLabel = MakeLabel(DisplayArea, "ScoreLabel", QStringLiteral("Score: 0"),
                            TwipsRect(0, 840, 4575, 375), center, 12, true);
+    // The answers share the row unevenly: "Correct Answer:" is the longer prefix.
     YourAnswerLabel = MakeLabel(DisplayArea, "YourAnswerLabel", QStringLiteral("Your Answer: "),
-                                TwipsRect(120, 1320, 2175, 375), left, 9.75, false);
+                                TwipsRect(120, 1320, 2115, 375), left, 9.75, false);
     CorrectAnswerLabel = MakeLabel(DisplayArea, "CorrectAnswerLabel", QStringLiteral("Correct Answer:"),
-                                   TwipsRect(2400, 1320, 2175, 375), left, 9.75, false);
+                                   TwipsRect(2250, 1320, 2325, 375), left, 9.75, false);
     RightWrongLabel = MakeLabel(DisplayArea, "RightWrongLabel", QStringLiteral("Right!"),
                                 TwipsRect(0, 1680, 4575, 495), center, 18, true);
 
@@ -172,8 +175,9 @@ void MainForm::BuildControls() {
     // The chord list spans the bar under the other two.
     ChordsLabel = MakeLabel(Picture1, "ChordsLabel", QStringLiteral("I, V, V7"),
                             TwipsRect(120, 120, 7215, 255), center, 8.25, false);
+    // Wide enough for "Chapter Fourteen Part Three"; the chord list's centred text never reaches it.
     ChapLabel = MakeLabel(Picture1, "ChapLabel", QStringLiteral("Chap. 1 Part 1"),
-                          TwipsRect(120, 120, 2055, 255), left, 8.25, false);
+                          TwipsRect(120, 120, 2535, 255), left, 8.25, false);
     ModeLabel = MakeLabel(Picture1, "ModeLabel", QStringLiteral("Major Mode"),
                           TwipsRect(5280, 120, 1935, 255), Qt::AlignRight, 8.25, false);
     ChapLabel->hide();
@@ -257,9 +261,10 @@ void MainForm::Startup() {
     CenterOnScreen(*splash);
     splash->setEnabled(true);
     splash->show();
+    // A window manager maps and exposes the splash a while after show(); the blocking second must not start
+    // before the picture is on screen, nor wait forever on a display that never shows it.
+    splash->WaitUntilOnScreen(kSplashShowLimitMs);
     splash->SplashPic->repaint();
-    // Let the window system map the splash before the thread blocks.
-    QCoreApplication::processEvents();
     ctx_.clock.Sleep(1000);
 
     setEnabled(false);

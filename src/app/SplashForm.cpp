@@ -3,10 +3,13 @@
 #include "app/WindowGeometry.h"
 
 #include <QEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
+#include <QWindow>
 
 SplashForm::SplashForm(QWidget* parent)
     : QDialog(parent,
@@ -95,7 +98,41 @@ void SplashForm::mousePressEvent(QMouseEvent* event) {
     accept();
 }
 
+bool SplashForm::IsOnScreen() const {
+    return isVisible() && windowHandle() && windowHandle()->isExposed() && pictureDrawn_;
+}
+
+bool SplashForm::WaitUntilOnScreen(int timeoutMs) {
+    if (IsOnScreen())
+        return true;
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(this, &SplashForm::pictureDrawn, &loop, [this, &loop] {
+        if (IsOnScreen())
+            loop.quit();
+    });
+    limit.start(timeoutMs);
+    // The loop returns only after the paint that ends it has been flushed to the window.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return IsOnScreen();
+}
+
+void SplashForm::showEvent(QShowEvent* event) {
+    // Only a paint after this show counts: a window manager may map the window long after show().
+    pictureDrawn_ = false;
+    QDialog::showEvent(event);
+}
+
 bool SplashForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SplashPic && event->type() == QEvent::Paint) {
+        const bool handled = QDialog::eventFilter(watched, event);
+        // Qt paints a window only once the window system has exposed it.
+        pictureDrawn_ = true;
+        emit pictureDrawn();
+        return handled;
+    }
     if (watched == SplashPic && event->type() == QEvent::MouseButtonPress) {
         accept();
         return true;

@@ -1,9 +1,15 @@
 #include "app/WindowGeometry.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+
+void UseClassicDialogFont() {
+    QFont font = QApplication::font();
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
+}
 
 void CenterOnScreen(QWidget& window) {
     QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();

@@ -16,6 +16,10 @@ inline QRect TwipsRect(int left, int top, int width, int height) {
     return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
 }
 
+// Makes the application font the classic 8.25-point dialog font the layout is measured for; larger
+// defaults clip the captions.
+void UseClassicDialogFont();
+
 // Places a window in the middle of the screen it is on (or the primary screen).
 void CenterOnScreen(QWidget& window);
 // Places a window in the middle of another.

@@ -8,16 +8,14 @@
 #include "app/QtCommonDialog.h"
 #include "app/QtPrompts.h"
 #include "app/Random.h"
+#include "app/WindowGeometry.h"
 #include "midi/FluidSynthMidiOut.h"
 
 int main(int argc, char* argv[]) {
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Triadix"));
     QApplication::setOrganizationName(QStringLiteral("Triadix"));
-    // The layout is measured for the classic 8-point dialog font; larger defaults clip the button captions.
-    QFont font = QApplication::font();
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
+    UseClassicDialogFont();
 
     QtPrompts prompts;
     app.SetPrompts(&prompts);

@@ -49,8 +49,13 @@ ChooseExForm::ChooseExForm(int chapter, IExerciseHost& host, QWidget* mainWindow
     HelpButton->setGeometry(TwipsRect(2400, 2640, 1095, 375));
     HelpButton->setAutoDefault(false);
 
-    connect(MajorButton, &QRadioButton::clicked, this, &ChooseExForm::FillList);
-    connect(MinorButton, &QRadioButton::clicked, this, &ChooseExForm::FillList);
+    // Any change of mode refills the list, whether by mouse, keyboard or assistive technology; the button
+    // being checked reports it, so the list is filled once per change.
+    for (QRadioButton* mode : {MajorButton, MinorButton})
+        connect(mode, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                FillList();
+        });
     connect(OKButton, &QPushButton::clicked, this, &ChooseExForm::OK);
     connect(ExerciseList, &QListWidget::itemDoubleClicked, this, &ChooseExForm::OK);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -68,15 +68,16 @@ bool CPlayer::AttemptMidiOutRepair() {
     return port_.Close(hMidiOut) == 0;
 }
 
-QString CPlayer::FailureText() {
-    return QStringLiteral("I was unable to set up MIDI output.") + QChar(13) +
-           QStringLiteral("The MIDI Mapper may not be set up properly,") +
-           QStringLiteral(" or you may need to restart Windows.");
+QString CPlayer::FailureText(const QString& cause) {
+    QString text = QStringLiteral("I was unable to set up MIDI output.");
+    if (!cause.isEmpty())
+        text += QChar(13) + cause;
+    return text;
 }
 
 void CPlayer::MidiOutFailure() {
-    prompts_.MsgBox(FailureText(), QStringLiteral("MIDI Configuration Failure"), IPrompts::Buttons::Ok,
-                    IPrompts::Icon::Exclamation);
+    prompts_.MsgBox(FailureText(port_.FailureCause()), QStringLiteral("MIDI Configuration Failure"),
+                    IPrompts::Buttons::Ok, IPrompts::Icon::Exclamation);
 }
 
 void CPlayer::SaveMidiOutNum() {

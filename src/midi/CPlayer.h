@@ -32,7 +32,8 @@ public:
 
     const QString& DeviceFile() const { return deviceFile_; }
 
-    static QString FailureText();
+    // The failure message: what failed, then the cause the output gave (none when it gave none).
+    static QString FailureText(const QString& cause);
 
 private:
     IMidiOutPort& port_;

@@ -53,11 +53,11 @@ FluidSynthEngine::~FluidSynthEngine() {
 
 QString FluidSynthEngine::FindSoundFont(const QString& folder) {
     const QDir dir(folder);
-    const QString preferred = dir.filePath(QStringLiteral("default-GM.sf2"));
+    const QString preferred = dir.filePath(DefaultSoundFontName());
     if (QFileInfo(preferred).isReadable())
         return preferred;
-    const QFileInfoList fonts = dir.entryInfoList({QStringLiteral("*.sf2"), QStringLiteral("*.sf3")},
-                                                  QDir::Files | QDir::Readable, QDir::Name);
+    const QFileInfoList fonts =
+        dir.entryInfoList(SoundFontPatterns(), QDir::Files | QDir::Readable, QDir::Name);
     return fonts.isEmpty() ? QString() : fonts.first().absoluteFilePath();
 }
 

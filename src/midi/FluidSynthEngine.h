@@ -3,6 +3,7 @@
 // audio driver (FluidSynthMidiOut) or render into memory.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -18,9 +19,14 @@ public:
     FluidSynthEngine(const FluidSynthEngine&) = delete;
     FluidSynthEngine& operator=(const FluidSynthEngine&) = delete;
 
+    // Where Debian installs General MIDI SoundFonts, and the name of the one it makes the default.
+    static QString SoundFontFolder() { return QStringLiteral("/usr/share/sounds/sf2"); }
+    static QString DefaultSoundFontName() { return QStringLiteral("default-GM.sf2"); }
+    static QStringList SoundFontPatterns() { return {QStringLiteral("*.sf2"), QStringLiteral("*.sf3")}; }
+
     // The system's General MIDI SoundFont: the default one, else any .sf2/.sf3 in the same folder; empty when
     // there is none.
-    static QString FindSoundFont(const QString& folder = QStringLiteral("/usr/share/sounds/sf2"));
+    static QString FindSoundFont(const QString& folder = SoundFontFolder());
 
     bool LoadSoundFont(const QString& path);
     // Plays a packed short message (status in bits 0-7, data in 8-15 and 16-23).

@@ -2,6 +2,7 @@
 
 #include "midi/FluidSynthEngine.h"
 
+#include <QDir>
 #include <fluidsynth.h>
 
 struct FluidSynthMidiOut::Connection {
@@ -14,18 +15,45 @@ struct FluidSynthMidiOut::Connection {
     }
 };
 
-FluidSynthMidiOut::FluidSynthMidiOut(QString soundFont, QStringList audioDrivers)
-    : soundFont_(std::move(soundFont)), audioDrivers_(std::move(audioDrivers)) {}
+FluidSynthMidiOut::FluidSynthMidiOut(QString soundFontFolder, QStringList audioDrivers)
+    : soundFontFolder_(std::move(soundFontFolder)), audioDrivers_(std::move(audioDrivers)) {}
 
 FluidSynthMidiOut::~FluidSynthMidiOut() = default;
 
+QString FluidSynthMidiOut::NoSoundFontText() const {
+    QStringList kinds;
+    for (const QString& pattern : FluidSynthEngine::SoundFontPatterns())
+        kinds << pattern.mid(1);
+    return QStringLiteral("No SoundFont was found: looked for ") + FluidSynthEngine::DefaultSoundFontName() +
+           QStringLiteral(", then any ") + kinds.join(QStringLiteral(" or ")) + QStringLiteral(" file, in ") +
+           QDir::toNativeSeparators(soundFontFolder_) + QStringLiteral(".");
+}
+
+QString FluidSynthMidiOut::BadSoundFontText(const QString& font) const {
+    return QStringLiteral("The SoundFont ") + QDir::toNativeSeparators(font) +
+           QStringLiteral(" could not be loaded.");
+}
+
+QString FluidSynthMidiOut::NoAudioText() const {
+    QString tried = audioDrivers_.value(0);
+    for (qsizetype i = 1; i < audioDrivers_.size(); ++i)
+        tried += (i + 1 == audioDrivers_.size() ? QStringLiteral(" and ") : QStringLiteral(", ")) +
+                 audioDrivers_[i];
+    return QStringLiteral("No audio output could be opened: tried the ") + tried +
+           (audioDrivers_.size() == 1 ? QStringLiteral(" driver.") : QStringLiteral(" drivers."));
+}
+
 int FluidSynthMidiOut::Open(std::int32_t& handle) {
-    const QString font = soundFont_.isEmpty() ? FluidSynthEngine::FindSoundFont() : soundFont_;
-    if (font.isEmpty())
+    const QString font = FluidSynthEngine::FindSoundFont(soundFontFolder_);
+    if (font.isEmpty()) {
+        failureCause_ = NoSoundFontText();
         return kNoSoundFont;
+    }
     auto connection = std::make_unique<Connection>();
-    if (!connection->engine.LoadSoundFont(font))
+    if (!connection->engine.LoadSoundFont(font)) {
+        failureCause_ = BadSoundFontText(font);
         return kNoSoundFont;
+    }
     for (const QString& name : audioDrivers_) {
         fluid_settings_setstr(connection->engine.Settings(), "audio.driver", name.toLatin1().constData());
         connection->driver =
@@ -33,8 +61,11 @@ int FluidSynthMidiOut::Open(std::int32_t& handle) {
         if (connection->driver)
             break;
     }
-    if (!connection->driver)
+    if (!connection->driver) {
+        failureCause_ = NoAudioText();
         return kNoAudioDevice;
+    }
+    failureCause_.clear();
     handle = nextHandle_++;
     connections_[handle] = std::move(connection);
     return 0;

@@ -2,6 +2,7 @@
 // The default MIDI output: an in-process synthesizer playing through the system's audio. Each open makes a
 // connection with a small integer handle that only this layer knows.
 
+#include "midi/FluidSynthEngine.h"
 #include "midi/MidiOutPort.h"
 
 #include <QString>
@@ -16,7 +17,8 @@ public:
     static constexpr int kNoAudioDevice = 2;
     static constexpr int kInvalidHandle = 5;
 
-    explicit FluidSynthMidiOut(QString soundFont = QString(),
+    // The SoundFont is looked for in `soundFontFolder`; the audio drivers are tried in the order given.
+    explicit FluidSynthMidiOut(QString soundFontFolder = FluidSynthEngine::SoundFontFolder(),
                                QStringList audioDrivers = {QStringLiteral("pulseaudio"),
                                                            QStringLiteral("alsa")});
     ~FluidSynthMidiOut() override;
@@ -24,11 +26,17 @@ public:
     int Open(std::int32_t& handle) override;
     int ShortMsg(std::int32_t handle, std::uint32_t message) override;
     int Close(std::int32_t handle) override;
+    QString FailureCause() const override { return failureCause_; }
 
 private:
     struct Connection;
-    QString soundFont_;
+    QString NoSoundFontText() const;
+    QString BadSoundFontText(const QString& font) const;
+    QString NoAudioText() const;
+
+    QString soundFontFolder_;
     QStringList audioDrivers_;
+    QString failureCause_;
     std::map<std::int32_t, std::unique_ptr<Connection>> connections_;
     std::int32_t nextHandle_ = 1;
 };

@@ -2,6 +2,7 @@
 // The default MIDI output as the player sees it: open, send a three-byte short message, close. Results are
 // integers in the platform's manner: 0 is success, anything else a failure.
 
+#include <QString>
 #include <cstdint>
 
 class IMidiOutPort {
@@ -13,4 +14,6 @@ public:
     virtual int ShortMsg(std::int32_t handle, std::uint32_t message) = 0;
     // Closes the connection the handle names; 0 when it was open and is now closed.
     virtual int Close(std::int32_t handle) = 0;
+    // Why the last open failed, in words a user can act on; empty when the output cannot say.
+    virtual QString FailureCause() const { return QString(); }
 };

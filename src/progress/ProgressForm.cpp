@@ -43,13 +43,14 @@ ProgressForm::ProgressForm(AppContext context, QWidget* parent)
     font.setPointSizeF(8.25);
     setFont(font);
 
-    NameLabel = MakeBoxLabel(this, "NameLabel", TwipsRect(240, 120, 3375, 375));
-    DateLabel = MakeBoxLabel(this, "DateLabel", TwipsRect(3840, 120, 3135, 375));
+    // The date gets the room its longest long form needs ("Wednesday, 13 September 2000").
+    NameLabel = MakeBoxLabel(this, "NameLabel", TwipsRect(240, 120, 3135, 375));
+    DateLabel = MakeBoxLabel(this, "DateLabel", TwipsRect(3480, 120, 3495, 375));
 
     ChapCombo = new QComboBox(this);
     ChapCombo->setObjectName(QStringLiteral("ChapCombo"));
     ChapCombo->setEditable(false);
-    ChapCombo->setGeometry(TwipsRect(240, 600, 2655, 315));
+    ChapCombo->setGeometry(TwipsRect(240, 600, 3135, 315));
     for (int c = 0; c < kChapters; ++c)
         ChapCombo->addItem(ReportChapterEntry(c));
 
@@ -70,11 +71,11 @@ ProgressForm::ProgressForm(AppContext context, QWidget* parent)
     ByTypeBtn =
         MakeButton(this, "ByTypeBtn", QStringLiteral("Sort by Part"), TwipsRect(240, 4080, 1215, 375));
     ClearAllBtn =
-        MakeButton(this, "ClearAllBtn", QStringLiteral("Delete All"), TwipsRect(1440, 3720, 1335, 375));
+        MakeButton(this, "ClearAllBtn", QStringLiteral("Delete All"), TwipsRect(1560, 3720, 1575, 375));
     ClearSelButton = MakeButton(this, "ClearSelButton", QStringLiteral("Delete Selection"),
-                                TwipsRect(1440, 4080, 1335, 375));
-    SaveBtn = MakeButton(this, "SaveBtn", QStringLiteral("Save"), TwipsRect(3120, 3720, 1695, 375));
-    PrintBtn = MakeButton(this, "PrintBtn", QStringLiteral("Print"), TwipsRect(3120, 4080, 1695, 375));
+                                TwipsRect(1560, 4080, 1575, 375));
+    SaveBtn = MakeButton(this, "SaveBtn", QStringLiteral("Save"), TwipsRect(3240, 3720, 1575, 375));
+    PrintBtn = MakeButton(this, "PrintBtn", QStringLiteral("Print"), TwipsRect(3240, 4080, 1575, 375));
     CloseBtn = MakeButton(this, "CloseBtn", QStringLiteral("Close"), TwipsRect(5280, 3720, 1695, 735));
 
     report_->SetView(this);

@@ -280,7 +280,7 @@ TEST_F(MainFormTest, AboutShowsTheSplashPictureAndAClickClosesIt) {
 }
 
 TEST_F(MainFormTest, LayoutFollowsTheTwipsGrid) {
-    EXPECT_EQ(form->StartButton->geometry(), QRect(208, 32, 129, 33));
+    EXPECT_EQ(form->StartButton->geometry(), QRect(200, 32, 137, 33));
     EXPECT_EQ(form->AnsButton[6]->geometry(), QRect(104, 32, 65, 33));
     EXPECT_EQ(form->AnsButton[5]->geometry().top(), 232);
     EXPECT_EQ(form->KeyLabel->font().pointSizeF(), 12);

@@ -47,6 +47,18 @@ TEST_F(ChooseExFormTest, SwitchingModeKeepsTheSelectedPart) {
     EXPECT_EQ(SelectedRow(chooser), 2);
 }
 
+TEST_F(ChooseExFormTest, ModeChangedWithoutAClickRefillsTheList) {
+    // Keyboard and assistive technology change the mode without a mouse click.
+    ChooseExForm chooser(3, *form, form.get());
+    chooser.ExerciseList->setCurrentRow(2);
+    chooser.MinorButton->setChecked(true);
+    EXPECT_EQ(Lines(chooser), QStringList({"Part 1: iv", "Part 2: iv, ii", "Part 3: iv, ii, ii6"}));
+    EXPECT_EQ(SelectedRow(chooser), 2);
+    chooser.MajorButton->setChecked(true);
+    EXPECT_EQ(Lines(chooser), QStringList({"Part 1: IV", "Part 2: IV, ii", "Part 3: IV, ii, ii6"}));
+    EXPECT_EQ(SelectedRow(chooser), 2);
+}
+
 TEST_F(ChooseExFormTest, DoubleClickSelectsTheExerciseAndCloses) {
     ChooseExForm chooser(0, *form, form.get());
     chooser.show();

@@ -110,16 +110,42 @@ TEST_F(CPlayerTest, NegativeHandleIsWrittenWithItsSign) {
 
 TEST_F(CPlayerTest, FailedOpenWithoutDeviceFileShowsTheFailureAtOnce) {
     port.openResults = {2};
+    port.causes = {{2, QStringLiteral("No audio output could be opened.")}};
     CPlayer player(port, prompts, deviceFile());
     EXPECT_EQ(port.opens, 1) << "no second open without a repair";
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text,
-              QStringLiteral("I was unable to set up MIDI output.\rThe MIDI Mapper may not be "
-                             "set up properly, or you may need to restart Windows."));
+              QStringLiteral("I was unable to set up MIDI output.\rNo audio output could be opened."));
     EXPECT_EQ(prompts.boxes[0].title, "MIDI Configuration Failure");
     EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::Ok);
     EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Exclamation);
     EXPECT_FALSE(QFile::exists(deviceFile()));
+}
+
+TEST_F(CPlayerTest, FailureBoxGivesTheCauseOfTheLastOpen) {
+    struct Case {
+        const char* name;
+        std::deque<int> opens;
+        const char* expected;
+    };
+    // After a repair the second open's cause is the one that stands.
+    const Case cases[] = {
+        {"the same cause twice", {1, 1}, "I was unable to set up MIDI output.\rNo SoundFont."},
+        {"another cause the second time", {1, 2}, "I was unable to set up MIDI output.\rNo audio."},
+        {"an output that names no cause", {3, 3}, "I was unable to set up MIDI output."},
+    };
+    for (const Case& c : cases) {
+        FakeMidiOut fresh;
+        FakePrompts boxes;
+        fresh.openResults = c.opens;
+        fresh.causes = {{1, QStringLiteral("No SoundFont.")}, {2, QStringLiteral("No audio.")}};
+        fresh.closable = {41};
+        WriteAll(deviceFile(), "41\r\n");
+        CPlayer player(fresh, boxes, deviceFile());
+        ASSERT_EQ(boxes.boxes.size(), 1u) << c.name;
+        EXPECT_EQ(boxes.boxes[0].text, QString::fromLatin1(c.expected)) << c.name;
+        EXPECT_FALSE(boxes.boxes[0].text.contains(QLatin1String("Windows"))) << c.name;
+    }
 }
 
 TEST_F(CPlayerTest, RepairClosesTheStaleHandleAndOpensAgain) {

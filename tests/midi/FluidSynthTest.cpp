@@ -3,7 +3,9 @@
 #include "midi/FluidSynthMidiOut.h"
 #include "support/FakePrompts.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -90,18 +92,91 @@ TEST_F(FluidSynthTest, RenderedChordHoldsItsFourPitchesAndNoOther) {
     EXPECT_LT(rest, loudest / 20) << "note-offs silence the chord";
 }
 
-TEST_F(FluidSynthTest, OpenFailsCleanlyWithoutAudioDeviceOrSoundFont) {
-    std::int32_t handle = 0;
-    FluidSynthMidiOut noDriver(font, {QStringLiteral("no-such-driver")});
-    EXPECT_EQ(noDriver.Open(handle), FluidSynthMidiOut::kNoAudioDevice);
+TEST_F(FluidSynthTest, OpenFailsCleanlyAndSaysWhy) {
+    QTemporaryDir dir;
+    const QString empty = dir.filePath(QStringLiteral("empty"));
+    const QString broken = dir.filePath(QStringLiteral("broken"));
+    ASSERT_TRUE(QDir().mkpath(empty));
+    ASSERT_TRUE(QDir().mkpath(broken));
+    {
+        QFile junk(broken + QStringLiteral("/default-GM.sf2"));
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+        junk.write("not a SoundFont");
+    }
+    const QString fontFolder = QFileInfo(font).absolutePath();
+    const QString missing = dir.filePath(QStringLiteral("no-such-folder"));
+    struct Case {
+        const char* name;
+        QString folder;
+        QStringList drivers;
+        int result;
+        QString cause;
+    };
+    const Case cases[] = {
+        {"missing folder",
+         missing,
+         {QStringLiteral("no-such-driver")},
+         FluidSynthMidiOut::kNoSoundFont,
+         "No SoundFont was found: looked for default-GM.sf2, then any .sf2 or .sf3 file, in " + missing +
+             "."},
+        {"folder without fonts",
+         empty,
+         {QStringLiteral("no-such-driver")},
+         FluidSynthMidiOut::kNoSoundFont,
+         "No SoundFont was found: looked for default-GM.sf2, then any .sf2 or .sf3 file, in " + empty + "."},
+        {"unreadable font",
+         broken,
+         {QStringLiteral("no-such-driver")},
+         FluidSynthMidiOut::kNoSoundFont,
+         "The SoundFont " + broken + "/default-GM.sf2 could not be loaded."},
+        {"one driver",
+         fontFolder,
+         {QStringLiteral("no-such-driver")},
+         FluidSynthMidiOut::kNoAudioDevice,
+         QStringLiteral("No audio output could be opened: tried the no-such-driver driver.")},
+        {"three drivers",
+         fontFolder,
+         {QStringLiteral("none-1"), QStringLiteral("none-2"), QStringLiteral("none-3")},
+         FluidSynthMidiOut::kNoAudioDevice,
+         QStringLiteral("No audio output could be opened: tried the none-1, none-2 and none-3 drivers.")},
+    };
+    for (const Case& c : cases) {
+        std::int32_t handle = 0;
+        FluidSynthMidiOut out(c.folder, c.drivers);
+        EXPECT_EQ(out.Open(handle), c.result) << c.name;
+        EXPECT_EQ(handle, 0) << c.name << ": a failed open names no connection";
+        EXPECT_EQ(out.FailureCause(), c.cause) << c.name;
+        EXPECT_NE(out.Close(41), 0) << c.name << ": closing a connection that was never opened fails";
+        EXPECT_NE(out.ShortMsg(41, 0x7F3C90), 0) << c.name;
+    }
+}
 
-    QTemporaryDir empty;
-    FluidSynthMidiOut noFont(empty.filePath(QStringLiteral("missing.sf2")),
-                             {QStringLiteral("no-such-driver")});
-    EXPECT_EQ(noFont.Open(handle), FluidSynthMidiOut::kNoSoundFont);
-    EXPECT_EQ(handle, 0) << "a failed open names no connection";
-    EXPECT_NE(noFont.Close(41), 0) << "closing a connection that was never opened fails";
-    EXPECT_NE(noFont.ShortMsg(41, 0x7F3C90), 0);
+// The player's failure box with the real output: the cause comes from what the output tried.
+TEST_F(FluidSynthTest, FailureBoxNamesTheMissingSoundFontFolder) {
+    QTemporaryDir dir;
+    FluidSynthMidiOut out(dir.path());
+    FakePrompts prompts;
+    CPlayer player(out, prompts, dir.filePath(QStringLiteral("MTemp.tdx")));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].title, "MIDI Configuration Failure");
+    EXPECT_EQ(
+        prompts.boxes[0].text,
+        "I was unable to set up MIDI output.\rNo SoundFont was found: looked for default-GM.sf2, then any "
+        ".sf2 or .sf3 file, in " +
+            dir.path() + ".");
+}
+
+TEST_F(FluidSynthTest, FailureBoxNamesTheAudioDriversTried) {
+    QTemporaryDir dir;
+    FluidSynthMidiOut out;
+    FakePrompts prompts;
+    CPlayer player(out, prompts, dir.filePath(QStringLiteral("MTemp.tdx")));
+    if (prompts.boxes.empty())
+        GTEST_SKIP() << "this machine has an audio output, so the default drivers cannot fail here";
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text,
+              QStringLiteral("I was unable to set up MIDI output.\rNo audio output could "
+                             "be opened: tried the pulseaudio and alsa drivers."));
 }
 
 TEST_F(FluidSynthTest, FindsTheDefaultFontFirstThenAnyOther) {

@@ -80,16 +80,16 @@ TEST_F(ProgressFormTest, LayoutInTwips) {
         QRect rect;
         const char* text;
     } places[] = {
-        {form->NameLabel, TwipsRect(240, 120, 3375, 375), nullptr},
-        {form->DateLabel, TwipsRect(3840, 120, 3135, 375), nullptr},
-        {form->ChapCombo, TwipsRect(240, 600, 2655, 315), nullptr},
+        {form->NameLabel, TwipsRect(240, 120, 3135, 375), nullptr},
+        {form->DateLabel, TwipsRect(3480, 120, 3495, 375), nullptr},
+        {form->ChapCombo, TwipsRect(240, 600, 3135, 315), nullptr},
         {form->ScoresList, TwipsRect(240, 960, 6735, 2595), nullptr},
         {form->ByDateBtn, TwipsRect(240, 3720, 1215, 375), "Sort by Date"},
         {form->ByTypeBtn, TwipsRect(240, 4080, 1215, 375), "Sort by Part"},
-        {form->ClearAllBtn, TwipsRect(1440, 3720, 1335, 375), "Delete All"},
-        {form->ClearSelButton, TwipsRect(1440, 4080, 1335, 375), "Delete Selection"},
-        {form->SaveBtn, TwipsRect(3120, 3720, 1695, 375), "Save"},
-        {form->PrintBtn, TwipsRect(3120, 4080, 1695, 375), "Print"},
+        {form->ClearAllBtn, TwipsRect(1560, 3720, 1575, 375), "Delete All"},
+        {form->ClearSelButton, TwipsRect(1560, 4080, 1575, 375), "Delete Selection"},
+        {form->SaveBtn, TwipsRect(3240, 3720, 1575, 375), "Save"},
+        {form->PrintBtn, TwipsRect(3240, 4080, 1575, 375), "Print"},
         {form->CloseBtn, TwipsRect(5280, 3720, 1695, 735), "Close"},
     };
     for (const Place& p : places) {

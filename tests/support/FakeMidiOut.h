@@ -4,6 +4,7 @@
 #include "midi/MidiOutPort.h"
 
 #include <deque>
+#include <map>
 #include <vector>
 
 class FakeMidiOut : public IMidiOutPort {
@@ -16,6 +17,7 @@ public:
     std::deque<int> openResults;        // results of successive opens; 0 when empty
     std::int32_t nextHandle = 96;       // handle given by a successful open
     std::vector<std::int32_t> closable; // handles a close succeeds on
+    std::map<int, QString> causes;      // what FailureCause says after an open failed with that result
     int opens = 0;
     std::vector<std::int32_t> closes;
     std::vector<Sent> sent;
@@ -29,6 +31,7 @@ public:
         }
         if (result == 0)
             handle = nextHandle;
+        lastCause_ = result == 0 ? QString() : causes[result];
         return result;
     }
     int ShortMsg(std::int32_t handle, std::uint32_t message) override {
@@ -42,10 +45,14 @@ public:
                 return 0;
         return 5;
     }
+    QString FailureCause() const override { return lastCause_; }
     std::vector<std::uint32_t> Messages() const {
         std::vector<std::uint32_t> out;
         for (const Sent& s : sent)
             out.push_back(s.message);
         return out;
     }
+
+private:
+    QString lastCause_;
 };

@@ -1,0 +1,346 @@
+// Every caption, label and list line the program can show fits its control at the program's own fonts: each
+// control is filled with the widest text it can hold, through the routine that fills it, and measured with
+// the font and style it really draws with.
+
+#include "app/WindowGeometry.h"
+#include "exercise/ChooseExForm.h"
+#include "progress/CProgressReport.h"
+#include "progress/GetUserForm.h"
+#include "progress/ProgressForm.h"
+#include "support/ExerciseFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+
+namespace {
+
+// The part of a widget that is on screen: its rectangle cut by every parent's, in its own coordinates.
+QRect VisibleRect(const QWidget* widget) {
+    const QWidget* top = widget->window();
+    QRect visible(widget->mapTo(top, QPoint(0, 0)), widget->size());
+    for (const QWidget* p = widget; p != top;) {
+        p = p->parentWidget();
+        visible &= QRect(p == top ? QPoint(0, 0) : p->mapTo(top, QPoint(0, 0)), p->size());
+    }
+    return visible.translated(-widget->mapTo(top, QPoint(0, 0)));
+}
+
+QString Describe(const QWidget* widget, const QString& text) {
+    return widget->objectName() + QStringLiteral(": \"") + text + QStringLiteral("\" (") +
+           QFontInfo(widget->font()).family() + QLatin1Char(' ') +
+           QString::number(widget->font().pointSizeF()) + QStringLiteral(" pt)");
+}
+
+// The width a label's text may take: the contents less margins and the indent a framed label adds.
+::testing::AssertionResult LabelFits(const QLabel* label) {
+    const QFontMetrics fm(label->font());
+    QRect room = label->contentsRect() & VisibleRect(label);
+    room.adjust(label->margin(), label->margin(), -label->margin(), -label->margin());
+    if (label->frameWidth() > 0 && label->indent() < 0 &&
+        (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)))
+        room.setWidth(room.width() - fm.horizontalAdvance(QLatin1Char('x')) / 2);
+    const QString text = label->text();
+    const QRect needed = label->wordWrap()
+                             ? fm.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, text)
+                             : QRect(0, 0, fm.horizontalAdvance(text), fm.height());
+    if (needed.width() <= room.width() && needed.height() <= room.height())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << Describe(label, text).toStdString() << " needs " << needed.width() << " x " << needed.height()
+           << " px, has " << room.width() << " x " << room.height();
+}
+
+// A push button needs its caption plus the style's margins and frame; the style's minimum width for a
+// captioned button is a matter of looks, not of room, so it is left out by measuring as if uncaptioned.
+::testing::AssertionResult ButtonFits(const QPushButton* button) {
+    QStyleOptionButton opt;
+    opt.initFrom(button);
+    if (button->isDefault())
+        opt.features |= QStyleOptionButton::DefaultButton;
+    if (button->autoDefault())
+        opt.features |= QStyleOptionButton::AutoDefaultButton;
+    const QSize textSize = QFontMetrics(button->font()).size(Qt::TextShowMnemonic, button->text());
+    const QSize needed = button->style()->sizeFromContents(QStyle::CT_PushButton, &opt, textSize, button);
+    const QRect room = VisibleRect(button);
+    if (needed.width() <= room.width() && textSize.height() <= room.height())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << Describe(button, button->text()).toStdString() << " needs "
+                                         << needed.width() << " px, has " << room.width();
+}
+
+// An option button needs its indicator, spacing and caption side by side, and the taller of indicator and
+// caption; the room the style keeps around them for the focus frame is not needed.
+::testing::AssertionResult RadioFits(const QRadioButton* radio) {
+    const QFontMetrics fm(radio->font());
+    const int indicator = radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, radio);
+    const QSize needed(radio->sizeHint().width(), std::max(fm.height(), indicator));
+    const QRect room = VisibleRect(radio);
+    if (needed.width() <= room.width() && needed.height() <= room.height())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << Describe(radio, radio->text()).toStdString() << " needs " << needed.width() << " x "
+           << needed.height() << " px, has " << room.width() << " x " << room.height();
+}
+
+// The title of a frame stays inside the frame.
+::testing::AssertionResult TitleFits(const QGroupBox* frame) {
+    QStyleOptionGroupBox opt;
+    opt.initFrom(frame);
+    opt.text = frame->title();
+    opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    opt.textAlignment = frame->alignment();
+    const QRect label =
+        frame->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, frame);
+    const int textWidth = QFontMetrics(frame->font()).horizontalAdvance(frame->title());
+    if (VisibleRect(frame).contains(label) && textWidth <= label.width())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << Describe(frame, frame->title()).toStdString() << " needs "
+                                         << textWidth << " px, title place " << label.width();
+}
+
+// The closed drop-down list shows every entry whole in its text field.
+::testing::AssertionResult ComboEntriesFit(QComboBox* combo) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    opt.editable = combo->isEditable();
+    opt.frame = combo->hasFrame();
+    opt.subControls = QStyle::SC_All;
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo) &
+        VisibleRect(combo);
+    // The label is drawn one pixel in from each side of the field.
+    const int room = field.width() - 2;
+    const QFontMetrics fm(combo->font());
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString entry = combo->itemText(i);
+        if (fm.horizontalAdvance(entry) > room)
+            return ::testing::AssertionFailure() << Describe(combo, entry).toStdString() << " needs "
+                                                 << fm.horizontalAdvance(entry) << " px, has " << room;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Every line of a list is seen whole without scrolling sideways.
+::testing::AssertionResult ListLinesFit(const QListWidget* list) {
+    const int needed = list->sizeHintForColumn(0);
+    const int room = list->viewport()->width();
+    if (needed <= room)
+        return ::testing::AssertionSuccess();
+    QString widest;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().size() > widest.size())
+            widest = list->item(i)->text();
+    return ::testing::AssertionFailure()
+           << Describe(list, widest).toStdString() << " needs " << needed << " px, has " << room;
+}
+
+// The horizontal extent of a one-line label's text as it is drawn, in its parent's coordinates.
+std::pair<int, int> TextSpan(const QLabel* label) {
+    const QRect room = label->contentsRect();
+    const int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
+    int left = room.left();
+    if (label->alignment() & Qt::AlignHCenter)
+        left = room.left() + (room.width() - width) / 2;
+    else if (label->alignment() & Qt::AlignRight)
+        left = room.right() + 1 - width;
+    const int x = label->geometry().left() + left;
+    return {x, x + width};
+}
+
+// Pixels kept free between two texts of the status bar so they read as separate.
+constexpr int kStatusGap = 4;
+
+class CaptionFitTest : public ExerciseFixture {
+protected:
+    QFont savedFont;
+
+    void SetUp() override {
+        savedFont = QApplication::font();
+        UseClassicDialogFont();
+        ExerciseFixture::SetUp();
+    }
+    void TearDown() override {
+        ExerciseFixture::TearDown();
+        QApplication::setFont(savedFont);
+    }
+
+    // Every name an answer button can carry: each function in each mode with each figure the generator can
+    // give it, as the generator composes it.
+    QStringList AllChordNames() {
+        QStringList names;
+        Select(0, 0, 0);
+        form->StartButton->click();
+        for (int mode = 0; mode < kModes; ++mode)
+            for (int function = 0; function < kFunctions - 1; ++function)
+                for (int type : {-1, 0})
+                    for (int position = 0; position < 4; ++position) {
+                        Ex().theGenerator.MakeChordString(function, mode, type, position, 0);
+                        if (!names.contains(form->AnsCaption(0)))
+                            names << form->AnsCaption(0);
+                    }
+        return names;
+    }
+
+    struct Selection {
+        int chapter, part, mode;
+    };
+    static std::vector<Selection> AllSelections() {
+        std::vector<Selection> all;
+        for (int chapter = 0; chapter < kChapters; ++chapter)
+            for (int part = 0; part < kParts; ++part)
+                for (int mode = 0; mode < kModes; ++mode)
+                    if (!PartNames(chapter, part, mode).isEmpty())
+                        all.push_back({chapter, part, mode});
+        return all;
+    }
+};
+
+struct Readout : IExerciseReadout {
+    int total = 0, score = 0;
+    QString stu, correct;
+    int TotalChords() const override { return total; }
+    int Score() const override { return score; }
+    QString StuAnswer() const override { return stu; }
+    QString CorrectAnswer() const override { return correct; }
+};
+
+TEST_F(CaptionFitTest, AnswerButtonsHoldEveryChordName) {
+    const QStringList names = AllChordNames();
+    ASSERT_TRUE(names.contains(QStringLiteral("vii6/5")));
+    for (int k = 0; k < IAnswerButtons::kCount; ++k)
+        for (const QString& name : names) {
+            form->SetAnsCaption(k, name);
+            EXPECT_TRUE(ButtonFits(form->AnsButton[k]));
+        }
+}
+
+TEST_F(CaptionFitTest, DisplayLabelsHoldTheirWidestTexts) {
+    const QStringList names = AllChordNames();
+    form->StopButton->click();
+    Readout readout;
+    form->SetExerciseReadout(&readout);
+    for (const QString& name : names) {
+        readout.stu = readout.correct = name;
+        form->ShowYourAnswerLabel();
+        EXPECT_TRUE(LabelFits(form->YourAnswerLabel));
+        form->ShowCorrectAnswerLabel();
+        EXPECT_TRUE(LabelFits(form->CorrectAnswerLabel));
+    }
+    for (int total : {0, 9999, 32767}) {
+        readout.total = total;
+        form->ShowChordLabel();
+        EXPECT_TRUE(LabelFits(form->ChordLabel));
+    }
+    for (int score : {0, 88, 100}) {
+        readout.score = score;
+        form->ShowScoreLabel();
+        EXPECT_TRUE(LabelFits(form->ScoreLabel));
+    }
+    for (int mode = 0; mode < kModes; ++mode)
+        for (int key = 0; key < kPitchClasses; ++key) {
+            ExerciseSelection.mode = mode;
+            form->ShowKeyLabel(key);
+            EXPECT_TRUE(LabelFits(form->KeyLabel));
+        }
+    for (bool right : {true, false}) {
+        form->ShowRightWrongLabel(right);
+        EXPECT_TRUE(LabelFits(form->RightWrongLabel));
+    }
+    form->SetExerciseReadout(nullptr);
+}
+
+TEST_F(CaptionFitTest, StatusBarTextsFitAndNeverOverlap) {
+    for (const Selection& s : AllSelections()) {
+        ExerciseSelection = {s.chapter, s.part, s.mode};
+        form->ShowChapterLabel();
+        form->ShowChordsLabel();
+        form->ShowModeLabel();
+        EXPECT_TRUE(LabelFits(form->ChapLabel));
+        EXPECT_TRUE(LabelFits(form->ChordsLabel));
+        EXPECT_TRUE(LabelFits(form->ModeLabel));
+        const auto chap = TextSpan(form->ChapLabel);
+        const auto chords = TextSpan(form->ChordsLabel);
+        const auto mode = TextSpan(form->ModeLabel);
+        EXPECT_LE(chap.second + kStatusGap, chords.first)
+            << form->ChapLabel->text().toStdString() << " runs into "
+            << form->ChordsLabel->text().toStdString();
+        EXPECT_LE(chords.second + kStatusGap, mode.first)
+            << form->ChordsLabel->text().toStdString() << " runs into "
+            << form->ModeLabel->text().toStdString();
+    }
+}
+
+TEST_F(CaptionFitTest, MainWindowButtonsAndFramesHoldTheirCaptions) {
+    Select(7, 1, 0);
+    form->StartButton->click();
+    form->StartButton->click();
+    AnswerWrong();
+    for (QPushButton* button : {form->StartButton, form->StopButton, form->PlayTonicButton,
+                                form->RepeatChordButton, form->PlayAnswerButton})
+        EXPECT_TRUE(ButtonFits(button));
+    EXPECT_EQ(form->StartButton->text(), "Play New Chord");
+    form->StopButton->click();
+    EXPECT_TRUE(ButtonFits(form->StartButton));
+    for (const QGroupBox* frame : {form->AnswerFrame, form->ControlFrame})
+        EXPECT_TRUE(TitleFits(frame));
+}
+
+TEST_F(CaptionFitTest, ReportWindowHoldsItsCaptionsEntriesAndDates) {
+    ProgressForm& window = *form->progressForm();
+    for (const QPushButton* button :
+         {window.ByDateBtn, window.ByTypeBtn, window.ClearAllBtn, window.ClearSelButton, window.SaveBtn,
+          window.PrintBtn, window.CloseBtn})
+        EXPECT_TRUE(ButtonFits(button));
+    EXPECT_TRUE(ComboEntriesFit(window.ChapCombo));
+
+    // The longest long date of the report's locale: every weekday meets every month and day in 28 years.
+    const QFontMetrics fm(window.DateLabel->font());
+    QDate widest;
+    for (QDate d(2000, 1, 1); d.year() < 2028; d = d.addDays(1))
+        if (!widest.isValid() ||
+            fm.horizontalAdvance(report->Locale().toString(d, QLocale::LongFormat)) >
+                fm.horizontalAdvance(report->Locale().toString(widest, QLocale::LongFormat)))
+            widest = d;
+    clock.today = widest;
+    window.ShowReport();
+    EXPECT_EQ(window.DateLabel->text(), report->Locale().toString(widest, QLocale::LongFormat));
+    EXPECT_TRUE(LabelFits(window.DateLabel));
+    window.hide();
+}
+
+TEST_F(CaptionFitTest, ChooserHoldsEveryPartLineAndCaption) {
+    for (int chapter = 0; chapter < kChapters; ++chapter) {
+        ChooseExForm chooser(chapter, *form, form.get());
+        chooser.show();
+        for (QRadioButton* mode : {chooser.MajorButton, chooser.MinorButton}) {
+            mode->click();
+            EXPECT_TRUE(ListLinesFit(chooser.ExerciseList)) << "chapter " << chapter;
+        }
+        if (chapter == 0) {
+            EXPECT_TRUE(LabelFits(chooser.ChooseLabel));
+            EXPECT_TRUE(TitleFits(chooser.ModeFrame));
+            EXPECT_TRUE(RadioFits(chooser.MajorButton));
+            EXPECT_TRUE(RadioFits(chooser.MinorButton));
+            for (const QPushButton* button : {chooser.OKButton, chooser.CancelButton, chooser.HelpButton})
+                EXPECT_TRUE(ButtonFits(button));
+        }
+    }
+}
+
+TEST_F(CaptionFitTest, StudentListDialogHoldsItsTextAndButtons) {
+    GetUserForm dialog({QStringLiteral("Ann"), QStringLiteral("Bob")});
+    dialog.show();
+    EXPECT_TRUE(LabelFits(dialog.Label1));
+    for (const QPushButton* button : {dialog.OpenButton, dialog.CancelButton, dialog.HelpButton})
+        EXPECT_TRUE(ButtonFits(button));
+}
+
+} // namespace
