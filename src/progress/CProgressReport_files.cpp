@@ -39,7 +39,12 @@ bool CProgressReport::OpenReport() {
     dialog_.InitDir = progressPath;
     dialog_.Flags = CommonDialog::kHideReadOnly;
     dialog_.CancelError = true;
-    if (dialog_.ShowOpen() != CommonDialog::kConfirmed)
+    const int outcome = dialog_.ShowOpen();
+    if (outcome == CommonDialog::kInvalidFileName) {
+        ReportInvalidFileName(prompts_);
+        return false;
+    }
+    if (outcome != CommonDialog::kConfirmed)
         return false;
     if (!ConfirmReportOverwrite())
         return false;

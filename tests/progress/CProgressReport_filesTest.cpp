@@ -329,6 +329,56 @@ TEST_F(CProgressReportFilesTest, AHugeFileIsReadRecordByRecordUpToItsFirstBadRec
     EXPECT_EQ(report->Scores(2).size(), 1u);
 }
 
+TEST_F(CProgressReportFilesTest, ReportNamesAlwaysEndInTheReportExtension) {
+    struct Case {
+        const char* typed;
+        const char* file;
+        const char* student;
+    } cases[] = {
+        {"Mr. Smith", "Mr. Smith.tdp", "Mr. Smith"},
+        {"J.S. Bach", "J.S. Bach.tdp", "J.S. Bach"},
+        {"Eve.TDP", "Eve.TDP", "Eve"},
+    };
+    for (const Case& c : cases) {
+        report->ClearReport();
+        report->RecordScore(Grade(0));
+        dialog.choices.push_back({true, PathOf(QString::fromLatin1(c.typed))});
+        EXPECT_TRUE(report->SaveReport()) << c.typed;
+        EXPECT_EQ(report->fileName, PathOf(QString::fromLatin1(c.file))) << c.typed;
+        EXPECT_EQ(report->UserName(), c.student) << c.typed;
+        EXPECT_EQ(ReadFile(PathOf(QString::fromLatin1(c.file))).size(), 20) << c.typed;
+    }
+    EXPECT_FALSE(QFileInfo::exists(PathOf(QStringLiteral("Mr. Smith"))));
+
+    // Opening: a new name is created empty under the same rule.
+    report->ClearReport();
+    dialog.choices.push_back({true, PathOf(QStringLiteral("Dr. No"))});
+    EXPECT_TRUE(report->OpenReport());
+    EXPECT_EQ(report->fileName, PathOf(QStringLiteral("Dr. No.tdp")));
+    EXPECT_EQ(report->UserName(), "Dr. No");
+    EXPECT_EQ(ReadFile(report->fileName), QByteArray());
+    for (int c = 0; c < kChapters; ++c)
+        EXPECT_TRUE(report->Scores(c).empty());
+    EXPECT_FALSE(report->IsDirty);
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(CProgressReportFilesTest, OpeningANewNameThatWouldHideTheReportIsRefused) {
+    // An existing hidden report still opens; a new one would never be found at start-up.
+    WriteFile(PathOf(QStringLiteral(".Old.tdp")), Record(4, 0, 0, 0, 44, 4));
+    dialog.choices.push_back({true, PathOf(QStringLiteral(".Old.tdp"))});
+    EXPECT_TRUE(report->OpenReport());
+    EXPECT_EQ(report->Scores(4).size(), 1u);
+
+    report->ClearReport();
+    dialog.choices.push_back({true, PathOf(QStringLiteral(".New"))});
+    EXPECT_FALSE(report->OpenReport());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].title, "Invalid File Name");
+    EXPECT_FALSE(QFileInfo::exists(PathOf(QStringLiteral(".New.tdp"))));
+    EXPECT_TRUE(report->fileName.isEmpty());
+}
+
 TEST_F(CProgressReportFilesTest, WithoutAFileNameSaveAsksForOneFirst) {
     report->UserName(QStringLiteral("Dora"));
     report->RecordScore(Grade(0));
