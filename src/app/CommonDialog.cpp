@@ -1,6 +1,7 @@
 #include "app/CommonDialog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 int CommonDialog::ShowOpen() {
@@ -29,11 +30,13 @@ int CommonDialog::Finish(bool accepted) {
 int CommonDialog::FinishFile(const FileChoice& choice, bool saving) {
     if (!choice.accepted)
         return Finish(false);
-    const QString name = QFileInfo(choice.path).fileName();
-    if (saving && !IsValidFileName(name))
+    const QString path = QDir::cleanPath(WithDefaultExtension(choice.path, DefaultExt));
+    const QString title = QFileInfo(path).fileName();
+    // Opening a name that does not exist yet creates that file, so it must be a valid name as well.
+    if ((saving || !QFileInfo::exists(path)) && !IsValidFileName(title))
         return kInvalidFileName;
-    FileName = QDir::cleanPath(WithDefaultExtension(choice.path, DefaultExt));
-    fileTitle_ = QFileInfo(FileName).fileName();
+    FileName = path;
+    fileTitle_ = title;
     return kConfirmed;
 }
 
@@ -43,13 +46,23 @@ QString CommonDialog::WithDefaultExtension(const QString& path, const QString& d
         ext.remove(0, 1);
     if (ext.startsWith(QLatin1Char('.')))
         ext.remove(0, 1);
-    if (ext.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+    if (ext.isEmpty())
         return path;
-    return path + QLatin1Char('.') + ext;
+    ext.prepend(QLatin1Char('.'));
+    if (path.endsWith(ext, Qt::CaseInsensitive))
+        return path;
+    return path + ext;
 }
 
 bool CommonDialog::IsValidFileName(const QString& fileName) {
-    if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String(".."))
+    // Linux's NAME_MAX, counted in the bytes the name takes on disk.
+    constexpr qsizetype kMaxNameBytes = 255;
+    if (fileName.isEmpty() || fileName.startsWith(QLatin1Char('.')))
+        return false;
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (fileName.left(dot < 0 ? fileName.size() : dot).trimmed().isEmpty())
+        return false;
+    if (QFile::encodeName(fileName).size() > kMaxNameBytes)
         return false;
     for (QChar c : fileName) {
         if (c.unicode() < 32)

@@ -34,9 +34,12 @@ public:
     int ShowColor();
     int ShowPrinter();
 
-    // The file name with the default extension added when it has none.
+    // `path` ending in the default extension ("*.tdp" gives ".tdp"): added unless the name already ends in
+    // it, in any case. Whatever else the name holds, dots included, stays part of the name.
     static QString WithDefaultExtension(const QString& path, const QString& defaultExt);
-    // Whether a chosen save name can name a file on this platform.
+    // Whether `fileName` (no folder, extension included) can name a file of ours that the folder listing
+    // shows: no separator or reserved character, not hidden, not blank before its extension, and short
+    // enough for the file system.
     static bool IsValidFileName(const QString& fileName);
 
 protected:

@@ -11,7 +11,6 @@ int ClassicFileError(int errnoValue, const QString& path) {
             return 76;
         return 53;
     case ENOTDIR:
-    case ELOOP:
         return 76;
     case EACCES:
     case EPERM:
@@ -41,6 +40,7 @@ int ClassicFileError(int errnoValue, const QString& path) {
         return 71;
     case ENAMETOOLONG:
     case EINVAL:
+    case ELOOP: // also a symbolic link where a plain file must be
     case EISDIR:
         return 75;
     case EBADF:

@@ -3,6 +3,8 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -18,30 +20,76 @@ QPrinter& QtCommonDialog::Printer() {
     return *printer_;
 }
 
-CommonDialog::FileChoice QtCommonDialog::RunFile(bool saving) {
-    QFileDialog dialog(parent_);
-    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // "Description (*.ext)|*.ext|..." pairs become Qt's name filters.
+namespace {
+
+// Puts the default extension on the typed name before Qt's file dialog acts on it, so the name it checks,
+// asks about overwriting and returns is the one the file will have. Qt's own default suffix passes over any
+// name that holds a dot ("Mr. Smith").
+class ExtendingFileDialog : public QFileDialog {
+public:
+    ExtendingFileDialog(QWidget* parent, QString defaultExt)
+        : QFileDialog(parent), defaultExt_(std::move(defaultExt)) {}
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (files.size() == 1 && !QFileInfo(files.first()).isDir()) {
+            const QString named = CommonDialog::WithDefaultExtension(files.first(), defaultExt_);
+            if (named != files.first()) {
+                const QFileInfo info(named);
+                const QString typed =
+                    info.absolutePath() == directory().absolutePath() ? info.fileName() : named;
+                // selectFile leaves the name box alone while it has the focus, as it has after typing.
+                if (auto* nameBox = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    nameBox->setText(typed);
+                else
+                    selectFile(named);
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString defaultExt_;
+};
+
+} // namespace
+
+std::unique_ptr<QFileDialog> QtCommonDialog::MakeFileDialog(bool saving) const {
+    auto dialog = std::make_unique<ExtendingFileDialog>(parent_, DefaultExt);
+    // The platform's dialog would decide on its own what a name's extension is.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // A name that does not exist yet is a new report for opening too.
+    dialog->setFileMode(QFileDialog::AnyFile);
+    // "Description (*.ext)|*.ext|..." pairs become Qt's name filters; a description that already shows its
+    // pattern is used as it is.
     QStringList filters;
     const QStringList parts = Filter.split(QLatin1Char('|'));
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        filters << parts[i].trimmed() + QStringLiteral(" (") + parts[i + 1].trimmed().replace(';', ' ') + ')';
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts[i].trimmed();
+        const QString shown = QStringLiteral("(") + parts[i + 1].trimmed().replace(';', ' ') + ')';
+        filters << (description.endsWith(shown) ? description : description + ' ' + shown);
+    }
     if (!filters.isEmpty())
-        dialog.setNameFilters(filters);
+        dialog->setNameFilters(filters);
     QString suffix = DefaultExt;
     suffix.remove(QLatin1Char('*')).remove(QLatin1Char('.'));
     if (!suffix.isEmpty())
-        dialog.setDefaultSuffix(suffix);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(Flags & kOverwritePrompt));
-    dialog.setOption(QFileDialog::ReadOnly, false);
+        dialog->setDefaultSuffix(suffix);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !(Flags & kOverwritePrompt));
+    dialog->setOption(QFileDialog::ReadOnly, false);
     if (!InitDir.isEmpty())
-        dialog.setDirectory(InitDir);
+        dialog->setDirectory(InitDir);
     if (!FileName.isEmpty())
-        dialog.selectFile(FileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        dialog->selectFile(FileName);
+    return dialog;
+}
+
+CommonDialog::FileChoice QtCommonDialog::RunFile(bool saving) {
+    const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(saving);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    return {true, dialog.selectedFiles().first()};
+    return {true, dialog->selectedFiles().first()};
 }
 
 CommonDialog::FileChoice QtCommonDialog::RunOpen() {

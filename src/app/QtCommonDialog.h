@@ -3,6 +3,9 @@
 
 #include "app/CommonDialog.h"
 
+#include <memory>
+
+class QFileDialog;
 class QWidget;
 class QPrinter;
 
@@ -13,6 +16,8 @@ public:
     void SetParent(QWidget* parent) { parent_ = parent; }
     // The printer chosen by the last printer dialog.
     QPrinter& Printer();
+    // The file dialog that RunOpen or RunSave shows, set up from the current settings.
+    std::unique_ptr<QFileDialog> MakeFileDialog(bool saving) const;
 
 protected:
     FileChoice RunOpen() override;

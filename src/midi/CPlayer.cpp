@@ -4,6 +4,16 @@
 #include "midi/MidiOutPort.h"
 
 #include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The device file holds one short number; more than this is not a device file of ours.
+constexpr qint64 kLongestLine = 64;
+
+} // namespace
 
 CPlayer::CPlayer(IMidiOutPort& port, IPrompts& prompts, QString deviceFile)
     : port_(port), prompts_(prompts), deviceFile_(std::move(deviceFile)) {
@@ -55,12 +65,22 @@ void CPlayer::SendProgramChange(int theProgram) {
 }
 
 bool CPlayer::AttemptMidiOutRepair() {
-    QFile file(deviceFile_);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Only a plain file is the device file: anything else under its name (a FIFO would hold the open until a
+    // writer came, for ever at start-up) counts as no file.
+    const int fd =
+        ::open(QFile::encodeName(deviceFile_).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
         return false;
+    QFile file;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
     // A file with no readable number names no connection: nothing can be closed.
     bool ok = false;
-    const std::int32_t handle = file.readLine().trimmed().toInt(&ok);
+    const std::int32_t handle = file.readLine(kLongestLine).trimmed().toInt(&ok);
     file.close();
     if (!ok)
         return false;
@@ -82,10 +102,20 @@ void CPlayer::MidiOutFailure() {
 
 void CPlayer::SaveMidiOutNum() {
     // Every step ignores its own failure: a folder that cannot be written simply keeps no (or an old) file.
-    QFile::remove(deviceFile_);
-    QFile file(deviceFile_);
-    if (!file.open(QIODevice::WriteOnly))
+    // Whatever could not be removed and is not a plain file is left alone: never written through, never
+    // waited on.
+    const QByteArray path = QFile::encodeName(deviceFile_);
+    ::unlink(path.constData());
+    struct stat info {};
+    if (::lstat(path.constData(), &info) == 0 && !S_ISREG(info.st_mode))
         return;
-    file.write(QByteArray::number(hMidiOut) + "\r\n");
-    file.close();
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(fd, 0) == 0) {
+        const QByteArray line = QByteArray::number(hMidiOut) + "\r\n";
+        [[maybe_unused]] const ssize_t written =
+            ::write(fd, line.constData(), static_cast<size_t>(line.size()));
+    }
+    ::close(fd);
 }

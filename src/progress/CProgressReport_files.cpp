@@ -39,7 +39,12 @@ bool CProgressReport::OpenReport() {
     dialog_.InitDir = progressPath;
     dialog_.Flags = CommonDialog::kHideReadOnly;
     dialog_.CancelError = true;
-    if (dialog_.ShowOpen() != CommonDialog::kConfirmed)
+    const int outcome = dialog_.ShowOpen();
+    if (outcome == CommonDialog::kInvalidFileName) {
+        ReportInvalidFileName(prompts_);
+        return false;
+    }
+    if (outcome != CommonDialog::kConfirmed)
         return false;
     if (!ConfirmReportOverwrite())
         return false;
@@ -93,17 +98,19 @@ bool CProgressReport::ReadReport() {
     if (fileName.isEmpty())
         return false;
     const int rememberedChap = curChap;
-    QByteArray bytes;
-    int error = files_->ReadAll(fileName, bytes);
-    for (qsizetype at = 0; error == 0 && at + kReportRecordSize <= bytes.size(); at += kReportRecordSize) {
+    bool outOfRange = false;
+    int error = files_->ReadRecords(fileName, kReportRecordSize, [&](const char* record) {
         auto grade = std::make_shared<CGrade>(clock_);
-        DecodeGradeRecord(bytes.constData() + at, *grade);
+        DecodeGradeRecord(record, *grade);
         try {
             RecordScore(grade);
         } catch (const std::out_of_range&) {
-            error = kSubscriptOutOfRange;
+            outOfRange = true;
         }
-    }
+        return !outOfRange;
+    });
+    if (outOfRange)
+        error = kSubscriptOutOfRange;
     if (error != 0) {
         ReportFileError(prompts_, error);
         // The file holds grades this report does not: saving the report back under the same name would

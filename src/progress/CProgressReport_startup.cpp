@@ -94,13 +94,15 @@ bool CProgressReport::ConfirmUserName() {
 void CProgressReport::WelcomeNewUser() {
     if (!RequestUserName())
         return;
-    // The name becomes a file name inside the progress folder and must not lead anywhere else.
-    if (!CommonDialog::IsValidFileName(userName_)) {
+    // The name becomes a file name inside the progress folder: it must not lead anywhere else, and the
+    // listing at the next start must find it again.
+    const QString title = userName_ + QStringLiteral(".tdp");
+    if (!CommonDialog::IsValidFileName(title)) {
         ReportInvalidFileName(prompts_);
         userName_.clear();
         return;
     }
-    fileName = progressPath + userName_ + QStringLiteral(".tdp");
+    fileName = progressPath + title;
     if (MakeNewUserReport())
         ReadReport();
 }

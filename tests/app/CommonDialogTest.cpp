@@ -1,6 +1,7 @@
 #include "app/CommonDialog.h"
 #include "support/FakeCommonDialog.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,11 +57,76 @@ TEST(CommonDialogTest, SettingsKeepTheirValuesBetweenUses) {
 }
 
 TEST(CommonDialogTest, FileNamesThatCannotNameAFileAreInvalid) {
-    for (const char* bad :
-         {"", ".", "..", "a/b", "a\\b", "c:d", "a*", "a?", "a\"b", "a<b", "a>b", "a|b", "tab\there"})
-        EXPECT_FALSE(CommonDialog::IsValidFileName(QString::fromLatin1(bad))) << bad;
-    for (const char* good : {"Anna", "Anna Lee.tdp", "..hidden", "Zoë"})
-        EXPECT_TRUE(CommonDialog::IsValidFileName(QString::fromUtf8(good))) << good;
+    const QString bad[] = {
+        QString(),
+        QStringLiteral("."),
+        QStringLiteral(".."),
+        QStringLiteral("a/b"),
+        QStringLiteral("a\\b"),
+        QStringLiteral("c:d"),
+        QStringLiteral("a*"),
+        QStringLiteral("a?"),
+        QStringLiteral("a\"b"),
+        QStringLiteral("a<b"),
+        QStringLiteral("a>b"),
+        QStringLiteral("a|b"),
+        QStringLiteral("tab\there"),
+        // hidden from the folder listing, or blank
+        QStringLiteral(".hidden.tdp"),
+        QStringLiteral("..hidden"),
+        QStringLiteral("   .tdp"),
+        QStringLiteral("  "),
+        // longer than a file name may be: 256 bytes
+        QString(252, QLatin1Char('a')) + QStringLiteral(".tdp"),
+        QString(126, QChar(0xE9)) + QStringLiteral(".tdp"),
+    };
+    for (const QString& name : bad)
+        EXPECT_FALSE(CommonDialog::IsValidFileName(name)) << name.toStdString();
+    const QString good[] = {
+        QStringLiteral("Anna"),
+        QStringLiteral("Anna Lee.tdp"),
+        QStringLiteral("Mr. Smith.tdp"),
+        QString::fromUtf8("Zoë.tdp"),
+        QString(251, QLatin1Char('a')) + QStringLiteral(".tdp"),
+        QString(125, QChar(0xE9)) + QStringLiteral("a.tdp"),
+    };
+    for (const QString& name : good)
+        EXPECT_TRUE(CommonDialog::IsValidFileName(name)) << name.toStdString();
+}
+
+TEST(CommonDialogTest, AChosenNameAlwaysEndsInTheDefaultExtension) {
+    struct Case {
+        const char* defaultExt;
+        const char* chosen;
+        const char* file;
+    } cases[] = {
+        {"*.tdp", "/r/Anna", "/r/Anna.tdp"},       {"*.tdp", "/r/Mr. Smith", "/r/Mr. Smith.tdp"},
+        {"*.tdp", "/r/a.TDP", "/r/a.TDP"},         {"*.tdp", "/r/notes.txt", "/r/notes.txt.tdp"},
+        {"*.tdp", "/r/Anna.", "/r/Anna..tdp"},     {"*.tdc", "/c/Op. 12", "/c/Op. 12.tdc"},
+        {"*.tdc", "/c/Etude.tdc", "/c/Etude.tdc"},
+    };
+    for (const Case& c : cases) {
+        for (const bool saving : {true, false}) {
+            FakeCommonDialog dialog;
+            dialog.CancelError = true;
+            dialog.DefaultExt = QString::fromLatin1(c.defaultExt);
+            dialog.choices = {Choice{true, QString::fromLatin1(c.chosen), 0, 1}};
+            EXPECT_EQ(saving ? dialog.ShowSave() : dialog.ShowOpen(), CommonDialog::kConfirmed) << c.chosen;
+            EXPECT_EQ(dialog.FileName.toStdString(), c.file);
+            EXPECT_EQ(dialog.FileTitle(), QFileInfo(QString::fromLatin1(c.file)).fileName()) << c.file;
+        }
+    }
+}
+
+TEST(CommonDialogTest, ASaveNameThatIsHiddenBlankOrTooLongIsInvalid) {
+    for (const QString& typed : {QStringLiteral("/r/.Anna"), QStringLiteral("/r/   "),
+                                 QStringLiteral("/r/") + QString(300, QLatin1Char('a'))}) {
+        FakeCommonDialog dialog;
+        dialog.CancelError = true;
+        dialog.DefaultExt = QStringLiteral("*.tdp");
+        dialog.choices = {Choice{true, typed, 0, 1}};
+        EXPECT_EQ(dialog.ShowSave(), CommonDialog::kInvalidFileName) << typed.size();
+    }
 }
 
 } // namespace

@@ -9,9 +9,10 @@ namespace {
 
 TEST(ClassicFileErrorTest, PlatformFailuresBecomeClassicNumbers) {
     const std::pair<int, int> rows[] = {
-        {ENOENT, 53}, {ENOTDIR, 76}, {EACCES, 70}, {EPERM, 70},  {EROFS, 70},        {ENOSPC, 61},
-        {EDQUOT, 61}, {EMFILE, 67},  {ENFILE, 67}, {EIO, 57},    {EEXIST, 58},       {EBUSY, 55},
-        {ENODEV, 68}, {ENXIO, 68},   {EAGAIN, 71}, {EISDIR, 75}, {ENAMETOOLONG, 75}, {EBADF, 54},
+        {ENOENT, 53}, {ENOTDIR, 76},      {EACCES, 70}, {EPERM, 70},  {EROFS, 70},
+        {ENOSPC, 61}, {EDQUOT, 61},       {EMFILE, 67}, {ENFILE, 67}, {EIO, 57},
+        {EEXIST, 58}, {EBUSY, 55},        {ENODEV, 68}, {ENXIO, 68},  {EAGAIN, 71},
+        {EISDIR, 75}, {ENAMETOOLONG, 75}, {ELOOP, 75},  {EBADF, 54},
     };
     for (const auto& [err, number] : rows)
         EXPECT_EQ(ClassicFileError(err), number) << "errno " << err;

@@ -1,7 +1,8 @@
 #include "ProgressFixture.h"
+#include "support/SmallDisk.h"
 
 #include <QFileInfo>
-#include <cerrno>
+#include <sys/resource.h>
 
 namespace {
 
@@ -36,7 +37,8 @@ protected:
         return path;
     }
     QStringList FolderEntries() const {
-        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 };
 
@@ -198,17 +200,9 @@ TEST_F(CProgressReportFilesTest, AFailedSaveLeavesThePreviousFileUntouched) {
              QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
              return path;
          }},
-        {"disk full", 61,
-         [&] {
-             const QString path = PathOf(QStringLiteral("Full.tdp"));
-             WriteFile(path, previous);
-             disk.writeErrno = ENOSPC;
-             return path;
-         }},
     };
     for (const Case& c : cases) {
         prompts.boxes.clear();
-        disk.writeErrno = 0;
         report->ClearReport();
         report->RecordScore(Grade(0, 1, 0, 99, 30));
         report->RecordScore(Grade(3, 1, 0, 98, 31));
@@ -225,6 +219,164 @@ TEST_F(CProgressReportFilesTest, AFailedSaveLeavesThePreviousFileUntouched) {
         }
         EXPECT_EQ(FolderEntries(), before) << c.what << ": a temporary file was left behind";
     }
+}
+
+TEST_F(CProgressReportFilesTest, AFullDiskKeepsThePreviousFileAndTheUnsavedMark) {
+    SmallDisk small;
+    if (!small.Mounted())
+        GTEST_SKIP() << small.WhyNot().toStdString();
+    report->SetFileSystem(nullptr);
+    const QByteArray previous = Record(0, 0, 0, 0, 50, 10);
+    const QString path = small.FilePath(QStringLiteral("Anna.tdp"));
+    WriteFile(path, previous);
+    ASSERT_TRUE(small.Fill(QStringLiteral("filler")));
+    const QStringList before = small.Entries();
+    report->RecordScore(Grade(0, 1, 0, 99, 30));
+    report->RecordScore(Grade(3, 1, 0, 98, 31));
+    report->fileName = path;
+
+    EXPECT_FALSE(report->SaveReport());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, FileErrorMessage(61));
+    EXPECT_EQ(ReadFile(path), previous);
+    EXPECT_TRUE(report->IsDirty);
+    EXPECT_EQ(small.Entries(), before) << "a temporary file was left behind";
+}
+
+TEST_F(CProgressReportFilesTest, SavingNeverWritesThroughASymbolicLink) {
+    QTemporaryDir elsewhere;
+    const QByteArray outside = QByteArrayLiteral("not a report");
+    struct Case {
+        const char* what;
+        bool targetExists;
+    } cases[] = {{"link to a file outside the folder", true}, {"link to nothing yet", false}};
+    for (const Case& c : cases) {
+        prompts.boxes.clear();
+        const QString target = QDir(elsewhere.path()).filePath(QString::fromLatin1(c.what));
+        if (c.targetExists)
+            WriteFile(target, outside);
+        const QString link = PathOf(QStringLiteral("Anna.tdp"));
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(target, link));
+        report->ClearReport();
+        report->RecordScore(Grade(0));
+        report->fileName = link;
+
+        EXPECT_FALSE(report->SaveReport()) << c.what;
+        ASSERT_EQ(prompts.boxes.size(), 1u) << c.what;
+        EXPECT_EQ(prompts.boxes[0].text, FileErrorMessage(75)) << c.what;
+        EXPECT_TRUE(report->IsDirty) << c.what;
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), target) << c.what;
+        if (c.targetExists) {
+            EXPECT_EQ(ReadFile(target), outside) << c.what;
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(target)) << c.what;
+        }
+        EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("Anna.tdp")}) << c.what;
+    }
+}
+
+// Caps the process's address space at what it uses now plus `headroom` bytes, for as long as it lives.
+class AddressSpaceCap {
+public:
+    explicit AddressSpaceCap(rlim_t headroom) {
+#if defined(__SANITIZE_ADDRESS__)
+        (void)headroom;
+#else
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly) || getrlimit(RLIMIT_AS, &saved_) != 0)
+            return;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (!line.startsWith("VmSize:"))
+                continue;
+            const rlim_t used = line.mid(7).trimmed().split(' ').value(0).toULongLong() * 1024;
+            rlimit capped = saved_;
+            capped.rlim_cur = used + headroom;
+            active_ = used > 0 && capped.rlim_cur < saved_.rlim_cur && setrlimit(RLIMIT_AS, &capped) == 0;
+        }
+#endif
+    }
+    ~AddressSpaceCap() {
+        if (active_)
+            setrlimit(RLIMIT_AS, &saved_);
+    }
+    bool Active() const {
+        return active_;
+    }
+
+private:
+    rlimit saved_{};
+    bool active_ = false;
+};
+
+TEST_F(CProgressReportFilesTest, AHugeFileIsReadRecordByRecordUpToItsFirstBadRecord) {
+    // One grade, a record of chapter 16, then a hole of 8 GB that costs no disk.
+    const QString path =
+        Existing(QStringLiteral("Huge.tdp"), Record(2, 0, 0, 0, 11, 1) + Record(16, 0, 0, 0, 22, 2));
+    if (!QFile(path).resize(qint64(8) << 30))
+        GTEST_SKIP() << "the scratch folder cannot hold a sparse file of 8 GB";
+    bool read = true;
+    {
+        // Far less memory than the file's size: a reader that takes the file whole cannot get it.
+        AddressSpaceCap cap(rlim_t(512) << 20);
+        if (!cap.Active())
+            GTEST_SKIP() << "cannot cap the address space (sanitizer build or no /proc)";
+        read = report->ReadReport();
+    }
+    EXPECT_FALSE(read);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, QStringLiteral("Error 9\r"));
+    EXPECT_EQ(report->Scores(2).size(), 1u);
+}
+
+TEST_F(CProgressReportFilesTest, ReportNamesAlwaysEndInTheReportExtension) {
+    struct Case {
+        const char* typed;
+        const char* file;
+        const char* student;
+    } cases[] = {
+        {"Mr. Smith", "Mr. Smith.tdp", "Mr. Smith"},
+        {"J.S. Bach", "J.S. Bach.tdp", "J.S. Bach"},
+        {"Eve.TDP", "Eve.TDP", "Eve"},
+    };
+    for (const Case& c : cases) {
+        report->ClearReport();
+        report->RecordScore(Grade(0));
+        dialog.choices.push_back({true, PathOf(QString::fromLatin1(c.typed))});
+        EXPECT_TRUE(report->SaveReport()) << c.typed;
+        EXPECT_EQ(report->fileName, PathOf(QString::fromLatin1(c.file))) << c.typed;
+        EXPECT_EQ(report->UserName(), c.student) << c.typed;
+        EXPECT_EQ(ReadFile(PathOf(QString::fromLatin1(c.file))).size(), 20) << c.typed;
+    }
+    EXPECT_FALSE(QFileInfo::exists(PathOf(QStringLiteral("Mr. Smith"))));
+
+    // Opening: a new name is created empty under the same rule.
+    report->ClearReport();
+    dialog.choices.push_back({true, PathOf(QStringLiteral("Dr. No"))});
+    EXPECT_TRUE(report->OpenReport());
+    EXPECT_EQ(report->fileName, PathOf(QStringLiteral("Dr. No.tdp")));
+    EXPECT_EQ(report->UserName(), "Dr. No");
+    EXPECT_EQ(ReadFile(report->fileName), QByteArray());
+    for (int c = 0; c < kChapters; ++c)
+        EXPECT_TRUE(report->Scores(c).empty());
+    EXPECT_FALSE(report->IsDirty);
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(CProgressReportFilesTest, OpeningANewNameThatWouldHideTheReportIsRefused) {
+    // An existing hidden report still opens; a new one would never be found at start-up.
+    WriteFile(PathOf(QStringLiteral(".Old.tdp")), Record(4, 0, 0, 0, 44, 4));
+    dialog.choices.push_back({true, PathOf(QStringLiteral(".Old.tdp"))});
+    EXPECT_TRUE(report->OpenReport());
+    EXPECT_EQ(report->Scores(4).size(), 1u);
+
+    report->ClearReport();
+    dialog.choices.push_back({true, PathOf(QStringLiteral(".New"))});
+    EXPECT_FALSE(report->OpenReport());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].title, "Invalid File Name");
+    EXPECT_FALSE(QFileInfo::exists(PathOf(QStringLiteral(".New.tdp"))));
+    EXPECT_TRUE(report->fileName.isEmpty());
 }
 
 TEST_F(CProgressReportFilesTest, WithoutAFileNameSaveAsksForOneFirst) {
@@ -334,14 +486,11 @@ TEST_F(CProgressReportFilesTest, LeavingWithUnsavedGrades) {
 }
 
 TEST_F(CProgressReportFilesTest, LeavingIsHeldBackWhenTheOfferedSaveFails) {
-    const QString path = PathOf(QStringLiteral("Ida.tdp"));
-    WriteFile(path, Record(0, 0, 0, 0, 1, 1));
-    report->fileName = path;
+    report->fileName = PathOf(QStringLiteral("gone/Ida.tdp"));
     report->RecordScore(Grade(0));
-    disk.writeErrno = ENOSPC;
     prompts.answers = {Result::Yes};
     EXPECT_FALSE(report->ConfirmSaveReport());
-    EXPECT_EQ(prompts.boxes.back().text, FileErrorMessage(61));
+    EXPECT_EQ(prompts.boxes.back().text, FileErrorMessage(76));
     EXPECT_TRUE(report->IsDirty);
 }
 

@@ -186,15 +186,48 @@ TEST_F(CProgressReportStartupTest, AFailedPlaceholderKeepsTheNameForALaterSave) 
     EXPECT_EQ(report->fileName, PathOf(QStringLiteral("gone/Anna.tdp")));
 }
 
-TEST_F(CProgressReportStartupTest, AnExistingFileOfTheNewNameIsOpenedNotReplaced) {
-    // A hidden report is not listed, so its student is welcomed as new; the grades in it must survive.
-    Report(QStringLiteral(".Anna.tdp"), 3);
-    const QByteArray before = ReadFile(PathOf(QStringLiteral(".Anna.tdp")));
-    prompts.typed = {QStringLiteral(".Anna")};
-    report->GetStartupReport();
-    EXPECT_EQ(ReadFile(PathOf(QStringLiteral(".Anna.tdp"))), before);
+TEST_F(CProgressReportStartupTest, AReportOfTheNewNameThatTurnedUpAfterTheListingIsOpenedNotReplaced) {
+    // Copied into the folder while the name was asked, say: the grades in it must survive.
+    Report(QStringLiteral("Anna.tdp"), 3);
+    const QByteArray before = ReadFile(PathOf(QStringLiteral("Anna.tdp")));
+    report->GetDefaultProgressPath();
+    prompts.typed = {QStringLiteral("Anna")};
+    report->WelcomeNewUser();
+    EXPECT_EQ(ReadFile(PathOf(QStringLiteral("Anna.tdp"))), before);
     EXPECT_EQ(report->Scores(3).size(), 1u);
-    EXPECT_EQ(report->UserName(), ".Anna");
+    EXPECT_EQ(report->UserName(), "Anna");
+}
+
+TEST_F(CProgressReportStartupTest, NamesThatWouldHideTheReportOrCannotNameAFileAreRefused) {
+    // A hidden report is not listed, so its student would be welcomed as new on every start.
+    Report(QStringLiteral(".Anna.tdp"), 3);
+    const QByteArray hidden = ReadFile(PathOf(QStringLiteral(".Anna.tdp")));
+    report->GetDefaultProgressPath();
+    const QString names[] = {
+        QStringLiteral(".Anna"),        QStringLiteral("   "),
+        QString(300, QLatin1Char('a')), QString(252, QLatin1Char('a')), // 256 bytes with ".tdp"
+        QString(126, QChar(0xE9)),                                      // 126 letters, but 252 bytes in UTF-8
+    };
+    for (const QString& name : names) {
+        prompts.boxes.clear();
+        prompts.typed = {name};
+        report->WelcomeNewUser();
+        ASSERT_EQ(prompts.boxes.size(), 1u) << name.size();
+        EXPECT_EQ(prompts.boxes[0].title, "Invalid File Name") << name.size();
+        EXPECT_TRUE(report->UserName().isEmpty()) << name.size();
+        EXPECT_TRUE(report->fileName.isEmpty()) << name.size();
+        EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral(".Anna.tdp")}) << name.size();
+    }
+    EXPECT_EQ(ReadFile(PathOf(QStringLiteral(".Anna.tdp"))), hidden);
+    EXPECT_TRUE(report->Scores(3).empty());
+
+    // The longest name that fits is a report like any other.
+    const QString longest(251, QLatin1Char('b'));
+    prompts.boxes.clear();
+    prompts.typed = {longest};
+    report->WelcomeNewUser();
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_EQ(ReadFile(PathOf(longest + QStringLiteral(".tdp"))), QByteArray("New\r\n"));
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -22,25 +21,16 @@ inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
 
-// A disk on which writing can run out of space half-way and listing a folder can fail like a drive without
-// its disk, failures a test running as root cannot provoke for real.
+// A disk on which listing a folder can fail like a drive without its disk, a failure a test cannot provoke
+// for real.
 class FaultyReportFileSystem : public ReportFileSystem {
 public:
-    int writeErrno = 0;
     std::error_code listError;
 
     std::error_code ListReports(const QString& folder, QStringList& fileNames) override {
         if (listError)
             return listError;
         return ReportFileSystem::ListReports(folder, fileNames);
-    }
-
-protected:
-    int WriteBytes(QSaveFile& file, const QByteArray& bytes) override {
-        if (writeErrno == 0)
-            return ReportFileSystem::WriteBytes(file, bytes);
-        file.write(bytes.left(bytes.size() / 2));
-        return writeErrno;
     }
 };
 
