@@ -72,6 +72,7 @@ void CProgressReport::ExchangeGrades(GradeList& theSc, int aIndex, int bIndex) {
     CopyGrade(a, temp);
     CopyGrade(b, a);
     CopyGrade(temp, b);
+    Changed();
 }
 
 void CProgressReport::CopyGrade(const CGrade& sourceGrade, CGrade& targetGrade) {

@@ -10,10 +10,23 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+#include <utility>
 
 namespace {
 
 using Result = IPrompts::Result;
+
+// Lets a test change the report while a question is open, as the main window can.
+class AskingPrompts : public FakePrompts {
+public:
+    std::function<void()> whileAsking;
+    Result MsgBox(const QString& text, const QString& title, Buttons buttons, Icon icon) override {
+        if (whileAsking)
+            std::exchange(whileAsking, nullptr)();
+        return FakePrompts::MsgBox(text, title, buttons, icon);
+    }
+};
 
 class ProgressFormTest : public ::testing::Test {
 protected:
@@ -50,12 +63,13 @@ protected:
         form->show();
         form->RepaintReport();
     }
-    std::vector<int> RowScores() const {
+    std::vector<int> ScoresOf(int chapter) const {
         std::vector<int> scores;
-        for (const auto& g : form->Report().Scores(form->Report().curChap))
+        for (const auto& g : form->Report().Scores(chapter))
             scores.push_back(g->Score());
         return scores;
     }
+    std::vector<int> RowScores() const { return ScoresOf(form->Report().curChap); }
     void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QListWidget* list = form->ScoresList;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
@@ -63,7 +77,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    FakePrompts prompts;
+    AskingPrompts prompts;
     FakeClock clock;
     FakeRandom random;
     FakeCommonDialog dialog;
@@ -194,6 +208,76 @@ TEST_F(ProgressFormTest, TheDeletionQuestionCountsTheSelectedRows) {
     form->ClearSelButton->click();
     EXPECT_EQ(prompts.boxes.back().text, "Delete this selected item?");
     EXPECT_FALSE(report().IsDirty);
+}
+
+TEST_F(ProgressFormTest, AScoreRecordedElsewhereIsNeverDeletedWithRowsDrawnBeforeIt) {
+    // Rows 2-3 of chapter 6 are selected (or all of it for Delete All); then the main window records a
+    // score of chapter 3, which makes chapter 3 the report's chapter.
+    enum class When { BeforeThePress, BeforeThePressWindowCaughtUp, WhileTheQuestionIsOpen };
+    struct Case {
+        const char* name;
+        bool deleteAll;
+        int gradesInChapterThree;
+        When when;
+    } cases[] = {
+        {"Delete Selection, rows beyond the new chapter's list", false, 0, When::BeforeThePress},
+        {"Delete Selection, rows that exist in the new chapter", false, 3, When::BeforeThePress},
+        {"Delete Selection after the window caught up", false, 0, When::BeforeThePressWindowCaughtUp},
+        {"Delete Selection, recorded while asking", false, 3, When::WhileTheQuestionIsOpen},
+        {"Delete All, rows that exist in the new chapter", true, 3, When::BeforeThePress},
+        {"Delete All, recorded while asking", true, 3, When::WhileTheQuestionIsOpen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->hide();
+        report().ClearReport();
+        prompts.boxes.clear();
+        std::vector<int> chapterThree;
+        for (int s = 1; s <= c.gradesInChapterThree; ++s) {
+            Add(2, 0, 30 + s);
+            chapterThree.push_back(30 + s);
+        }
+        ShowChapter(5, 4);
+        ClickRow(1);
+        ClickRow(2, Qt::ShiftModifier);
+        auto recordElsewhere = [&] { Add(2, 1, 99); };
+        if (c.when == When::WhileTheQuestionIsOpen)
+            prompts.whileAsking = recordElsewhere;
+        else
+            recordElsewhere();
+        if (c.when == When::BeforeThePressWindowCaughtUp)
+            QCoreApplication::processEvents();
+        prompts.answers = {Result::Yes};
+
+        EXPECT_NO_THROW(
+            QTest::mouseClick(c.deleteAll ? form->ClearAllBtn : form->ClearSelButton, Qt::LeftButton));
+
+        chapterThree.push_back(99);
+        EXPECT_EQ(ScoresOf(5), (std::vector<int>{1, 2, 3, 4}));
+        EXPECT_EQ(ScoresOf(2), chapterThree);
+        EXPECT_TRUE(report().IsDirty);
+        EXPECT_EQ(prompts.boxes.size(), c.when == When::WhileTheQuestionIsOpen ? 1u : 0u);
+        // The window now shows the report as it is, with nothing selected.
+        EXPECT_EQ(form->ChapCombo->currentIndex(), 2);
+        EXPECT_EQ(form->ScoresList->count(), static_cast<int>(chapterThree.size()));
+        EXPECT_TRUE(form->ScoresList->selectedItems().isEmpty());
+        EXPECT_FALSE(form->ClearSelButton->isEnabled());
+    }
+}
+
+TEST_F(ProgressFormTest, AnOpenWindowFollowsGradesRecordedElsewhere) {
+    ShowChapter(5, 2);
+    ClickRow(0);
+    // Whatever showing the window brings (its activation among them) has run: the window is in front.
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form->ScoresList->selectedItems().size(), 1);
+    Add(2, 0, 77);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->ChapCombo->currentIndex(), 2);
+    ASSERT_EQ(form->ScoresList->count(), 1);
+    EXPECT_TRUE(form->ScoresList->item(0)->text().endsWith("77%"));
+    EXPECT_TRUE(form->SaveBtn->isEnabled());
+    EXPECT_FALSE(form->ClearSelButton->isEnabled());
 }
 
 TEST_F(ProgressFormTest, DeleteSelectionWithNothingSelectedSaysSo) {
