@@ -5,6 +5,7 @@
 #include "app/WindowGeometry.h"
 #include "progress/GetUserForm.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -27,6 +28,14 @@ QLabel* MakeBoxLabel(QWidget* parent, const char* name, QRect rect) {
     return label;
 }
 
+// Qt describes a plain top-level widget as a client area; to assistive technology this is a window of its
+// own.
+QAccessibleInterface* ReportWindowAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("ProgressForm") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 ProgressForm::ProgressForm(AppContext context, QWidget* parent)
@@ -34,6 +43,8 @@ ProgressForm::ProgressForm(AppContext context, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ctx_(std::move(context)),
       report_(std::make_unique<CProgressReport>(ctx_.prompts, ctx_.dialog, ctx_.clock)) {
+    [[maybe_unused]] static const bool accessibleAsWindow =
+        (QAccessible::installFactory(ReportWindowAccessible), true);
     setObjectName(QStringLiteral("ProgressForm"));
     setWindowTitle(QStringLiteral("Progress Report"));
     // Hiding this window must never end the program.

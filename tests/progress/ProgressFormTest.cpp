@@ -5,6 +5,7 @@
 #include "support/FakeMidiOut.h"
 #include "support/FakeRandom.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -115,6 +116,15 @@ TEST_F(ProgressFormTest, LayoutInTwips) {
     EXPECT_EQ(form->ScoresList->selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_EQ(form->ScoresList->flow(), QListView::TopToBottom);
     EXPECT_TRUE(form->ScoresList->isWrapping());
+}
+
+TEST_F(ProgressFormTest, AssistiveTechnologySeesAWindow) {
+    form->show();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Progress Report");
+    EXPECT_EQ(window->object(), form.get());
 }
 
 TEST_F(ProgressFormTest, TheSixteenChapterEntries) {
