@@ -2,6 +2,7 @@
 
 #include "ProgressFixture.h"
 #include "app/WindowGeometry.h"
+#include "support/ExerciseFixture.h"
 #include "support/FakeMidiOut.h"
 #include "support/FakeRandom.h"
 
@@ -273,6 +274,48 @@ TEST_F(ProgressFormTest, AScoreRecordedElsewhereIsNeverDeletedWithRowsDrawnBefor
         EXPECT_TRUE(form->ScoresList->selectedItems().isEmpty());
         EXPECT_FALSE(form->ClearSelButton->isEnabled());
     }
+}
+
+// The report window beside the real main window, which records a score when an exercise stops.
+class ProgressFormBesideMainWindowTest : public ExerciseFixture {};
+
+TEST_F(ProgressFormBesideMainWindowTest, DeleteSelectionAfterAScoreRecordedInAnotherChapterDeletesNothing) {
+    for (int score = 1; score <= 4; ++score) {
+        auto grade = std::make_shared<CGrade>(clock);
+        grade->Exercise(0, 5);
+        grade->Score(score);
+        grade->TotChords(10);
+        report->RecordScore(grade);
+    }
+    form->mnuShowReport->trigger();
+    ProgressForm* window = form->progressForm();
+    QListWidget* list = window->ScoresList;
+    ASSERT_EQ(list->count(), 4);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(list->item(1)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      list->visualItemRect(list->item(2)).center());
+    ASSERT_EQ(list->selectedItems().size(), 2);
+
+    Select(0, 0, 0);
+    form->StartButton->click();
+    form->StartButton->click();
+    AnswerRight();
+    prompts.answers = {IPrompts::Result::Yes};
+    form->StopButton->click();
+    ASSERT_EQ(report->Scores(0).size(), 1u);
+    const std::shared_ptr<CGrade> recorded = report->Scores(0).front();
+
+    prompts.boxes.clear();
+    prompts.answers = {IPrompts::Result::Yes};
+    EXPECT_NO_THROW(QTest::mouseClick(window->ClearSelButton, Qt::LeftButton));
+    EXPECT_TRUE(prompts.boxes.empty()) << "nothing is asked about rows that no longer stand for the report";
+    EXPECT_EQ(report->Scores(5).size(), 4u);
+    ASSERT_EQ(report->Scores(0).size(), 1u);
+    EXPECT_EQ(report->Scores(0).front(), recorded);
+    EXPECT_EQ(report->Scores(0).front()->Score(), 100);
+    EXPECT_TRUE(report->IsDirty);
+    EXPECT_EQ(window->ChapCombo->currentIndex(), 0);
 }
 
 TEST_F(ProgressFormTest, AnOpenWindowFollowsGradesRecordedElsewhere) {
