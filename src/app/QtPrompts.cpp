@@ -1,5 +1,6 @@
 #include "app/QtPrompts.h"
 
+#include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -12,8 +13,18 @@ QString DisplayText(QString text) {
 }
 } // namespace
 
-IPrompts::Result QtPrompts::MsgBox(const QString& text, const QString& title, Buttons buttons, Icon icon) {
-    QMessageBox box(parent_);
+QWidget* QtPrompts::BoxParent() const {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return parent_;
+}
+
+std::unique_ptr<QMessageBox> QtPrompts::MakeBox(const QString& text, const QString& title, Buttons buttons,
+                                                Icon icon) const {
+    auto made = std::make_unique<QMessageBox>(BoxParent());
+    QMessageBox& box = *made;
     box.setWindowTitle(title);
     box.setText(DisplayText(text));
     switch (icon) {
@@ -47,7 +58,12 @@ IPrompts::Result QtPrompts::MsgBox(const QString& text, const QString& title, Bu
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    switch (box.exec()) {
+    return made;
+}
+
+IPrompts::Result QtPrompts::MsgBox(const QString& text, const QString& title, Buttons buttons, Icon icon) {
+    const std::unique_ptr<QMessageBox> box = MakeBox(text, title, buttons, icon);
+    switch (box->exec()) {
     case QMessageBox::Yes:
         return Result::Yes;
     case QMessageBox::No:
@@ -59,7 +75,7 @@ IPrompts::Result QtPrompts::MsgBox(const QString& text, const QString& title, Bu
         if (buttons == Buttons::YesNo)
             return Result::No;
         if (buttons == Buttons::YesNoCancel || buttons == Buttons::OkCancel)
-            return box.clickedButton() ? Result::Ok : Result::Cancel;
+            return box->clickedButton() ? Result::Ok : Result::Cancel;
         return Result::Ok;
     }
 }
@@ -68,7 +84,7 @@ std::optional<QString> QtPrompts::InputBox(const QString& prompt, const QString&
                                            const QString& defaultText) {
     bool ok = false;
     const QString text =
-        QInputDialog::getText(parent_, title, DisplayText(prompt), QLineEdit::Normal, defaultText, &ok);
+        QInputDialog::getText(BoxParent(), title, DisplayText(prompt), QLineEdit::Normal, defaultText, &ok);
     if (!ok)
         return std::nullopt;
     return text;

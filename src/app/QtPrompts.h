@@ -3,6 +3,9 @@
 
 #include "app/Prompts.h"
 
+#include <memory>
+
+class QMessageBox;
 class QWidget;
 
 class QtPrompts : public IPrompts {
@@ -13,6 +16,14 @@ public:
     Result MsgBox(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
     std::optional<QString> InputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText = QString()) override;
+
+    // A box belongs to the window that asks, the program's active one (or the dialog open over it), so
+    // closing the box returns the student there; to the main window when none of the program's windows is
+    // active.
+    QWidget* BoxParent() const;
+    // The box MsgBox opens, built but not opened.
+    std::unique_ptr<QMessageBox> MakeBox(const QString& text, const QString& title, Buttons buttons,
+                                         Icon icon) const;
 
 private:
     QWidget* parent_;

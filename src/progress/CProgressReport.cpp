@@ -77,6 +77,7 @@ void CProgressReport::RecordScore(const std::shared_ptr<CGrade>& theGrade) {
     list.push_back(theGrade);
     IsDirty = true;
     theGrade->Saved(true);
+    Changed();
 }
 
 bool CProgressReport::ConfirmRecordScore() {
@@ -91,6 +92,7 @@ void CProgressReport::DeleteGrade(int index) {
         throw std::out_of_range("CProgressReport::DeleteGrade position");
     list.erase(list.begin() + (index - 1));
     IsDirty = true;
+    Changed();
 }
 
 void CProgressReport::ClearReport() {
@@ -99,6 +101,7 @@ void CProgressReport::ClearReport() {
             list.erase(list.begin());
     userName_.clear();
     fileName.clear();
+    Changed();
 }
 
 bool CProgressReport::ConfirmReportOverwrite() {
@@ -129,6 +132,12 @@ QString CProgressReport::MakeScoreString(const CGrade& curGrade) const {
            QStringLiteral(" ") + (curGrade.Exercise(2) != 0 ? minorSuffix : majorSuffix) +
            QStringLiteral("    ") + QString::number(curGrade.TotChords()) + QStringLiteral(" ") +
            QStringLiteral("chords ") + QString::number(curGrade.Score()) + QStringLiteral("%");
+}
+
+void CProgressReport::Changed() {
+    ++revision_;
+    if (view_)
+        view_->ReportChanged();
 }
 
 void CProgressReport::Display() {

@@ -46,6 +46,10 @@ public:
     bool doPrint = false;
     QString progressPath; // ends in a separator
 
+    // Grows with every change of the grades or of the chapter on show made through the report, so a view
+    // can tell whether the rows it drew still stand for what the report holds.
+    unsigned Revision() const { return revision_; }
+
     const QString& UserName() const { return userName_; }
     void UserName(const QString& theName) { userName_ = theName; }
 
@@ -94,6 +98,7 @@ private:
     // read.
     bool ListStudents(QStringList& names, QStringList& files, int* error = nullptr);
     void SetFileFromDialog();
+    void Changed();
 
     IPrompts& prompts_;
     CommonDialog& dialog_;
@@ -104,5 +109,6 @@ private:
     ReportFileSystem* files_;
     QLocale locale_ = QLocale::system();
     QString userName_;
+    unsigned revision_ = 0;
     std::array<GradeList, kChapters> theScores;
 };

@@ -31,27 +31,35 @@ void CProgressReport::SortReport(int sortType) {
 void CProgressReport::QSort(int theKey, GradeList& theSc, int theL, int theR) {
     if (theL < 1 || theR > static_cast<int>(theSc.size()))
         throw std::out_of_range("CProgressReport::QSort positions");
-    if (theL >= theR)
-        return;
     auto key = [&](int position) { return SortKey(theKey, *theSc[static_cast<std::size_t>(position - 1)]); };
-    int i = theL;
-    int j = theR;
-    const double p = key(static_cast<int>(Middle(theL, theR)));
-    do {
-        while (i < theR && key(i) < p)
-            ++i;
-        while (j > theL && p < key(j))
-            --j;
-        if (i <= j) {
-            ExchangeGrades(theSc, i, j);
-            ++i;
-            --j;
+    // The two sides of a partition never exchange grades, so the order they are sorted in does not change
+    // the result. Recursing only into the smaller side keeps the depth logarithmic, whatever a crafted report
+    // holds.
+    while (theL < theR) {
+        int i = theL;
+        int j = theR;
+        const double p = key(static_cast<int>(Middle(theL, theR)));
+        do {
+            while (i < theR && key(i) < p)
+                ++i;
+            while (j > theL && p < key(j))
+                --j;
+            if (i <= j) {
+                ExchangeGrades(theSc, i, j);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j - theL < theR - i) {
+            if (theL < j)
+                QSort(theKey, theSc, theL, j);
+            theL = i;
+        } else {
+            if (i < theR)
+                QSort(theKey, theSc, i, theR);
+            theR = j;
         }
-    } while (i <= j);
-    if (theL < j)
-        QSort(theKey, theSc, theL, j);
-    if (i < theR)
-        QSort(theKey, theSc, i, theR);
+    }
 }
 
 void CProgressReport::ExchangeGrades(GradeList& theSc, int aIndex, int bIndex) {
@@ -64,6 +72,7 @@ void CProgressReport::ExchangeGrades(GradeList& theSc, int aIndex, int bIndex) {
     CopyGrade(a, temp);
     CopyGrade(b, a);
     CopyGrade(temp, b);
+    Changed();
 }
 
 void CProgressReport::CopyGrade(const CGrade& sourceGrade, CGrade& targetGrade) {

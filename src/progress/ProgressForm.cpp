@@ -5,6 +5,7 @@
 #include "app/WindowGeometry.h"
 #include "progress/GetUserForm.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -27,6 +28,14 @@ QLabel* MakeBoxLabel(QWidget* parent, const char* name, QRect rect) {
     return label;
 }
 
+// Qt describes a plain top-level widget as a client area; to assistive technology this is a window of its
+// own.
+QAccessibleInterface* ReportWindowAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("ProgressForm") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 ProgressForm::ProgressForm(AppContext context, QWidget* parent)
@@ -34,6 +43,8 @@ ProgressForm::ProgressForm(AppContext context, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ctx_(std::move(context)),
       report_(std::make_unique<CProgressReport>(ctx_.prompts, ctx_.dialog, ctx_.clock)) {
+    [[maybe_unused]] static const bool accessibleAsWindow =
+        (QAccessible::installFactory(ReportWindowAccessible), true);
     setObjectName(QStringLiteral("ProgressForm"));
     setWindowTitle(QStringLiteral("Progress Report"));
     // Hiding this window must never end the program.
@@ -83,8 +94,8 @@ ProgressForm::ProgressForm(AppContext context, QWidget* parent)
 
     connect(ChapCombo, &QComboBox::currentIndexChanged, this, &ProgressForm::ChapCombo_Click);
     connect(ScoresList, &QListWidget::itemSelectionChanged, this, &ProgressForm::AdjustFormButtons);
-    connect(ByDateBtn, &QPushButton::clicked, this, [this] { report_->SortReport(1); });
-    connect(ByTypeBtn, &QPushButton::clicked, this, [this] { report_->SortReport(2); });
+    connect(ByDateBtn, &QPushButton::clicked, this, [this] { SortButton_Click(1); });
+    connect(ByTypeBtn, &QPushButton::clicked, this, [this] { SortButton_Click(2); });
     connect(ClearAllBtn, &QPushButton::clicked, this, &ProgressForm::ClearAllBtn_Click);
     connect(ClearSelButton, &QPushButton::clicked, this, &ProgressForm::ClearSelButton_Click);
     connect(SaveBtn, &QPushButton::clicked, this, [this] {
@@ -139,6 +150,8 @@ void ProgressForm::SetColumnWidth(int widestRow) {
 }
 
 void ProgressForm::ClearScores() {
+    // Display draws the list of the report's chapter as it is at this moment.
+    shown_ = ReportNow();
     ScoresList->clear();
     widestRow_ = 0;
     SetColumnWidth(0);
@@ -163,6 +176,32 @@ void ProgressForm::AdjustFormButtons() {
     ClearSelButton->setEnabled(anySelected);
     SaveBtn->setEnabled(report_->IsDirty);
     CloseBtn->setEnabled(true);
+}
+
+void ProgressForm::ReportChanged() {
+    // One refresh after the changes in hand, not one per grade read or deleted; StillShows guards every
+    // action until it runs.
+    if (refreshPosted_ || !isVisible())
+        return;
+    refreshPosted_ = true;
+    QMetaObject::invokeMethod(this, &ProgressForm::RefreshIfChanged, Qt::QueuedConnection);
+}
+
+void ProgressForm::RefreshIfChanged() {
+    refreshPosted_ = false;
+    if (isVisible())
+        StillShows(shown_);
+}
+
+ProgressForm::Shown ProgressForm::ReportNow() const {
+    return {report_->curChap, report_->Revision()};
+}
+
+bool ProgressForm::StillShows(const Shown& seen) {
+    if (seen == shown_ && seen == ReportNow())
+        return true;
+    RepaintReport();
+    return false;
 }
 
 std::optional<QString> ProgressForm::ChooseUser(const QStringList& names) {
@@ -197,28 +236,48 @@ void ProgressForm::ChapCombo_Click(int index) {
 }
 
 void ProgressForm::ClearAllBtn_Click() {
+    const Shown asked = shown_;
+    if (!StillShows(asked))
+        return;
     const int rows = ScoresList->count();
     if (rows == 0)
         return;
-    if (WarnAllDeletion())
+    // While the question is open other windows run; a score recorded meanwhile must not be deleted with
+    // the rows the student saw.
+    if (WarnAllDeletion()) {
+        if (!StillShows(asked))
+            return;
         for (int r = 0; r < rows; ++r)
             report_->DeleteGrade(1);
+    }
     report_->Display();
 }
 
 void ProgressForm::ClearSelButton_Click() {
+    const Shown asked = shown_;
+    if (!StillShows(asked))
+        return;
     QList<int> rows;
     for (const QModelIndex& index : ScoresList->selectionModel()->selectedRows())
         rows.append(index.row());
     if (rows.isEmpty()) {
         ReportNoSelection();
     } else if (WarnDeletion()) {
+        if (!StillShows(asked))
+            return;
         // From the last row up, so each deletion leaves the positions still to be deleted where they were.
         std::sort(rows.begin(), rows.end(), std::greater<int>());
         for (int row : rows)
             report_->DeleteGrade(row + 1);
     }
     report_->Display();
+}
+
+void ProgressForm::SortButton_Click(int sortType) {
+    // A window that no longer shows the report's chapter catches up rather than sort one the student cannot
+    // see.
+    if (StillShows(shown_))
+        report_->SortReport(sortType);
 }
 
 void ProgressForm::showEvent(QShowEvent* event) {
@@ -228,16 +287,9 @@ void ProgressForm::showEvent(QShowEvent* event) {
 
 bool ProgressForm::ShowsReportAsItIs() const {
     const CProgressReport& report = *report_;
-    if (ChapCombo->currentIndex() != report.curChap || NameLabel->text() != report.UserName() ||
-        DateLabel->text() != report.Locale().toString(ctx_.clock.Today(), QLocale::LongFormat))
-        return false;
-    const CProgressReport::GradeList& grades = report.Scores(report.curChap);
-    if (ScoresList->count() != static_cast<int>(grades.size()))
-        return false;
-    for (int row = 0; row < ScoresList->count(); ++row)
-        if (ScoresList->item(row)->text() != report.MakeScoreString(*grades[static_cast<std::size_t>(row)]))
-            return false;
-    return true;
+    return shown_ == ReportNow() && ChapCombo->currentIndex() == report.curChap &&
+           NameLabel->text() == report.UserName() &&
+           DateLabel->text() == report.Locale().toString(ctx_.clock.Today(), QLocale::LongFormat);
 }
 
 bool ProgressForm::event(QEvent* event) {

@@ -37,6 +37,7 @@ public:
     void ClearScores() override;
     void AddScore(const QString& scoreLine) override;
     void AdjustFormButtons() override;
+    void ReportChanged() override;
 
     // IUserChooser: the start-up dialog GetUserForm.
     std::optional<QString> ChooseUser(const QStringList& names) override;
@@ -71,9 +72,21 @@ private slots:
     void ChapCombo_Click(int index);
     void ClearAllBtn_Click();
     void ClearSelButton_Click();
+    void SortButton_Click(int sortType);
+    void RefreshIfChanged();
 
 private:
     void SetColumnWidth(int widestRow);
+    // Which chapter of which revision of the report the rows were drawn from.
+    struct Shown {
+        int chapter = -1;
+        unsigned revision = 0;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown ReportNow() const;
+    // True when the rows drawn as `seen` still stand for the report's chapter as it is now. Otherwise the
+    // window shows the report afresh, and the caller must not act on rows or a selection taken from it.
+    bool StillShows(const Shown& seen);
     // Whether chapter, name, date and rows are what a repaint would show.
     bool ShowsReportAsItIs() const;
 
@@ -81,4 +94,6 @@ private:
     std::unique_ptr<CProgressReport> report_;
     bool loaded_ = false;
     int widestRow_ = 0;
+    Shown shown_;
+    bool refreshPosted_ = false;
 };

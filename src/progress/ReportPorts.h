@@ -13,6 +13,9 @@ public:
     // Adds a row at the end of the list of scores.
     virtual void AddScore(const QString& scoreLine) = 0;
     virtual void AdjustFormButtons() = 0;
+    // The grades or the chapter on show changed without a Display: rows drawn before no longer stand for
+    // them. Called once per change, so a view may be told many times in a row.
+    virtual void ReportChanged() = 0;
 };
 
 class IUserChooser {

@@ -1,5 +1,6 @@
 #include "ProgressFixture.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -145,6 +146,32 @@ TEST_F(CProgressReportTest, DisplayShowsTheChapterOnShowInListOrder) {
     EXPECT_EQ(view.rows, (QStringList{QStringLiteral("12/14/2004 Part 1  Major    10 chords 10%"),
                                       QStringLiteral("12/14/2004 Part 2  Major    10 chords 30%")}));
     EXPECT_EQ(view.adjusts, 1);
+}
+
+TEST_F(CProgressReportTest, EveryChangeOfGradesOrChapterTellsTheViewAndMovesTheRevision) {
+    struct Case {
+        const char* name;
+        std::function<void(CProgressReport&)> change;
+    } cases[] = {
+        {"record", [this](CProgressReport& r) { r.RecordScore(Grade(4, 0, 0, 40)); }},
+        {"delete", [](CProgressReport& r) { r.DeleteGrade(1); }},
+        {"sort", [](CProgressReport& r) { r.SortReport(2); }},
+        {"clear", [](CProgressReport& r) { r.ClearReport(); }},
+    };
+    report->RecordScore(Grade(4, 1, 0, 20));
+    report->RecordScore(Grade(4, 0, 0, 10));
+    for (const Case& c : cases) {
+        const unsigned revision = report->Revision();
+        const int changes = view.changes;
+        c.change(*report);
+        EXPECT_NE(report->Revision(), revision) << c.name;
+        EXPECT_GT(view.changes, changes) << c.name;
+    }
+    const unsigned revision = report->Revision();
+    report->Display();
+    report->MakeScoreString(*Grade(0));
+    report->ConfirmReportOverwrite();
+    EXPECT_EQ(report->Revision(), revision) << "showing and asking change nothing";
 }
 
 // Sorting

@@ -39,9 +39,11 @@ class FakeReportView : public IReportView {
 public:
     QStringList rows;
     int adjusts = 0;
+    int changes = 0;
     void ClearScores() override { rows.clear(); }
     void AddScore(const QString& scoreLine) override { rows.append(scoreLine); }
     void AdjustFormButtons() override { ++adjusts; }
+    void ReportChanged() override { ++changes; }
 };
 
 class FakeUserChooser : public IUserChooser {

@@ -2,18 +2,33 @@
 
 #include "ProgressFixture.h"
 #include "app/WindowGeometry.h"
+#include "support/ExerciseFixture.h"
 #include "support/FakeMidiOut.h"
 #include "support/FakeRandom.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+#include <utility>
 
 namespace {
 
 using Result = IPrompts::Result;
+
+// Lets a test change the report while a question is open, as the main window can.
+class AskingPrompts : public FakePrompts {
+public:
+    std::function<void()> whileAsking;
+    Result MsgBox(const QString& text, const QString& title, Buttons buttons, Icon icon) override {
+        if (whileAsking)
+            std::exchange(whileAsking, nullptr)();
+        return FakePrompts::MsgBox(text, title, buttons, icon);
+    }
+};
 
 class ProgressFormTest : public ::testing::Test {
 protected:
@@ -50,12 +65,13 @@ protected:
         form->show();
         form->RepaintReport();
     }
-    std::vector<int> RowScores() const {
+    std::vector<int> ScoresOf(int chapter) const {
         std::vector<int> scores;
-        for (const auto& g : form->Report().Scores(form->Report().curChap))
+        for (const auto& g : form->Report().Scores(chapter))
             scores.push_back(g->Score());
         return scores;
     }
+    std::vector<int> RowScores() const { return ScoresOf(form->Report().curChap); }
     void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QListWidget* list = form->ScoresList;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
@@ -63,7 +79,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    FakePrompts prompts;
+    AskingPrompts prompts;
     FakeClock clock;
     FakeRandom random;
     FakeCommonDialog dialog;
@@ -101,6 +117,15 @@ TEST_F(ProgressFormTest, LayoutInTwips) {
     EXPECT_EQ(form->ScoresList->selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_EQ(form->ScoresList->flow(), QListView::TopToBottom);
     EXPECT_TRUE(form->ScoresList->isWrapping());
+}
+
+TEST_F(ProgressFormTest, AssistiveTechnologySeesAWindow) {
+    form->show();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Progress Report");
+    EXPECT_EQ(window->object(), form.get());
 }
 
 TEST_F(ProgressFormTest, TheSixteenChapterEntries) {
@@ -194,6 +219,118 @@ TEST_F(ProgressFormTest, TheDeletionQuestionCountsTheSelectedRows) {
     form->ClearSelButton->click();
     EXPECT_EQ(prompts.boxes.back().text, "Delete this selected item?");
     EXPECT_FALSE(report().IsDirty);
+}
+
+TEST_F(ProgressFormTest, AScoreRecordedElsewhereIsNeverDeletedWithRowsDrawnBeforeIt) {
+    // Rows 2-3 of chapter 6 are selected (or all of it for Delete All); then the main window records a
+    // score of chapter 3, which makes chapter 3 the report's chapter.
+    enum class When { BeforeThePress, BeforeThePressWindowCaughtUp, WhileTheQuestionIsOpen };
+    struct Case {
+        const char* name;
+        bool deleteAll;
+        int gradesInChapterThree;
+        When when;
+    } cases[] = {
+        {"Delete Selection, rows beyond the new chapter's list", false, 0, When::BeforeThePress},
+        {"Delete Selection, rows that exist in the new chapter", false, 3, When::BeforeThePress},
+        {"Delete Selection after the window caught up", false, 0, When::BeforeThePressWindowCaughtUp},
+        {"Delete Selection, recorded while asking", false, 3, When::WhileTheQuestionIsOpen},
+        {"Delete All, rows that exist in the new chapter", true, 3, When::BeforeThePress},
+        {"Delete All, recorded while asking", true, 3, When::WhileTheQuestionIsOpen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->hide();
+        report().ClearReport();
+        prompts.boxes.clear();
+        std::vector<int> chapterThree;
+        for (int s = 1; s <= c.gradesInChapterThree; ++s) {
+            Add(2, 0, 30 + s);
+            chapterThree.push_back(30 + s);
+        }
+        ShowChapter(5, 4);
+        ClickRow(1);
+        ClickRow(2, Qt::ShiftModifier);
+        auto recordElsewhere = [&] { Add(2, 1, 99); };
+        if (c.when == When::WhileTheQuestionIsOpen)
+            prompts.whileAsking = recordElsewhere;
+        else
+            recordElsewhere();
+        if (c.when == When::BeforeThePressWindowCaughtUp)
+            QCoreApplication::processEvents();
+        prompts.answers = {Result::Yes};
+
+        EXPECT_NO_THROW(
+            QTest::mouseClick(c.deleteAll ? form->ClearAllBtn : form->ClearSelButton, Qt::LeftButton));
+
+        chapterThree.push_back(99);
+        EXPECT_EQ(ScoresOf(5), (std::vector<int>{1, 2, 3, 4}));
+        EXPECT_EQ(ScoresOf(2), chapterThree);
+        EXPECT_TRUE(report().IsDirty);
+        EXPECT_EQ(prompts.boxes.size(), c.when == When::WhileTheQuestionIsOpen ? 1u : 0u);
+        // The window now shows the report as it is, with nothing selected.
+        EXPECT_EQ(form->ChapCombo->currentIndex(), 2);
+        EXPECT_EQ(form->ScoresList->count(), static_cast<int>(chapterThree.size()));
+        EXPECT_TRUE(form->ScoresList->selectedItems().isEmpty());
+        EXPECT_FALSE(form->ClearSelButton->isEnabled());
+    }
+}
+
+// The report window beside the real main window, which records a score when an exercise stops.
+class ProgressFormBesideMainWindowTest : public ExerciseFixture {};
+
+TEST_F(ProgressFormBesideMainWindowTest, DeleteSelectionAfterAScoreRecordedInAnotherChapterDeletesNothing) {
+    for (int score = 1; score <= 4; ++score) {
+        auto grade = std::make_shared<CGrade>(clock);
+        grade->Exercise(0, 5);
+        grade->Score(score);
+        grade->TotChords(10);
+        report->RecordScore(grade);
+    }
+    form->mnuShowReport->trigger();
+    ProgressForm* window = form->progressForm();
+    QListWidget* list = window->ScoresList;
+    ASSERT_EQ(list->count(), 4);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(list->item(1)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      list->visualItemRect(list->item(2)).center());
+    ASSERT_EQ(list->selectedItems().size(), 2);
+
+    Select(0, 0, 0);
+    form->StartButton->click();
+    form->StartButton->click();
+    AnswerRight();
+    prompts.answers = {IPrompts::Result::Yes};
+    form->StopButton->click();
+    ASSERT_EQ(report->Scores(0).size(), 1u);
+    const std::shared_ptr<CGrade> recorded = report->Scores(0).front();
+
+    prompts.boxes.clear();
+    prompts.answers = {IPrompts::Result::Yes};
+    EXPECT_NO_THROW(QTest::mouseClick(window->ClearSelButton, Qt::LeftButton));
+    EXPECT_TRUE(prompts.boxes.empty()) << "nothing is asked about rows that no longer stand for the report";
+    EXPECT_EQ(report->Scores(5).size(), 4u);
+    ASSERT_EQ(report->Scores(0).size(), 1u);
+    EXPECT_EQ(report->Scores(0).front(), recorded);
+    EXPECT_EQ(report->Scores(0).front()->Score(), 100);
+    EXPECT_TRUE(report->IsDirty);
+    EXPECT_EQ(window->ChapCombo->currentIndex(), 0);
+}
+
+TEST_F(ProgressFormTest, AnOpenWindowFollowsGradesRecordedElsewhere) {
+    ShowChapter(5, 2);
+    ClickRow(0);
+    // Whatever showing the window brings (its activation among them) has run: the window is in front.
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form->ScoresList->selectedItems().size(), 1);
+    Add(2, 0, 77);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->ChapCombo->currentIndex(), 2);
+    ASSERT_EQ(form->ScoresList->count(), 1);
+    EXPECT_TRUE(form->ScoresList->item(0)->text().endsWith("77%"));
+    EXPECT_TRUE(form->SaveBtn->isEnabled());
+    EXPECT_FALSE(form->ClearSelButton->isEnabled());
 }
 
 TEST_F(ProgressFormTest, DeleteSelectionWithNothingSelectedSaysSo) {
