@@ -199,6 +199,7 @@ public:
     void ClearScores() override { rows.clear(); }
     void AddScore(const QString& scoreLine) override { rows.append(scoreLine); }
     void AdjustFormButtons() override { ++adjustments; }
+    void ReportChanged() override {}
 };
 
 // The end of a score line, everything after the date.
