@@ -7,17 +7,17 @@
 // voicings --parts C
 //   Prints how many parts chapter C has.
 
-#include "app/Globals.h"
-#include "app/MainView.h"
-#include "app/Prompts.h"
-#include "app/Random.h"
+#include "app/SystemRandom.h"
+#include "core/Globals.h"
+#include "core/IChordExercise.h"
+#include "core/MainView.h"
+#include "core/MidiOutPort.h"
+#include "core/Prompts.h"
 #include "harmony/CChord.h"
 #include "harmony/CGenerator.h"
 #include "harmony/Curriculum.h"
 #include "harmony/ExerciseChords.h"
-#include "harmony/IChordExercise.h"
 #include "midi/CPlayer.h"
-#include "midi/MidiOutPort.h"
 
 #include <QDir>
 #include <chrono>

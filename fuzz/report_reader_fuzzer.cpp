@@ -9,9 +9,9 @@
 #include "FakeClock.h"
 #include "FakeCommonDialog.h"
 #include "FakePrompts.h"
-#include "app/Globals.h"
+#include "core/Globals.h"
+#include "core/ReportPorts.h"
 #include "progress/CProgressReport.h"
-#include "progress/ReportPorts.h"
 
 #include <QByteArray>
 #include <QFile>

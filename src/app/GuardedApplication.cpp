@@ -1,6 +1,6 @@
 #include "app/GuardedApplication.h"
 
-#include "app/Prompts.h"
+#include "core/Prompts.h"
 
 #include <exception>
 

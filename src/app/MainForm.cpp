@@ -1,14 +1,14 @@
 #include "app/MainForm.h"
 
-#include "app/Clock.h"
-#include "app/Prompts.h"
 #include "app/SplashForm.h"
-#include "app/WindowGeometry.h"
+#include "core/Clock.h"
+#include "core/Prompts.h"
 #include "exercise/CExercise.h"
 #include "exercise/ChooseExForm.h"
 #include "midi/CPlayer.h"
 #include "progress/CProgressReport.h"
 #include "progress/ProgressForm.h"
+#include "widgets/WindowGeometry.h"
 
 #include <QApplication>
 #include <QCloseEvent>

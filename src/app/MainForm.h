@@ -2,9 +2,10 @@
 // The program's main window: answer and control buttons, the display area, the status bar and the menus.
 // It forwards the exercise's events to the models and implements the view they draw on.
 
-#include "app/AppContext.h"
-#include "app/Globals.h"
-#include "app/MainView.h"
+#include "core/AppContext.h"
+#include "core/ExerciseHost.h"
+#include "core/Globals.h"
+#include "core/MainView.h"
 
 #include <QMainWindow>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 // The common dialog on Qt's file, colour and print dialogs.
 
-#include "app/CommonDialog.h"
+#include "core/CommonDialog.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Message boxes and the input box on real Qt dialogs.
 
-#include "app/Prompts.h"
+#include "core/Prompts.h"
 
 #include <memory>
 

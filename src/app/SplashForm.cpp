@@ -1,6 +1,6 @@
 #include "app/SplashForm.h"
 
-#include "app/WindowGeometry.h"
+#include "widgets/WindowGeometry.h"
 
 #include <QEvent>
 #include <QEventLoop>

@@ -1,15 +1,15 @@
 // Builds the real implementations of every port and starts the program.
 
-#include "app/AppContext.h"
-#include "app/Clock.h"
 #include "app/GuardedApplication.h"
 #include "app/MainForm.h"
 #include "app/ProgramFolder.h"
 #include "app/QtCommonDialog.h"
 #include "app/QtPrompts.h"
-#include "app/Random.h"
-#include "app/WindowGeometry.h"
+#include "app/SystemClock.h"
+#include "app/SystemRandom.h"
+#include "core/AppContext.h"
 #include "midi/FluidSynthMidiOut.h"
+#include "widgets/WindowGeometry.h"
 
 int main(int argc, char* argv[]) {
     GuardedApplication app(argc, argv);

@@ -1,9 +1,9 @@
 #include "exercise/CExercise.h"
 
-#include "app/Clock.h"
-#include "app/Globals.h"
-#include "app/Prompts.h"
-#include "app/Random.h"
+#include "core/Clock.h"
+#include "core/Globals.h"
+#include "core/Prompts.h"
+#include "core/Random.h"
 #include "harmony/ExerciseChords.h"
 #include "midi/CPlayer.h"
 #include "progress/CProgressReport.h"

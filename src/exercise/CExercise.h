@@ -3,10 +3,10 @@
 // generator build the chord set, presents chords one at a time, judges answers and keeps the score in a grade
 // that Stop offers to record in the progress report.
 
-#include "app/MainView.h"
+#include "core/IChordExercise.h"
+#include "core/MainView.h"
 #include "harmony/CChord.h"
 #include "harmony/CGenerator.h"
-#include "harmony/IChordExercise.h"
 #include "progress/CGrade.h"
 
 #include <QString>

@@ -1,7 +1,8 @@
 #include "exercise/ChooseExForm.h"
 
-#include "app/Globals.h"
-#include "app/WindowGeometry.h"
+#include "core/ExerciseHost.h"
+#include "core/Globals.h"
+#include "widgets/WindowGeometry.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "harmony/CGenerator.h"
 
-#include "app/Globals.h"
-#include "app/MainView.h"
+#include "core/Globals.h"
+#include "core/MainView.h"
 #include "harmony/Curriculum.h"
 
 #include <stdexcept>

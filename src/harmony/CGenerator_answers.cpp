@@ -2,7 +2,7 @@
 
 #include "harmony/CGenerator.h"
 
-#include "app/Prompts.h"
+#include "core/Prompts.h"
 
 void CGenerator::MakeAnswerChords() {
     answerChords.clear();

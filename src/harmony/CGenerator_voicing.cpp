@@ -2,9 +2,9 @@
 
 #include "harmony/CGenerator.h"
 
-#include "app/Globals.h"
-#include "app/Random.h"
-#include "harmony/IChordExercise.h"
+#include "core/Globals.h"
+#include "core/IChordExercise.h"
+#include "core/Random.h"
 #include "midi/CPlayer.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "midi/CPlayer.h"
 
-#include "app/Prompts.h"
-#include "midi/MidiOutPort.h"
+#include "core/MidiOutPort.h"
+#include "core/Prompts.h"
 
 #include <QFile>
 #include <fcntl.h>

@@ -2,8 +2,8 @@
 // The default MIDI output: an in-process synthesizer playing through the system's audio. Each open makes a
 // connection with a small integer handle that only this layer knows.
 
+#include "core/MidiOutPort.h"
 #include "midi/FluidSynthEngine.h"
-#include "midi/MidiOutPort.h"
 
 #include <QString>
 #include <QStringList>

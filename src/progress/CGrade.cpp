@@ -1,6 +1,6 @@
 #include "progress/CGrade.h"
 
-#include "app/Clock.h"
+#include "core/Clock.h"
 #include "progress/OleDate.h"
 
 #include <cstdint>

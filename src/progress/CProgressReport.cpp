@@ -1,9 +1,9 @@
 #include "progress/CProgressReport.h"
 
-#include "app/Prompts.h"
+#include "core/Prompts.h"
+#include "core/ReportPorts.h"
 #include "progress/OleDate.h"
 #include "progress/ReportFileSystem.h"
-#include "progress/ReportPorts.h"
 
 #include <QRegularExpression>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 // The student's progress report: every recorded grade, filed by chapter, with the student's name and the
 // report file. One exists per run; the report window owns it.
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "progress/CGrade.h"
 
 #include <QLocale>

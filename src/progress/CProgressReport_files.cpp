@@ -1,7 +1,7 @@
 // Reading and writing report files, and the file commands around them.
 
-#include "app/CommonDialog.h"
-#include "app/Prompts.h"
+#include "core/CommonDialog.h"
+#include "core/Prompts.h"
 #include "progress/CProgressReport.h"
 #include "progress/ReportFileSystem.h"
 #include "progress/ReportRecord.h"

@@ -1,11 +1,11 @@
 // Finding the student's report when the program starts.
 
-#include "app/CommonDialog.h"
-#include "app/FileErrors.h"
-#include "app/Prompts.h"
+#include "core/CommonDialog.h"
+#include "core/FileErrors.h"
+#include "core/Prompts.h"
+#include "core/ReportPorts.h"
 #include "progress/CProgressReport.h"
 #include "progress/ReportFileSystem.h"
-#include "progress/ReportPorts.h"
 
 namespace {
 

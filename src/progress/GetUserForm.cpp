@@ -1,6 +1,6 @@
 #include "progress/GetUserForm.h"
 
-#include "app/WindowGeometry.h"
+#include "widgets/WindowGeometry.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,9 +1,9 @@
 #include "progress/ProgressForm.h"
 
-#include "app/Clock.h"
-#include "app/Prompts.h"
-#include "app/WindowGeometry.h"
+#include "core/Clock.h"
+#include "core/Prompts.h"
 #include "progress/GetUserForm.h"
+#include "widgets/WindowGeometry.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>

@@ -2,9 +2,9 @@
 // The progress report window: the student's name, today's date and the score lines of one chapter, with
 // sorting, deleting, saving and printing. It owns the one progress report of the run; Close only hides it.
 
-#include "app/AppContext.h"
+#include "core/AppContext.h"
+#include "core/ReportPorts.h"
 #include "progress/CProgressReport.h"
-#include "progress/ReportPorts.h"
 
 #include <QWidget>
 #include <memory>

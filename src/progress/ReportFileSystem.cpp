@@ -1,6 +1,6 @@
 #include "progress/ReportFileSystem.h"
 
-#include "app/FileErrors.h"
+#include "core/FileErrors.h"
 
 #include <QFile>
 #include <QFileInfo>

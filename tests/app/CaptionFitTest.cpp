@@ -2,12 +2,12 @@
 // control is filled with the widest text it can hold, through the routine that fills it, and measured with
 // the font and style it really draws with.
 
-#include "app/WindowGeometry.h"
 #include "exercise/ChooseExForm.h"
 #include "progress/CProgressReport.h"
 #include "progress/GetUserForm.h"
 #include "progress/ProgressForm.h"
 #include "support/ExerciseFixture.h"
+#include "widgets/WindowGeometry.h"
 
 #include <QApplication>
 #include <QComboBox>

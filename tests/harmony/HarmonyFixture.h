@@ -1,9 +1,9 @@
 #pragma once
 // A generator wired to fakes, and the helpers the harmony tests share.
 
-#include "app/Globals.h"
+#include "core/Globals.h"
+#include "core/IChordExercise.h"
 #include "harmony/CGenerator.h"
-#include "harmony/IChordExercise.h"
 #include "midi/CPlayer.h"
 #include "support/FakeAnswerButtons.h"
 #include "support/FakeMidiOut.h"

@@ -1,11 +1,11 @@
 #pragma once
 // What the progress tests share: a report wired to fakes, a scratch folder, and a disk that fails on demand.
 
-#include "app/Globals.h"
+#include "core/Globals.h"
+#include "core/ReportPorts.h"
 #include "progress/CProgressReport.h"
 #include "progress/OleDate.h"
 #include "progress/ReportFileSystem.h"
-#include "progress/ReportPorts.h"
 #include "support/FakeClock.h"
 #include "support/FakeCommonDialog.h"
 #include "support/FakePrompts.h"

@@ -1,10 +1,10 @@
 #include "progress/ProgressForm.h"
 
 #include "ProgressFixture.h"
-#include "app/WindowGeometry.h"
 #include "support/ExerciseFixture.h"
 #include "support/FakeMidiOut.h"
 #include "support/FakeRandom.h"
+#include "widgets/WindowGeometry.h"
 
 #include <QAccessible>
 #include <QComboBox>

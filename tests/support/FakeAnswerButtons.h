@@ -1,7 +1,7 @@
 #pragma once
 // Twelve answer-button captions, held as text.
 
-#include "app/MainView.h"
+#include "core/MainView.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A common dialog that answers from a script: each Show takes the next scripted choice.
 
-#include "app/CommonDialog.h"
+#include "core/CommonDialog.h"
 
 #include <deque>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A MIDI output that records what it is asked and answers opens and closes from a script.
 
-#include "midi/MidiOutPort.h"
+#include "core/MidiOutPort.h"
 
 #include <deque>
 #include <map>

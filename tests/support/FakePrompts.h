@@ -1,7 +1,7 @@
 #pragma once
 // Records every message and input box and answers from a queue (Ok / the default text when it runs dry).
 
-#include "app/Prompts.h"
+#include "core/Prompts.h"
 
 #include <QStringList>
 #include <deque>

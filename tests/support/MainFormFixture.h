@@ -1,9 +1,9 @@
 #pragma once
 // A main window built on fakes of every port and a repeatable random stream, with start-up already run.
 
-#include "app/AppContext.h"
-#include "app/Globals.h"
 #include "app/MainForm.h"
+#include "core/AppContext.h"
+#include "core/Globals.h"
 #include "support/FakeClock.h"
 #include "support/FakeCommonDialog.h"
 #include "support/FakeMidiOut.h"

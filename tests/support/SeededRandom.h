@@ -1,7 +1,7 @@
 #pragma once
 // A repeatable stream of uniform numbers for runs whose draws the test does not script one by one.
 
-#include "app/Random.h"
+#include "core/Random.h"
 
 #include <deque>
 #include <random>

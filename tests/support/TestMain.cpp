@@ -3,7 +3,7 @@
 // caused it instead of ending the test program.
 
 #include "app/GuardedApplication.h"
-#include "app/Prompts.h"
+#include "core/Prompts.h"
 
 #include <QStandardPaths>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/CommonDialog.h"
+#include "core/CommonDialog.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,7 @@
-#include "app/Globals.h"
+#include "core/Globals.h"
+#include "core/ExerciseHost.h"
 
-#include "app/Prompts.h"
+#include "core/Prompts.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,5 @@
-#include "app/Globals.h"
+#include "core/Globals.h"
+#include "core/ExerciseHost.h"
 #include "support/FakePrompts.h"
 
 #include <gtest/gtest.h>

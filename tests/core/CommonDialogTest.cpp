@@ -1,4 +1,4 @@
-#include "app/CommonDialog.h"
+#include "core/CommonDialog.h"
 #include "support/FakeCommonDialog.h"
 
 #include <QFileInfo>

@@ -1,17 +1,10 @@
 #pragma once
-// Uniform random numbers for key and chord choice.
+// The program's random source.
+
+#include "core/Random.h"
 
 #include <array>
 #include <cstdint>
-
-class IRandom {
-public:
-    virtual ~IRandom() = default;
-    // A number in [0, 1).
-    virtual double Rnd() = 0;
-    // Mixes fresh entropy into the running state.
-    virtual void Randomize() = 0;
-};
 
 // xoshiro256** seeded once from a high-resolution clock and the system's entropy. A re-seed mixes new clock
 // bits into the running state instead of restarting it, so two re-seeds within the same clock tick never

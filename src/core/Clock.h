@@ -12,10 +12,3 @@ public:
     virtual QDate Today() = 0;
     virtual QDateTime Now() = 0;
 };
-
-class SystemClock : public IClock {
-public:
-    void Sleep(int milliseconds) override;
-    QDate Today() override;
-    QDateTime Now() override;
-};

@@ -1,4 +1,4 @@
-#include "app/Random.h"
+#include "app/SystemRandom.h"
 
 #include <chrono>
 #include <random>
