@@ -4,9 +4,11 @@
 #include <string>
 
 namespace {
-void CheckVoice(int index, const char* what) {
+// The entry of one voice in one of the chord's arrays; a voice outside 0-3 throws.
+template <typename Values> auto& Voice(Values& values, int index, const char* what) {
     if (index < 0 || index >= CChord::kVoices)
         throw std::out_of_range(std::string(what) + " voice " + std::to_string(index) + " out of range");
+    return values[index];
 }
 } // namespace
 
@@ -20,13 +22,11 @@ void CChord::Clear() {
 void CChord::Load() {}
 
 std::uint8_t CChord::Notes(int noteIndex) const {
-    CheckVoice(noteIndex, "Notes");
-    return notes_[noteIndex];
+    return Voice(notes_, noteIndex, "Notes");
 }
 
 void CChord::Notes(int noteIndex, std::uint8_t Note) {
-    CheckVoice(noteIndex, "Notes");
-    notes_[noteIndex] = Note;
+    Voice(notes_, noteIndex, "Notes") = Note;
 }
 
 void CChord::Play() {}
@@ -34,21 +34,17 @@ void CChord::Play() {}
 void CChord::StopPlay() {}
 
 std::int32_t CChord::MidiMessageON(int theIndex) const {
-    CheckVoice(theIndex, "MidiMessageON");
-    return messageOn_[theIndex];
+    return Voice(messageOn_, theIndex, "MidiMessageON");
 }
 
 void CChord::MidiMessageON(int theIndex, std::int32_t theMessage) {
-    CheckVoice(theIndex, "MidiMessageON");
-    messageOn_[theIndex] = theMessage;
+    Voice(messageOn_, theIndex, "MidiMessageON") = theMessage;
 }
 
 std::int32_t CChord::MidiMessageOFF(int theIndex) const {
-    CheckVoice(theIndex, "MidiMessageOFF");
-    return messageOff_[theIndex];
+    return Voice(messageOff_, theIndex, "MidiMessageOFF");
 }
 
 void CChord::MidiMessageOFF(int theIndex, std::int32_t theMessage) {
-    CheckVoice(theIndex, "MidiMessageOFF");
-    messageOff_[theIndex] = theMessage;
+    Voice(messageOff_, theIndex, "MidiMessageOFF") = theMessage;
 }

@@ -18,7 +18,8 @@ struct ChordContent {
 };
 
 // clang-format off
-constexpr ChordContent kDiatonic[7][2] = {
+constexpr int kDiatonicFunctions = 7;
+constexpr ChordContent kDiatonic[kDiatonicFunctions][2] = {
     /* I   */ {{{1, 5, 8}, {1, 5, 8}, {1, 5, 8, 12}},    {{1, 4, 8}, {1, 4, 8}, {1, 4, 8, 11}}},
     /* ii  */ {{{3, 6, 10}, {3, 6, 10}, {3, 6, 10, 1}},  {{3, 6, 9}, {3, 6, 9}, {3, 6, 9, 1}}},
     /* iii */ {{{5, 8, 12}, {5, 8, 0}, {5, 8, 12, 3}},   {{4, 8, 11}, {4, 8, 11}, {4, 8, 11, 3}}},
@@ -96,26 +97,19 @@ void CGenerator::MakeDiatonic(int Func, int Mode, int Position, int theType, int
         MakeFromTones(Func, Mode, Position, theType, index, c.seventh, 4, nullptr);
 }
 
-void CGenerator::MakeI(int Mode, int Position, int theType, int index) {
-    MakeDiatonic(0, Mode, Position, theType, index);
-}
-void CGenerator::MakeII(int Mode, int Position, int theType, int index) {
-    MakeDiatonic(1, Mode, Position, theType, index);
-}
-void CGenerator::MakeIII(int Mode, int Position, int theType, int index) {
-    MakeDiatonic(2, Mode, Position, theType, index);
-}
-void CGenerator::MakeIV(int Mode, int Position, int theType, int index) {
-    MakeDiatonic(3, Mode, Position, theType, index);
-}
-void CGenerator::MakeV(int Mode, int Position, int theType, int index) {
-    MakeDiatonic(4, Mode, Position, theType, index);
-}
-void CGenerator::MakeVI(int Mode, int Position, int theType, int index) {
-    MakeDiatonic(5, Mode, Position, theType, index);
-}
-void CGenerator::MakeVII(int Mode, int Position, int theType, int index) {
-    MakeDiatonic(6, Mode, Position, theType, index);
+void CGenerator::MakeFunction(int Func, int Mode, int Position, int theType, int index) {
+    struct AugmentedSixth {
+        int variant, theType;
+    };
+    static constexpr AugmentedSixth kAugmentedSixths[] = {{0, -1}, {0, 0}, {1, 0}}; // It6, Gr6, Fr6
+    if (Func >= 0 && Func < kDiatonicFunctions)
+        MakeDiatonic(Func, Mode, Position, theType, index);
+    else if (Func == kFuncNeapolitan)
+        MakeNeapolitan(Mode, Position, theType, index);
+    else if (Func >= kFuncItalian && Func <= kFuncFrench) {
+        const AugmentedSixth& a = kAugmentedSixths[Func - kFuncItalian];
+        MakeAugmentedSixth(a.variant, 0, a.theType, index);
+    }
 }
 
 void CGenerator::MakeNeapolitan(int Mode, int Position, int theType, int index) {
@@ -201,43 +195,7 @@ void CGenerator::SetupChapter(int chapter) {
     const int mode = ExerciseSelection.mode;
     int slot = 0;
     for (const CurriculumEntry& e : list) {
-        switch (e.func) {
-        case 0:
-            MakeI(mode, e.position, e.theType, slot);
-            break;
-        case 1:
-            MakeII(mode, e.position, e.theType, slot);
-            break;
-        case 2:
-            MakeIII(mode, e.position, e.theType, slot);
-            break;
-        case 3:
-            MakeIV(mode, e.position, e.theType, slot);
-            break;
-        case 4:
-            MakeV(mode, e.position, e.theType, slot);
-            break;
-        case 5:
-            MakeVI(mode, e.position, e.theType, slot);
-            break;
-        case 6:
-            MakeVII(mode, e.position, e.theType, slot);
-            break;
-        case kFuncNeapolitan:
-            MakeNeapolitan(mode, e.position, e.theType, slot);
-            break;
-        case kFuncItalian:
-            MakeAugmentedSixth(0, 0, -1, slot);
-            break;
-        case kFuncGerman:
-            MakeAugmentedSixth(0, 0, 0, slot);
-            break;
-        case kFuncFrench:
-            MakeAugmentedSixth(1, 0, 0, slot);
-            break;
-        default:
-            break;
-        }
+        MakeFunction(e.func, mode, e.position, e.theType, slot);
         ++slot;
     }
     numChords = static_cast<int>(list.size());

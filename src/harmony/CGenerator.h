@@ -68,13 +68,10 @@ public:
 
     // Construction: each fills slot `index` (0-11) completely and captions answer button `index`.
     // theType -1 builds the triad, any other value the seventh chord; Position counts rotations.
-    void MakeI(int Mode, int Position, int theType, int index);
-    void MakeII(int Mode, int Position, int theType, int index);
-    void MakeIII(int Mode, int Position, int theType, int index);
-    void MakeIV(int Mode, int Position, int theType, int index);
-    void MakeV(int Mode, int Position, int theType, int index);
-    void MakeVI(int Mode, int Position, int theType, int index);
-    void MakeVII(int Mode, int Position, int theType, int index);
+    // Func numbers the chords as the curriculum does: 0-6 the diatonic I to vii, 7 the Neapolitan, 8-10 the
+    // Italian, German and French sixths, which have one shape each whatever Position and theType say; any
+    // other number builds nothing.
+    void MakeFunction(int Func, int Mode, int Position, int theType, int index);
     // Always a triad; its name still takes the figure of theType.
     void MakeNeapolitan(int Mode, int Position, int theType, int index);
     // variant 0 with theType -1: Italian; variant 0 otherwise: German; any other variant: French.
@@ -87,6 +84,12 @@ public:
 
     // Voicing
     bool GetExerciseChord();
+    // The voicing of slot theChord into tarChord: bass, doubling, order of the upper voices, then up to
+    // octaveTries rounds of octave draws for them. True once tenor, alto and soprano fit in one round.
+    bool VoiceChord(int theChord, CChord& tarChord, int octaveTries);
+    // Up to octaveTries rounds of octave draws for tenor, alto and soprano over the chord's bass; true once
+    // all three fit in one round.
+    bool PlaceUpperVoices(CChord& tarChord, int octaveTries);
     bool GetBassNote(int theChord, CChord& tarChord);
     void PickUpDoubling(int theChord);
     void ScrambleUpperVoices();

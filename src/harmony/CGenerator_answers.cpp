@@ -13,19 +13,8 @@ void CGenerator::MakeAnswerChords() {
         bool voiced = false;
         // Octave draws alone cannot rescue some bass, doubling and order combinations (no octave of an upper
         // voice fits at all), so a sample that exhausts its octave tries starts over from the bass.
-        for (int round = 0; round <= sampleRestarts && !voiced; ++round) {
-            for (int k = 0; k < CChord::kVoices; ++k)
-                scaleNotes_[k] = chordTable.at(s)[k];
-            GetBassNote(s, chord);
-            PickUpDoubling(s);
-            ScrambleUpperVoices();
-            for (int t = 0; t < kOctaveTries && !voiced; ++t) {
-                const bool tenor = GetTenorNote(chord);
-                const bool alto = GetAltoNote(chord);
-                const bool soprano = GetSopranoNote(chord);
-                voiced = tenor && alto && soprano;
-            }
-        }
+        for (int round = 0; round <= sampleRestarts && !voiced; ++round)
+            voiced = VoiceChord(s, chord, kOctaveTries);
         if (!voiced)
             ++failures;
         answerChords.push_back(chord);

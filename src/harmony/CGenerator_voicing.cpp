@@ -50,15 +50,28 @@ bool CGenerator::GetExerciseChord() {
                 theChord = RandomBelow(numChords);
     }
     exercise_.SetCorrectAnswer(chordNames.at(theChord));
+    return VoiceChord(theChord, curChord, 1);
+}
+
+bool CGenerator::VoiceChord(int theChord, CChord& tarChord, int octaveTries) {
     for (int k = 0; k < CChord::kVoices; ++k)
         scaleNotes_[k] = chordTable.at(theChord)[k];
-    GetBassNote(theChord, curChord);
+    GetBassNote(theChord, tarChord);
     PickUpDoubling(theChord);
     ScrambleUpperVoices();
-    const bool tenor = GetTenorNote(curChord);
-    const bool alto = GetAltoNote(curChord);
-    const bool soprano = GetSopranoNote(curChord);
-    return tenor && alto && soprano;
+    return PlaceUpperVoices(tarChord, octaveTries);
+}
+
+bool CGenerator::PlaceUpperVoices(CChord& tarChord, int octaveTries) {
+    bool voiced = false;
+    for (int t = 0; t < octaveTries && !voiced; ++t) {
+        // All three draw in every round, even after one of them has failed.
+        const bool tenor = GetTenorNote(tarChord);
+        const bool alto = GetAltoNote(tarChord);
+        const bool soprano = GetSopranoNote(tarChord);
+        voiced = tenor && alto && soprano;
+    }
+    return voiced;
 }
 
 bool CGenerator::GetBassNote(int theChord, CChord& tarChord) {

@@ -13,7 +13,23 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <random>
+#include <set>
+#include <string>
 #include <vector>
+
+using Row = std::array<int, CGenerator::kRowElements>;
+
+// The function numbers of MakeFunction.
+enum Func { kI, kII, kIII, kIV, kV, kVI, kVII, kN, kIt, kGr, kFr };
+
+inline int PitchClass(int pitchNumber, int keyCenter) {
+    return ((pitchNumber - 1 + keyCenter) % 12 + 12) % 12;
+}
+
+// The value that makes the generator's draw below n give k.
+inline double Pick(int k, int n) {
+    return (k + 0.5) / n;
+}
 
 class FakeChordExercise : public IChordExercise {
 public:
@@ -66,3 +82,33 @@ protected:
         generator.SetupGenerator();
     }
 };
+
+// Every voiced chord of every part, mode and key keeps the voice rules and sounds exactly its chord.
+inline void ExpectGoodVoicing(const CGenerator& g, int slot, const CChord& chord, int keyCenter,
+                              const CPlayer& player, const std::string& what) {
+    const int b = chord.Notes(0), t = chord.Notes(1), a = chord.Notes(2), s = chord.Notes(3);
+    EXPECT_TRUE(b >= 40 && b <= 60) << what << " bass " << b;
+    EXPECT_TRUE(t >= b && t <= b + 18) << what << " tenor " << t << " over " << b;
+    EXPECT_TRUE(a >= t && a <= t + 12) << what << " alto " << a << " over " << t;
+    EXPECT_TRUE(s >= a && s <= a + 12) << what << " soprano " << s << " over " << a;
+    const auto& row = g.chordTable[slot];
+    EXPECT_EQ(b % 12, PitchClass(row[0], keyCenter)) << what;
+    std::multiset<int> expected;
+    for (int e = 0; e < 4; ++e)
+        if (row[e] != 0)
+            expected.insert(PitchClass(row[e], keyCenter));
+    if (row[3] == 0)
+        for (int e = 4; e < 7; ++e)
+            if (row[e] != 0) {
+                expected.insert(PitchClass(row[e], keyCenter));
+                break;
+            }
+    const std::multiset<int> sounded = {b % 12, t % 12, a % 12, s % 12};
+    EXPECT_EQ(sounded, expected) << what;
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(chord.MidiMessageON(k),
+                  static_cast<std::int32_t>(player.CreateMidiMessageON(chord.Notes(k))));
+        EXPECT_EQ(chord.MidiMessageOFF(k),
+                  static_cast<std::int32_t>(player.CreateMidiMessageOFF(chord.Notes(k))));
+    }
+}

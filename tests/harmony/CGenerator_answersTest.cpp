@@ -1,0 +1,132 @@
+// The sample chords behind the answer buttons.
+
+#include "HarmonyFixture.h"
+
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+TEST_F(HarmonyTest, OneSampleChordPerSlotInButtonOrder) {
+    random.values = UniformStream(11);
+    Start(15, 2, 0, -2);
+    ASSERT_EQ(generator.answerChords.size(), 10u);
+    for (int k = 1; k <= 10; ++k)
+        ExpectGoodVoicing(generator, k - 1, generator.AnswerChord(k), -2, player,
+                          "item " + std::to_string(k));
+    EXPECT_THROW(generator.AnswerChord(0), std::out_of_range);
+    EXPECT_THROW(generator.AnswerChord(11), std::out_of_range);
+    // Item 8 sounds the chord of button 7: It6 in B flat is G flat, B flat, E natural with the G flat
+    // doubled.
+    std::multiset<int> it6;
+    for (int v = 0; v < 4; ++v)
+        it6.insert(generator.AnswerChord(8).Notes(v) % 12);
+    EXPECT_EQ(buttons.captions[7], "It6");
+    EXPECT_EQ(it6, (std::multiset<int>{6, 6, 10, 4}));
+}
+
+TEST_F(HarmonyTest, NextSetupReplacesEverySample) {
+    random.values = UniformStream(12);
+    Start(5, 3, 0, 0);
+    ASSERT_EQ(generator.answerChords.size(), 12u);
+    Start(0, 0, 1, 5);
+    ASSERT_EQ(generator.answerChords.size(), 2u);
+    for (int k = 1; k <= 2; ++k)
+        ExpectGoodVoicing(generator, k - 1, generator.AnswerChord(k), 5, player, "item " + std::to_string(k));
+}
+
+TEST_F(HarmonyTest, SamplesKeepTheChannelOfTheirSetup) {
+    random.values = UniformStream(13);
+    player.midiChannelOut = 2;
+    Start(2, 0, 0, 0);
+    const auto samples = generator.answerChords;
+    player.midiChannelOut = 7;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(generator.answerChords[i].MidiMessageON(k), samples[i].MidiMessageON(k));
+            EXPECT_EQ(generator.answerChords[i].MidiMessageON(k) & 0xFF, 0x92);
+        }
+    Start(2, 0, 0, 0);
+    for (const CChord& chord : generator.answerChords)
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(chord.MidiMessageON(k) & 0xFF, 0x97);
+            EXPECT_EQ(chord.MidiMessageOFF(k) & 0xFF, 0x87);
+        }
+}
+
+TEST_F(HarmonyTest, SeveralFailedSamplesBringOneWarning) {
+    // Three chords, then a part Chapter One does not have: three empty slots, three failed samples.
+    random.values = {Pick(0, 3), Pick(2, 3), Pick(1, 3), Pick(0, 3)};
+    ExerciseSelection = {0, 1, 0};
+    generator.numChords = 3;
+    ExerciseSelection.part = 3;
+    generator.SetupGenerator();
+    ASSERT_EQ(generator.answerChords.size(), 3u);
+    EXPECT_EQ(generator.answerChordVoiced, (std::vector<bool>{false, false, false}));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    const FakePrompts::Box& box = prompts.boxes[0];
+    EXPECT_EQ(box.text,
+              "There was a minor error in creating some of the sample chords for this exercise. It will "
+              "probably have no impact upon the exercise.");
+    EXPECT_EQ(box.title, "Triadix Error");
+    EXPECT_EQ(box.buttons, IPrompts::Buttons::Ok);
+    EXPECT_EQ(box.icon, IPrompts::Icon::Exclamation);
+    for (const CChord& chord : generator.answerChords)
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(chord.Notes(k), 0);
+            EXPECT_EQ(chord.MidiMessageON(k), 0);
+        }
+}
+
+// ii6/5 in G major over a bass at middle C with the upper voices in the order D, A, C cannot be voiced: the
+// soprano would have to lie above the highest octave. Octave draws alone never get out of that; starting the
+// sample over with a new bass and order does.
+TEST_F(HarmonyTest, SampleThatCannotBeVoicedOverItsBassStartsOver) {
+    random.values = UniformStream(14);
+    generator.MakeFunction(kII, 0, 1, 0, 0);
+    ASSERT_EQ(generator.chordTable[0], (Row{6, 10, 1, 3, 0, 0, 0}));
+    generator.numChords = 1;
+    exercise.keyCenter = -5;
+    int voicedOverLowBass = 0;
+    for (int bass : {60, 48}) {
+        for (int i = 0; i < 100; ++i) {
+            CChord chord;
+            chord.Notes(0, static_cast<std::uint8_t>(bass));
+            generator.scaleNotes(1, 3);
+            generator.scaleNotes(2, 10);
+            generator.scaleNotes(3, 1);
+            const bool voiced = generator.PlaceUpperVoices(chord, CGenerator::kOctaveTries);
+            if (bass == 60)
+                EXPECT_FALSE(voiced) << "D A C over middle C";
+            else
+                voicedOverLowBass += voiced ? 1 : 0;
+        }
+    }
+    EXPECT_GT(voicedOverLowBass, 90);
+
+    ExerciseSelection = {5, 1, 0}; // Chapter Six, second part: has ii6/5
+    struct Case {
+        int restarts;
+        bool warns;
+    };
+    for (const Case c : {Case{0, true}, Case{CGenerator::kSampleRestarts, false}}) {
+        SCOPED_TRACE(testing::Message() << "restarts " << c.restarts);
+        generator.sampleRestarts = c.restarts;
+        prompts.boxes.clear();
+        int failedSamples = 0;
+        for (int i = 0; i < 200; ++i) {
+            generator.SetupGenerator();
+            for (int k = 1; k <= generator.numChords; ++k) {
+                if (generator.answerChordVoiced[k - 1])
+                    ExpectGoodVoicing(generator, k - 1, generator.AnswerChord(k), -5, player, "sample");
+                else
+                    ++failedSamples;
+            }
+        }
+        EXPECT_EQ(failedSamples > 0, c.warns) << "restarts " << c.restarts << ": " << failedSamples;
+        EXPECT_EQ(!prompts.boxes.empty(), c.warns) << "restarts " << c.restarts;
+    }
+}
+
+} // namespace

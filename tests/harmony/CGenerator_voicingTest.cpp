@@ -1,0 +1,277 @@
+// Voicing: bass, doubling, order and octaves of one chord, and the exercise's new chord.
+
+#include "HarmonyFixture.h"
+#include "harmony/Curriculum.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+TEST_F(HarmonyTest, BassLandsOnlyInFortyToSixty) {
+    struct Case {
+        int keyCenter, pitch;
+        std::set<int> basses;
+    };
+    const Case cases[] = {
+        {0, 12, {47, 59}},                                   // V6/5, vii: never 71 or 83
+        {-5, 1, {43, 55}}, {0, 1, {48, 60}},  {6, 12, {53}}, // only one octave fits
+        {6, 1, {42, 54}},  {-5, 5, {47, 59}},
+    };
+    random.values = {Pick(0, 4), Pick(1, 4), Pick(2, 4), Pick(3, 4)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.keyCenter << " pitch " << c.pitch);
+        exercise.keyCenter = c.keyCenter;
+        generator.chordTable[0][0] = c.pitch;
+        std::set<int> seen;
+        for (int i = 0; i < 8; ++i) {
+            CChord chord;
+            ASSERT_TRUE(generator.GetBassNote(0, chord));
+            seen.insert(chord.Notes(0));
+            EXPECT_EQ(chord.MidiMessageON(0),
+                      static_cast<std::int32_t>(player.CreateMidiMessageON(chord.Notes(0))));
+            EXPECT_EQ(chord.MidiMessageOFF(0),
+                      static_cast<std::int32_t>(player.CreateMidiMessageOFF(chord.Notes(0))));
+        }
+        EXPECT_EQ(seen, c.basses) << c.keyCenter << " " << c.pitch;
+    }
+}
+
+TEST_F(HarmonyTest, BassFailsInsteadOfDrawingForeverWhenNoOctaveFits) {
+    random.values = {Pick(3, 4)};
+    CChord chord;
+    exercise.keyCenter = 0;
+    EXPECT_FALSE(generator.GetBassNote(0, chord)) << "empty slot";
+    generator.chordTable[0][0] = 1;
+    exercise.keyCenter = 40;
+    EXPECT_FALSE(generator.GetBassNote(0, chord)) << "key the table cannot place";
+    EXPECT_FALSE(generator.GetBassNote(12, chord)) << "slot outside the set";
+    EXPECT_EQ(chord.Notes(0), 0);
+}
+
+TEST_F(HarmonyTest, UpperVoiceWindows) {
+    using Step = bool (CGenerator::*)(CChord&);
+    struct Case {
+        const char* what;
+        int voice;
+        int below;
+        int pitch;
+        std::vector<int> octaves; // the octave draws, in order
+        int expected;             // the note placed, or 0 for a failed step
+    };
+    // Key centre 0 (C). Pitch 4 is E flat: 39 51 63 75; 8 is G: 43 55 67 79; 9 A flat: 44 56 68 80;
+    // 2 D flat: 37 49 61 73; 7 F sharp: 42 54 66 78; 1 C: 36 48 60 72.
+    const Case cases[] = {
+        {"tenor 15 above as first candidate", 1, 48, 4, {2}, 63},
+        {"tenor 15 above as second candidate is refused", 1, 48, 4, {0, 2, 1}, 51},
+        {"tenor 18 above as first candidate", 1, 48, 7, {2}, 66},
+        {"tenor 19 above is refused", 1, 48, 8, {2, 1}, 55},
+        {"tenor in unison with the bass", 1, 48, 1, {1}, 48},
+        {"tenor never within reach", 1, 48, 4, {3}, 0},
+        {"alto in unison with the tenor", 2, 55, 8, {1}, 55},
+        {"alto 12 above", 2, 55, 8, {2}, 67},
+        {"alto 13 above is refused even first", 2, 55, 9, {2, 1}, 56},
+        {"alto below the tenor is refused", 2, 55, 4, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0},
+        {"soprano 12 above", 3, 60, 1, {3}, 72},
+        {"soprano 13 above is refused", 3, 60, 2, {3, 2}, 61},
+        {"soprano found on the tenth candidate", 3, 60, 2, {0, 0, 0, 0, 0, 0, 0, 0, 0, 2}, 61},
+    };
+    const Step steps[] = {nullptr, &CGenerator::GetTenorNote, &CGenerator::GetAltoNote,
+                          &CGenerator::GetSopranoNote};
+    exercise.keyCenter = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        random.values.clear();
+        for (int o : c.octaves)
+            random.values.push_back(Pick(o, 4));
+        random.next = 0;
+        CChord chord;
+        chord.Notes(c.voice - 1, static_cast<std::uint8_t>(c.below));
+        chord.Notes(c.voice, 99);
+        chord.MidiMessageON(c.voice, 1234);
+        chord.MidiMessageOFF(c.voice, 5678);
+        generator.scaleNotes(c.voice, c.pitch);
+        const bool placed = (generator.*steps[c.voice])(chord);
+        EXPECT_EQ(placed, c.expected != 0) << c.what;
+        if (c.expected != 0) {
+            EXPECT_EQ(chord.Notes(c.voice), c.expected) << c.what;
+            EXPECT_EQ(random.next, c.octaves.size()) << c.what << ": stops at the first fit";
+            EXPECT_EQ(chord.MidiMessageON(c.voice),
+                      static_cast<std::int32_t>(player.CreateMidiMessageON(c.expected)));
+            EXPECT_EQ(chord.MidiMessageOFF(c.voice),
+                      static_cast<std::int32_t>(player.CreateMidiMessageOFF(c.expected)));
+        } else {
+            EXPECT_EQ(random.next, 10u) << c.what << ": ten candidates";
+            EXPECT_EQ(chord.Notes(c.voice), 99) << c.what;
+            EXPECT_EQ(chord.MidiMessageON(c.voice), 1234) << c.what;
+            EXPECT_EQ(chord.MidiMessageOFF(c.voice), 5678) << c.what;
+        }
+    }
+}
+
+TEST_F(HarmonyTest, UpperVoiceOfAnEmptySlotFailsThroughItsGuard) {
+    random.values = {Pick(1, 4)};
+    CChord chord;
+    chord.Notes(0, 48);
+    generator.scaleNotes(1, 0);
+    EXPECT_FALSE(generator.GetTenorNote(chord));
+    EXPECT_EQ(chord.Notes(1), 0);
+}
+
+TEST_F(HarmonyTest, ScrambleGivesOnlyTheThreeRotations) {
+    // 5 8 1 may become 5 8 1, 8 1 5 or 1 5 8; a single exchange such as 8 5 1 never appears.
+    std::map<std::array<int, 3>, int> outcomes;
+    for (int a1 = 0; a1 < 3; ++a1)
+        for (int b1 = 0; b1 < 3; ++b1)
+            for (int a2 = 0; a2 < 3; ++a2)
+                for (int b2 = 0; b2 < 3; ++b2) {
+                    if (b1 == a1 || b2 == a2)
+                        continue;
+                    // Each second draw is first answered with the first draw's value, to take the redraw
+                    // path.
+                    random.values = {Pick(a1, 3), Pick(a1, 3), Pick(b1, 3),
+                                     Pick(a2, 3), Pick(a2, 3), Pick(b2, 3)};
+                    random.next = 0;
+                    generator.scaleNotes(1, 5);
+                    generator.scaleNotes(2, 8);
+                    generator.scaleNotes(3, 1);
+                    generator.ScrambleUpperVoices();
+                    EXPECT_EQ(random.next, 6u);
+                    ++outcomes[{generator.scaleNotes(1), generator.scaleNotes(2), generator.scaleNotes(3)}];
+                }
+    const std::map<std::array<int, 3>, int> expected = {{{5, 8, 1}, 12}, {{8, 1, 5}, 12}, {{1, 5, 8}, 12}};
+    EXPECT_EQ(outcomes, expected);
+}
+
+TEST_F(HarmonyTest, DoublingTakesTheFirstListedToneAndNeverWaits) {
+    struct Case {
+        int fourth; // scaleNotes(3) before
+        std::array<int, 3> list;
+        int expected;
+    };
+    const Case cases[] = {
+        {0, {1, 5, 8}, 1}, {0, {3, 6, 0}, 3}, {0, {0, 6, 9}, 6},
+        {0, {0, 0, 9}, 9}, {0, {0, 0, 0}, 0}, {12, {1, 5, 8}, 12},
+    };
+    random.values = {0.0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "fourth " << c.fourth << " list " << c.list[0] << " " << c.list[1]
+                                        << " " << c.list[2]);
+        generator.chordTable[4] = {1, 5, 8, 0, c.list[0], c.list[1], c.list[2]};
+        generator.scaleNotes(3, c.fourth);
+        generator.PickUpDoubling(4);
+        EXPECT_EQ(generator.scaleNotes(3), c.expected);
+    }
+    EXPECT_EQ(random.next, 0u) << "the doubling is not drawn";
+}
+
+int SlotNamed(const CGenerator& g, const QString& name) {
+    for (int s = 0; s < g.numChords; ++s)
+        if (g.chordNames[s] == name)
+            return s;
+    return -1;
+}
+
+TEST_F(HarmonyTest, RandomVoicingsOfEveryPartModeAndKeyKeepTheRules) {
+    random.values = UniformStream(6);
+    int voiced = 0, wideTenors = 0;
+    for (int chapter = 0; chapter < kChapters; ++chapter)
+        for (int part = 0; part < CurriculumPartCount(chapter); ++part)
+            for (int mode = 0; mode < 2; ++mode)
+                for (int key = -5; key <= 6; ++key) {
+                    Start(chapter, part, mode, key);
+                    const std::string where = "chapter " + std::to_string(chapter) + " part " +
+                                              std::to_string(part) + " mode " + std::to_string(mode) +
+                                              " key " + std::to_string(key);
+                    for (int k = 1; k <= generator.numChords; ++k) {
+                        ASSERT_TRUE(generator.answerChordVoiced[k - 1]) << where << " sample " << k;
+                        ExpectGoodVoicing(generator, k - 1, generator.AnswerChord(k), key, player,
+                                          where + " sample " + std::to_string(k));
+                    }
+                    for (int i = 0; i < 20; ++i) {
+                        if (!generator.GetExerciseChord())
+                            continue;
+                        ++voiced;
+                        const int slot = SlotNamed(generator, exercise.correctAnswer);
+                        ASSERT_GE(slot, 0) << where;
+                        ExpectGoodVoicing(generator, slot, generator.curChord, key, player,
+                                          where + " " + exercise.correctAnswer.toStdString());
+                        wideTenors += generator.curChord.Notes(1) - generator.curChord.Notes(0) > 12 ? 1 : 0;
+                    }
+                }
+    EXPECT_GT(voiced, 15000);
+    EXPECT_GT(wideTenors, 0) << "the first tenor candidate may lie up to 18 above";
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(HarmonyTest, OutsideChapterOneTheNewChordNeverRepeatsTheLastName) {
+    random.values = UniformStream(7);
+    Start(1, 0, 0, 2);
+    int repeats = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const QString last = exercise.correctAnswer;
+        generator.GetExerciseChord();
+        repeats += exercise.correctAnswer == last ? 1 : 0;
+    }
+    EXPECT_EQ(repeats, 0);
+}
+
+TEST_F(HarmonyTest, ChapterOneAndCustomExercisesMayRepeatAChord) {
+    // Slot 0 ("I") is drawn; outside Chapter One the next draw (slot 1, "V") replaces it.
+    struct Case {
+        int chapter;
+        const char* expected;
+    };
+    const Case cases[] = {{0, "I"}, {-1, "I"}, {1, "V"}, {9, "V"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "chapter " << c.chapter);
+        random.values = UniformStream(8, 4096);
+        Start(0, 1, 0, 0);
+        ExerciseSelection.chapter = c.chapter;
+        exercise.correctAnswer = QStringLiteral("I");
+        random.values.insert(random.values.begin() + random.next, {Pick(0, 3), Pick(1, 3)});
+        generator.GetExerciseChord();
+        EXPECT_EQ(exercise.correctAnswer, QString::fromLatin1(c.expected)) << c.chapter;
+    }
+}
+
+TEST_F(HarmonyTest, EmptySetFailsEveryAttemptWithoutHanging) {
+    struct Case {
+        const char* what;
+        int chapter, part;
+    };
+    // A missing part keeps the previous count over empty slots; a custom selection without entries has none.
+    const Case cases[] = {
+        {"missing part, Chapter One", 0, 3}, {"missing part, Chapter Three", 2, 3}, {"no chords", -1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        random.values = UniformStream(9, 4096);
+        Start(0, 1, 0, 0);
+        ExerciseSelection.chapter = 5;
+        generator.GetExerciseChord();
+        Start(c.chapter, c.part, 0, 0);
+        ExerciseSelection.chapter = c.chapter < 0 ? 4 : c.chapter; // also under the no-repeat rule
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_FALSE(generator.GetExerciseChord()) << c.what;
+            EXPECT_EQ(generator.scaleNotes(3), 0) << c.what;
+            EXPECT_TRUE(exercise.correctAnswer.isEmpty()) << c.what;
+        }
+    }
+}
+
+TEST_F(HarmonyTest, EachNewChordReseedsOnceAndUsesThePlayersChannel) {
+    random.values = UniformStream(10);
+    Start(2, 2, 1, -3);
+    const int before = random.reseeds;
+    player.midiChannelOut = 9;
+    for (int i = 1; i <= 5; ++i) {
+        generator.GetExerciseChord();
+        EXPECT_EQ(random.reseeds, before + i);
+    }
+    ASSERT_TRUE(generator.GetExerciseChord() || generator.GetExerciseChord() || generator.GetExerciseChord());
+    for (int k = 0; k < CChord::kVoices; ++k)
+        EXPECT_EQ(generator.curChord.MidiMessageON(k) & 0xFF, 0x99);
+}
+
+} // namespace
