@@ -72,6 +72,28 @@ public:
     // Italian, German and French sixths, which have one shape each whatever Position and theType say; any
     // other number builds nothing.
     void MakeFunction(int Func, int Mode, int Position, int theType, int index);
+    // The diatonic chords by name, as the rest of the program calls them: rows of one table.
+    void MakeI(int Mode, int Position, int theType, int index) {
+        MakeDiatonic(0, Mode, Position, theType, index);
+    }
+    void MakeII(int Mode, int Position, int theType, int index) {
+        MakeDiatonic(1, Mode, Position, theType, index);
+    }
+    void MakeIII(int Mode, int Position, int theType, int index) {
+        MakeDiatonic(2, Mode, Position, theType, index);
+    }
+    void MakeIV(int Mode, int Position, int theType, int index) {
+        MakeDiatonic(3, Mode, Position, theType, index);
+    }
+    void MakeV(int Mode, int Position, int theType, int index) {
+        MakeDiatonic(4, Mode, Position, theType, index);
+    }
+    void MakeVI(int Mode, int Position, int theType, int index) {
+        MakeDiatonic(5, Mode, Position, theType, index);
+    }
+    void MakeVII(int Mode, int Position, int theType, int index) {
+        MakeDiatonic(6, Mode, Position, theType, index);
+    }
     // Always a triad; its name still takes the figure of theType.
     void MakeNeapolitan(int Mode, int Position, int theType, int index);
     // variant 0 with theType -1: Italian; variant 0 otherwise: German; any other variant: French.

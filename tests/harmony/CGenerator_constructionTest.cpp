@@ -298,4 +298,22 @@ TEST_F(HarmonyTest, NewGeneratorIsEmpty) {
     EXPECT_THROW(generator.scaleNotes(-1, 3), std::out_of_range);
 }
 
+TEST_F(HarmonyTest, NamedDiatonicBuildersAreTheFunctionTableRows) {
+    using Make = void (CGenerator::*)(int, int, int, int);
+    const std::pair<const char*, Make> named[] = {
+        {"MakeI", &CGenerator::MakeI},     {"MakeII", &CGenerator::MakeII}, {"MakeIII", &CGenerator::MakeIII},
+        {"MakeIV", &CGenerator::MakeIV},   {"MakeV", &CGenerator::MakeV},   {"MakeVI", &CGenerator::MakeVI},
+        {"MakeVII", &CGenerator::MakeVII},
+    };
+    for (int func = 0; func < 7; ++func) {
+        for (int mode = 0; mode < 2; ++mode) {
+            SCOPED_TRACE(std::string(named[func].first) + " in mode " + std::to_string(mode));
+            (generator.*named[func].second)(mode, 1, 0, 0);
+            generator.MakeFunction(func, mode, 1, 0, 1);
+            EXPECT_EQ(generator.chordTable[0], generator.chordTable[1]);
+            EXPECT_EQ(generator.chordNames[0], generator.chordNames[1]);
+        }
+    }
+}
+
 } // namespace
