@@ -2,6 +2,7 @@
 
 #include "app/SplashForm.h"
 #include "core/Clock.h"
+#include "core/Curriculum.h"
 #include "core/Prompts.h"
 #include "exercise/CExercise.h"
 #include "exercise/ChooseExForm.h"
@@ -26,25 +27,6 @@ constexpr int kAnswerTops[6] = {480, 1080, 1680, 2280, 2880, 3480};
 constexpr std::uint32_t kDefaultBg = 0xC00000;
 constexpr std::uint32_t kWrongRed = 0x0000FF;
 constexpr int kSplashShowLimitMs = 2000;
-
-const char* const kChapterItems[kChapters] = {
-    "&1: I V V7",
-    "&2: I6 V6 vii6",
-    "&3: Inversions of V7",
-    "&4: IV ii ii6",
-    "&5: vi IV6",
-    "&6: ii7",
-    "&7: IV7",
-    "&8: vii7",
-    "&9: iii",
-    "1&0: I6/4 ii6/4 V6/4",
-    "1&1: iii6/4 IV6/4 vi6/4",
-    "1&2: I7",
-    "1&3: iii7",
-    "1&4: vi7",
-    "1&5: Neapolitan",
-    "1&6: Augmented Sixth",
-};
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect rect, Qt::Alignment align,
                   qreal points, bool bold) {
@@ -215,7 +197,7 @@ void MainForm::BuildMenus() {
     mnuChapters = bar->addMenu(QStringLiteral("&Chapters"));
     mnuChapters->setObjectName(QStringLiteral("mnuChapters"));
     for (int c = 0; c < kChapters; ++c) {
-        cmdChap[c] = mnuChapters->addAction(QString::fromLatin1(kChapterItems[c]));
+        cmdChap[c] = mnuChapters->addAction(QString::fromLatin1(CurriculumChapterNumbered(c + 1).menuItem));
         connect(cmdChap[c], &QAction::triggered, this, [this, c] { ::ShowExerciseChooser(*this, c); });
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Process-wide state shared by every window and model: the selected exercise, the shared values, the fixed
-// vocabulary tables of the curriculum and the small message routines several windows use.
+// vocabulary tables and the small message routines several windows use. The chapter and part names are
+// filled from the curriculum table (core/Curriculum.h).
 
 #include <QString>
 #include <array>

@@ -1,5 +1,6 @@
 #include "progress/CProgressReport.h"
 
+#include "core/Curriculum.h"
 #include "core/Prompts.h"
 #include "core/ReportPorts.h"
 #include "progress/OleDate.h"
@@ -9,25 +10,6 @@
 #include <stdexcept>
 
 namespace {
-
-const QString kChapterEntries[kChapters] = {
-    QStringLiteral("Ch1: I, V, V7"),
-    QStringLiteral("Ch2: I6, V6, vii6"),
-    QStringLiteral("Ch3: Inversions of V7"),
-    QStringLiteral("Ch4: IV ii ii6"),
-    QStringLiteral("Ch5: vi IV6"),
-    QStringLiteral("Ch6: ii7"),
-    QStringLiteral("Ch7: IV7"),
-    QStringLiteral("Ch8: vii7"),
-    QStringLiteral("Ch9: iii"),
-    QStringLiteral("Ch10: I6/4, ii6/4, V6/4"),
-    QStringLiteral("Ch11: iii6/4, IV6/4, vi6/4"),
-    QStringLiteral("Ch12: I7"),
-    QStringLiteral("Ch13: iii7"),
-    QStringLiteral("Ch14: vi7"),
-    QStringLiteral("Chapter 15: Neapolitan"),
-    QStringLiteral("Chapter 16: Augmented Sixth"),
-};
 
 // A grade history spans decades, so the year of a score line is always written in full, even where the
 // locale's short format would abbreviate it.
@@ -40,10 +22,8 @@ QString ScoreDateFormat(const QLocale& locale) {
 
 } // namespace
 
-const QString& ReportChapterEntry(int chapter) {
-    if (chapter < 0 || chapter >= kChapters)
-        throw std::out_of_range("ReportChapterEntry");
-    return kChapterEntries[chapter];
+QString ReportChapterEntry(int chapter) {
+    return QString::fromLatin1(CurriculumChapterNumbered(chapter + 1).reportEntry);
 }
 
 CProgressReport::CProgressReport(IPrompts& prompts, CommonDialog& dialog, IClock& clock)

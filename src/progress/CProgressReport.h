@@ -18,8 +18,9 @@ class IReportView;
 class IUserChooser;
 class ReportFileSystem;
 
-// The report window's and the print dialog's name of each chapter, index = chapter.
-const QString& ReportChapterEntry(int chapter);
+// The report window's and the print dialog's name of each chapter, index = chapter (from the curriculum
+// table).
+QString ReportChapterEntry(int chapter);
 
 class CProgressReport {
 public:
