@@ -1,19 +1,17 @@
 #include "app/MainForm.h"
 
 #include "app/SplashForm.h"
-#include "core/Clock.h"
 #include "core/Curriculum.h"
+#include "core/LabelTexts.h"
 #include "core/Prompts.h"
-#include "exercise/CExercise.h"
 #include "exercise/ChooseExForm.h"
-#include "midi/CPlayer.h"
+#include "exercise/ExerciseFactory.h"
 #include "progress/CProgressReport.h"
 #include "progress/ProgressForm.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,7 +24,6 @@ constexpr int kAnswerLefts[2] = {360, 1560};
 constexpr int kAnswerTops[6] = {480, 1080, 1680, 2280, 2880, 3480};
 constexpr std::uint32_t kDefaultBg = 0xC00000;
 constexpr std::uint32_t kWrongRed = 0x0000FF;
-constexpr int kSplashShowLimitMs = 2000;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect rect, Qt::Alignment align,
                   qreal points, bool bold) {
@@ -39,6 +36,11 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     font.setBold(bold);
     label->setFont(font);
     return label;
+}
+
+QAction* Named(QAction* action, const char* name) {
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
 }
 
 } // namespace
@@ -110,16 +112,16 @@ void MainForm::BuildControls() {
         emit stopButtonClicked();
     });
     connect(PlayTonicButton, &QPushButton::clicked, this, [this] {
-        if (Exercise)
-            Exercise->PlayTonic();
+        if (CExercise* exercise = Exercise())
+            exercise->PlayTonic();
     });
     connect(RepeatChordButton, &QPushButton::clicked, this, [this] {
-        if (Exercise)
-            Exercise->PlayChord();
+        if (CExercise* exercise = Exercise())
+            exercise->PlayChord();
     });
     connect(PlayAnswerButton, &QPushButton::clicked, this, [this] {
-        if (Exercise)
-            Exercise->PlayStudentAnswer();
+        if (CExercise* exercise = Exercise())
+            exercise->PlayStudentAnswer();
     });
     // Tab still reaches every button; the left press is given the focus in eventFilter.
     for (QPushButton* button : AnsButton)
@@ -173,48 +175,51 @@ void MainForm::BuildMenus() {
     QMenuBar* bar = menuBar();
     menuFile = bar->addMenu(QStringLiteral("&File"));
     menuFile->setObjectName(QStringLiteral("menuFile"));
-    mnuShowReport = menuFile->addAction(QStringLiteral("Show Progress &Report..."));
+    mnuShowReport = Named(menuFile->addAction(QStringLiteral("Show Progress &Report...")), "mnuShowReport");
     menuFile->addSeparator();
-    mnuNewReport = menuFile->addAction(QStringLiteral("&New Progress Report"));
-    mnuOpenReport = menuFile->addAction(QStringLiteral("&Open Progress Report..."));
-    mnuSaveReport = menuFile->addAction(QStringLiteral("&Save Progress Report"));
-    mnuSaveReportAs = menuFile->addAction(QStringLiteral("Save Progress Report &As..."));
+    mnuNewReport = Named(menuFile->addAction(QStringLiteral("&New Progress Report")), "mnuNewReport");
+    mnuOpenReport = Named(menuFile->addAction(QStringLiteral("&Open Progress Report...")), "mnuOpenReport");
+    mnuSaveReport = Named(menuFile->addAction(QStringLiteral("&Save Progress Report")), "mnuSaveReport");
+    mnuSaveReportAs =
+        Named(menuFile->addAction(QStringLiteral("Save Progress Report &As...")), "mnuSaveReportAs");
     menuFile->addSeparator();
-    mnuPrintReport = menuFile->addAction(QStringLiteral("&Print Progress Report..."));
+    mnuPrintReport =
+        Named(menuFile->addAction(QStringLiteral("&Print Progress Report...")), "mnuPrintReport");
     menuFile->addSeparator();
-    mnuExit = menuFile->addAction(QStringLiteral("E&xit"));
+    mnuExit = Named(menuFile->addAction(QStringLiteral("E&xit")), "mnuExit");
     connect(menuFile, &QMenu::aboutToShow, this, &MainForm::UpdateFileMenu);
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     UpdateFileMenu();
 
     mnuOptions = bar->addMenu(QStringLiteral("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    mnuPlayback = mnuOptions->addAction(QStringLiteral("&Playback Settings..."));
-    mnuCustom = mnuOptions->addAction(QStringLiteral("&Custom Exercises..."));
+    mnuPlayback = Named(mnuOptions->addAction(QStringLiteral("&Playback Settings...")), "mnuPlayback");
+    mnuCustom = Named(mnuOptions->addAction(QStringLiteral("&Custom Exercises...")), "mnuCustom");
     mnuOptions->addSeparator();
-    mnuOptionsItem = mnuOptions->addAction(QStringLiteral("&Options..."));
+    mnuOptionsItem = Named(mnuOptions->addAction(QStringLiteral("&Options...")), "mnuOptionsItem");
 
     mnuChapters = bar->addMenu(QStringLiteral("&Chapters"));
     mnuChapters->setObjectName(QStringLiteral("mnuChapters"));
     for (int c = 0; c < kChapters; ++c) {
         cmdChap[c] = mnuChapters->addAction(QString::fromLatin1(CurriculumChapterNumbered(c + 1).menuItem));
+        cmdChap[c]->setObjectName(QStringLiteral("cmdChap%1").arg(c));
         connect(cmdChap[c], &QAction::triggered, this, [this, c] { ::ShowExerciseChooser(*this, c); });
     }
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents..."));
-    mnuHelpSearch = mnuHelp->addAction(QStringLiteral("&Search For Help On..."));
-    mnuHelpIndex = mnuHelp->addAction(QStringLiteral("&Index..."));
+    mnuHelpContents = Named(mnuHelp->addAction(QStringLiteral("&Contents...")), "mnuHelpContents");
+    mnuHelpSearch = Named(mnuHelp->addAction(QStringLiteral("&Search For Help On...")), "mnuHelpSearch");
+    mnuHelpIndex = Named(mnuHelp->addAction(QStringLiteral("&Index...")), "mnuHelpIndex");
     mnuHelp->addSeparator();
-    cmdHelpAbout = mnuHelp->addAction(QStringLiteral("&About Triadix..."));
+    cmdHelpAbout = Named(mnuHelp->addAction(QStringLiteral("&About Triadix...")), "cmdHelpAbout");
     connect(cmdHelpAbout, &QAction::triggered, this, &MainForm::ShowAbout);
 
     // The answer buttons' pop-up menu; it never appears in the menu bar.
     mnuButton = new QMenu(QStringLiteral("&Button"), this);
     mnuButton->setObjectName(QStringLiteral("mnuButton"));
-    mnuButtonItem[0] = mnuButton->addAction(QStringLiteral("Play Chord"));
-    mnuButtonItem[1] = mnuButton->addAction(QStringLiteral("About Chord"));
+    mnuButtonItem[0] = Named(mnuButton->addAction(QStringLiteral("Play Chord")), "mnuButtonItem0");
+    mnuButtonItem[1] = Named(mnuButton->addAction(QStringLiteral("About Chord")), "mnuButtonItem1");
     connect(mnuButtonItem[0], &QAction::triggered, this, [this] { ButtonMenuItemClick(0); });
     connect(mnuButtonItem[1], &QAction::triggered, this, [this] { ButtonMenuItemClick(1); });
 }
@@ -238,17 +243,7 @@ void MainForm::ConnectReportCommands() {
     });
 }
 
-void MainForm::Startup() {
-    auto* splash = new SplashForm(nullptr);
-    CenterOnScreen(*splash);
-    splash->setEnabled(true);
-    splash->show();
-    // A window manager maps and exposes the splash a while after show(); the blocking second must not start
-    // before the picture is on screen, nor wait forever on a display that never shows it.
-    splash->WaitUntilOnScreen(kSplashShowLimitMs);
-    splash->SplashPic->repaint();
-    ctx_.clock.Sleep(1000);
-
+void MainForm::BeginStartup() {
     setEnabled(false);
     HideAllButtons();
     HideAllLabels();
@@ -257,23 +252,26 @@ void MainForm::Startup() {
     mainBgColor = kDefaultBg;
     mainTextColor = 0xFFFFC0;
     ApplyDisplayColors();
-    progressFolder = ctx_.programFolder;
-    customFolder = ctx_.programFolder;
-    show();
-    exerciseChosen = false;
-    BuildTables();
-    thePlayer = std::make_unique<CPlayer>(ctx_.midiOut, ctx_.prompts,
-                                          QDir(ctx_.programFolder).filePath(QStringLiteral("MTemp.tdx")));
-    chordDuration = 1000;
-    splash->close();
-    delete splash;
+}
+
+void MainForm::FinishStartup() {
     setEnabled(true);
     activateWindow();
     setFocus();
-    progressForm_ = new ProgressForm(ctx_, this);
-    report_ = &progressForm_->Report();
+}
+
+void MainForm::UseReport(CProgressReport& report, ProgressForm& window) {
+    report_ = &report;
+    progressForm_ = &window;
     ConnectReportCommands();
-    progressForm_->Load();
+}
+
+void MainForm::UseExercises(ExerciseFactory& exercises) {
+    exercises_ = &exercises;
+}
+
+CExercise* MainForm::Exercise() const {
+    return exercises_ ? exercises_->Current() : nullptr;
 }
 
 void MainForm::SetAnsCaption(int index, const QString& caption) {
@@ -331,68 +329,57 @@ void MainForm::ShowChapterLabel() {
         ChapLabel->hide();
         return;
     }
-    ChapLabel->setText(chapterPrefix + ChapterNames(s.chapter) + QLatin1Char(' ') +
-                       PartNames(s.chapter, s.part, s.mode).left(4) + QLatin1Char(' ') +
-                       ChapterNames(s.part));
+    ChapLabel->setText(ChapterLabelText(s));
     ChapLabel->show();
 }
 
 void MainForm::ShowChordsLabel() {
-    const ExerciseSelectionRecord& s = ExerciseSelection;
-    if (s.chapter == -1)
-        ChordsLabel->setText(customCaption_);
-    else
-        ChordsLabel->setText(PartNames(s.chapter, s.part, s.mode).mid(8));
+    ChordsLabel->setText(ChordsLabelText(ExerciseSelection, customCaption_));
     ChordsLabel->show();
 }
 
 void MainForm::ShowModeLabel() {
-    ModeLabel->setText(ExerciseSelection.mode == 0 ? QStringLiteral("Major Mode")
-                                                   : QStringLiteral("Minor Mode"));
+    ModeLabel->setText(ModeLabelText(ExerciseSelection.mode));
     ModeLabel->show();
 }
 
 void MainForm::ShowKeyLabel(int keyChoose) {
-    const int mode = ExerciseSelection.mode;
-    KeyLabel->setText(keyPrefix + KeyNames(keyChoose, mode) + (mode == 0 ? majorSuffix : minorSuffix));
+    KeyLabel->setText(KeyLabelText(keyChoose, ExerciseSelection.mode));
     KeyLabel->show();
     // The key must be readable while the tonic sounds and the thread blocks.
     KeyLabel->repaint();
 }
 
 void MainForm::ShowChordLabel() {
-    ChordLabel->setText(QStringLiteral("Chord #") + QString::number(readout_ ? readout_->TotalChords() : 0));
+    ChordLabel->setText(ChordLabelText(readout_ ? readout_->TotalChords() : 0));
     ChordLabel->show();
     ChordLabel->repaint();
 }
 
 void MainForm::ShowScoreLabel() {
-    ScoreLabel->setText(QStringLiteral("Score:  ") + QString::number(readout_ ? readout_->Score() : 0) +
-                        QLatin1Char('%'));
+    ScoreLabel->setText(ScoreLabelText(readout_ ? readout_->Score() : 0));
     ScoreLabel->show();
 }
 
 void MainForm::ShowYourAnswerLabel() {
-    YourAnswerLabel->setText(QStringLiteral("Your Answer:  ") +
-                             (readout_ ? readout_->StuAnswer() : QString()));
+    YourAnswerLabel->setText(YourAnswerLabelText(readout_ ? readout_->StuAnswer() : QString()));
     YourAnswerLabel->show();
 }
 
 void MainForm::ShowCorrectAnswerLabel() {
-    CorrectAnswerLabel->setText(QStringLiteral("Correct Answer:  ") +
-                                (readout_ ? readout_->CorrectAnswer() : QString()));
+    CorrectAnswerLabel->setText(CorrectAnswerLabelText(readout_ ? readout_->CorrectAnswer() : QString()));
     CorrectAnswerLabel->show();
 }
 
 void MainForm::ShowRightWrongLabel(bool theType) {
     if (theType) {
         SetLabelColor(RightWrongLabel, mainTextColor);
-        RightWrongLabel->setText(QStringLiteral("Right!"));
+        RightWrongLabel->setText(RightWrongLabelText(true));
     } else {
         // Red reads well only on the default dark blue; elsewhere the label keeps its colour.
         if (mainBgColor == kDefaultBg)
             SetLabelColor(RightWrongLabel, kWrongRed);
-        RightWrongLabel->setText(QStringLiteral("Wrong"));
+        RightWrongLabel->setText(RightWrongLabelText(false));
     }
     RightWrongLabel->show();
 }
@@ -429,25 +416,25 @@ void MainForm::ShowAnsButton(int index) {
 
 void MainForm::StopExercise() {
     ClearForStart();
-    if (Exercise)
-        Exercise->StopExercise();
+    if (CExercise* exercise = Exercise())
+        exercise->StopExercise();
 }
 
 void MainForm::StartButtonAsStart() {
-    if (!exerciseChosen || !Exercise) {
+    if (!exerciseChosen || !Exercise()) {
         ctx_.prompts.MsgBox(QStringLiteral("Make a choice from the Chapters Menu to begin."),
                             QStringLiteral("Triadix Startup"), IPrompts::Buttons::Ok,
                             IPrompts::Icon::Question);
         return;
     }
-    Exercise->StartExercise();
+    Exercise()->StartExercise();
 }
 
 void MainForm::StartButtonClick() {
     if (StartButton->text() == QLatin1String("Start"))
         StartButtonAsStart();
-    else if (Exercise)
-        Exercise->NewChord();
+    else if (CExercise* exercise = Exercise())
+        exercise->NewChord();
 }
 
 void MainForm::StopButtonClick() {
@@ -455,13 +442,14 @@ void MainForm::StopButtonClick() {
 }
 
 void MainForm::AnsButtonClick(int index) {
-    if (!Exercise)
+    CExercise* exercise = Exercise();
+    if (!exercise)
         return;
     stuAnsButton = index + 1;
-    Exercise->StuAnswer(AnsCaption(index));
+    exercise->StuAnswer(AnsCaption(index));
     // So that Enter plays the next chord after an answer.
     StartButton->setFocus();
-    Exercise->CheckAnswer();
+    exercise->CheckAnswer();
 }
 
 void MainForm::AnsButtonRightRelease(int index, const QPoint& globalPos) {
@@ -474,8 +462,8 @@ void MainForm::AnsButtonRightRelease(int index, const QPoint& globalPos) {
 
 void MainForm::ButtonMenuItemClick(int item) {
     if (item == 0) {
-        if (Exercise)
-            Exercise->PlayAnswerButton();
+        if (CExercise* exercise = Exercise())
+            exercise->PlayAnswerButton();
         return;
     }
     ctx_.prompts.MsgBox(QStringLiteral("This has not yet been implemented."),
@@ -484,17 +472,14 @@ void MainForm::ButtonMenuItemClick(int item) {
 }
 
 void MainForm::EndExercise() {
-    if (Exercise) {
-        // Its score may be offered for recording under the selection it was earned in.
-        Exercise->StopExercise();
-        Exercise.reset();
-    }
+    if (exercises_)
+        exercises_->End();
     readout_ = nullptr;
 }
 
 void MainForm::CreateExercise() {
-    Exercise = std::make_unique<CExercise>(*thePlayer, *this, ctx_.random, ctx_.clock, ctx_.prompts, report_);
-    readout_ = Exercise.get();
+    if (exercises_)
+        readout_ = &exercises_->Create(*this);
 }
 
 void MainForm::ShowExerciseChooser(int chapter) {
@@ -598,15 +583,10 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
-    const auto answer =
-        ctx_.prompts.MsgBox(QStringLiteral("Are you sure you want to exit?"), QStringLiteral("Exit Triadix"),
-                            IPrompts::Buttons::YesNo, IPrompts::Icon::Question);
-    if (answer != IPrompts::Result::Yes || (report_ && !report_->ConfirmSaveReport())) {
+    if (exitGuard_ && !exitGuard_()) {
         event->ignore();
         return;
     }
-    // A running exercise is not stopped: its unrecorded score is not offered at exit.
-    thePlayer.reset();
     event->accept();
     QCoreApplication::quit();
 }

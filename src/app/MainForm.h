@@ -1,6 +1,7 @@
 #pragma once
 // The program's main window: answer and control buttons, the display area, the status bar and the menus.
-// It forwards the exercise's events to the models and implements the view they draw on.
+// It forwards the exercise's events to the models and implements the view they draw on; it owns no model, the
+// composition root (AppRoot) hands it the report, its window and the exercises.
 
 #include "core/AppContext.h"
 #include "core/ExerciseHost.h"
@@ -11,10 +12,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 class CExercise;
-class CPlayer;
+class ExerciseFactory;
 class CProgressReport;
 class ProgressForm;
 class QDialog;
@@ -31,18 +31,91 @@ public:
     explicit MainForm(AppContext context, QWidget* parent = nullptr);
     ~MainForm() override;
 
-    // The start-up sequence: splash, tables, MIDI player, then the window enabled.
-    void Startup();
+    // Its part of start-up before the tables and the player: disabled, cleared, centred, default colours.
+    void BeginStartup();
+    // Enabled and focused once the splash is gone.
+    void FinishStartup();
+    // The report, its window and the exercises the composition root built; until then the report commands
+    // and the exercise buttons do nothing.
+    void UseReport(CProgressReport& report, ProgressForm& window);
+    void UseExercises(ExerciseFactory& exercises);
+    // Asked when the window is being closed; true lets the program end.
+    void SetExitGuard(std::function<bool()> guard) { exitGuard_ = std::move(guard); }
 
-    std::unique_ptr<CPlayer> thePlayer;
-    // The current exercise; none until the first selection.
-    std::unique_ptr<CExercise> Exercise;
     std::uint32_t mainBgColor = 0xC00000;
     std::uint32_t mainTextColor = 0xFFFFC0;
     int whichAnsButton = 1;
     int stuAnsButton = 1;
 
-    // Controls, named as the rest of the program knows them.
+    // IAnswerButtons
+    void SetAnsCaption(int index, const QString& caption) override;
+    QString AnsCaption(int index) const override;
+
+    // IMainView
+    void HideAllButtons() override;
+    void HideAllLabels() override;
+    void HideSomeButtons() override;
+    void HideSomeLabels() override;
+    void ClearForStart() override;
+    void ShowChapterLabel() override;
+    void ShowChordsLabel() override;
+    void ShowModeLabel() override;
+    void ShowKeyLabel(int keyChoose) override;
+    void ShowChordLabel() override;
+    void ShowScoreLabel() override;
+    void ShowYourAnswerLabel() override;
+    void ShowCorrectAnswerLabel() override;
+    void ShowRightWrongLabel(bool theType) override;
+    void SetButtonVisible(Button button, bool visible) override;
+    void SetStartCaption(const QString& caption) override;
+    void ShowAnsButton(int index) override;
+    int StuAnsButton() const override { return stuAnsButton; }
+    int WhichAnsButton() const override { return whichAnsButton; }
+
+    void StopExercise();
+    void StartButtonAsStart();
+
+    // IExerciseHost
+    void EndExercise() override;
+    void CreateExercise() override;
+    void ShowExerciseChooser(int chapter) override;
+
+    // The figures the labels show come from here (the current exercise); none means zeros and empty answers.
+    void SetExerciseReadout(const IExerciseReadout* readout) { readout_ = readout; }
+    // The progress report window, loaded at start-up.
+    ProgressForm* progressForm() const { return progressForm_; }
+    // How a modal dialog is run: exec() in the program, a scripted function in tests.
+    using ModalRunner = std::function<void(QDialog&)>;
+    void SetModalRunner(ModalRunner runner) { runModal_ = std::move(runner); }
+    // The custom exercise editor's caption, shown in the chord-list label for a custom exercise.
+    void SetCustomCaption(const QString& caption) { customCaption_ = caption; }
+
+    // Applies a display colour pair to the display area and its labels.
+    void ApplyDisplayColors();
+
+    // Presses answer button `number` (1-12) when it is shown, as its function key does.
+    bool PressAnswerKey(int number);
+
+    static QColor ToQColor(std::uint32_t bgr);
+
+    // Event handlers of the exercise controls.
+    void StartButtonClick();
+    void StopButtonClick();
+    void AnsButtonClick(int index);
+    void AnsButtonRightRelease(int index, const QPoint& globalPos);
+    void ButtonMenuItemClick(int item);
+
+signals:
+    void answerButtonClicked(int index);
+    void startButtonClicked();
+    void stopButtonClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Controls, named as the rest of the program knows them; tests find them by these object names.
     QGroupBox* AnswerFrame;
     std::array<QPushButton*, IAnswerButtons::kCount> AnsButton{};
     QGroupBox* ControlFrame;
@@ -85,75 +158,6 @@ public:
     QAction* cmdHelpAbout;
     std::array<QAction*, 2> mnuButtonItem{};
 
-    // IAnswerButtons
-    void SetAnsCaption(int index, const QString& caption) override;
-    QString AnsCaption(int index) const override;
-
-    // IMainView
-    void HideAllButtons() override;
-    void HideAllLabels() override;
-    void HideSomeButtons() override;
-    void HideSomeLabels() override;
-    void ClearForStart() override;
-    void ShowChapterLabel() override;
-    void ShowChordsLabel() override;
-    void ShowModeLabel() override;
-    void ShowKeyLabel(int keyChoose) override;
-    void ShowChordLabel() override;
-    void ShowScoreLabel() override;
-    void ShowYourAnswerLabel() override;
-    void ShowCorrectAnswerLabel() override;
-    void ShowRightWrongLabel(bool theType) override;
-    void SetButtonVisible(Button button, bool visible) override;
-    void SetStartCaption(const QString& caption) override;
-    void ShowAnsButton(int index) override;
-    int StuAnsButton() const override { return stuAnsButton; }
-    int WhichAnsButton() const override { return whichAnsButton; }
-
-    void StopExercise();
-    void StartButtonAsStart();
-
-    // IExerciseHost
-    void EndExercise() override;
-    void CreateExercise() override;
-    void ShowExerciseChooser(int chapter) override;
-
-    // The figures the labels show come from here (the current exercise); none means zeros and empty answers.
-    void SetExerciseReadout(const IExerciseReadout* readout) { readout_ = readout; }
-    // The progress report window, loaded at start-up; it owns the report that recorded grades go to.
-    ProgressForm* progressForm() const { return progressForm_; }
-    CProgressReport* Report() const { return report_; }
-    // How a modal dialog is run: exec() in the program, a scripted function in tests.
-    using ModalRunner = std::function<void(QDialog&)>;
-    void SetModalRunner(ModalRunner runner) { runModal_ = std::move(runner); }
-    // The custom exercise editor's caption, shown in the chord-list label for a custom exercise.
-    void SetCustomCaption(const QString& caption) { customCaption_ = caption; }
-
-    // Applies a display colour pair to the display area and its labels.
-    void ApplyDisplayColors();
-
-    // Presses answer button `number` (1-12) when it is shown, as its function key does.
-    bool PressAnswerKey(int number);
-
-    static QColor ToQColor(std::uint32_t bgr);
-
-    // Event handlers of the exercise controls.
-    void StartButtonClick();
-    void StopButtonClick();
-    void AnsButtonClick(int index);
-    void AnsButtonRightRelease(int index, const QPoint& globalPos);
-    void ButtonMenuItemClick(int item);
-
-signals:
-    void answerButtonClicked(int index);
-    void startButtonClicked();
-    void stopButtonClicked();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void BuildControls();
     void BuildMenus();
     void UpdateFileMenu();
@@ -164,11 +168,14 @@ private:
     bool KeysReachExercise(const QWidget* widget) const;
     // One of this window's answer or control buttons, or none.
     QPushButton* OwnButton(QObject* object) const;
+    CExercise* Exercise() const;
 
     AppContext ctx_;
     const IExerciseReadout* readout_ = nullptr;
     ProgressForm* progressForm_ = nullptr;
     CProgressReport* report_ = nullptr;
+    ExerciseFactory* exercises_ = nullptr;
+    std::function<bool()> exitGuard_;
     ModalRunner runModal_;
     QString customCaption_;
 };

@@ -1,5 +1,6 @@
 // Builds the real implementations of every port and starts the program.
 
+#include "app/AppRoot.h"
 #include "app/GuardedApplication.h"
 #include "app/MainForm.h"
 #include "app/ProgramFolder.h"
@@ -25,10 +26,10 @@ int main(int argc, char* argv[]) {
     FluidSynthMidiOut midiOut;
     const QString folder = ProgramDataFolder(QCoreApplication::applicationDirPath());
 
-    MainForm form(AppContext{prompts, clock, random, dialog, midiOut, folder});
-    prompts.SetParent(&form);
-    dialog.SetParent(&form);
-    form.Startup();
+    AppRoot root(AppContext{prompts, clock, random, dialog, midiOut, folder});
+    prompts.SetParent(&root.Window());
+    dialog.SetParent(&root.Window());
+    root.Startup();
     const int result = app.exec();
     // The prompts go before the application does.
     app.SetPrompts(nullptr);

@@ -38,11 +38,10 @@ QAccessibleInterface* ReportWindowAccessible(const QString& className, QObject* 
 
 } // namespace
 
-ProgressForm::ProgressForm(AppContext context, QWidget* parent)
+ProgressForm::ProgressForm(AppContext context, CProgressReport& report, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      ctx_(std::move(context)),
-      report_(std::make_unique<CProgressReport>(ctx_.prompts, ctx_.dialog, ctx_.clock)) {
+      ctx_(std::move(context)), report_(&report) {
     [[maybe_unused]] static const bool accessibleAsWindow =
         (QAccessible::installFactory(ReportWindowAccessible), true);
     setObjectName(QStringLiteral("ProgressForm"));

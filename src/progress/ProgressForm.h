@@ -1,13 +1,13 @@
 #pragma once
 // The progress report window: the student's name, today's date and the score lines of one chapter, with
-// sorting, deleting, saving and printing. It owns the one progress report of the run; Close only hides it.
+// sorting, deleting, saving and printing. It shows the one progress report of the run, which whoever builds
+// the window owns and keeps alive longer; Close only hides it.
 
 #include "core/AppContext.h"
 #include "core/ReportPorts.h"
 #include "progress/CProgressReport.h"
 
 #include <QWidget>
-#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -17,7 +17,7 @@ class QPushButton;
 class ProgressForm : public QWidget, public IReportView, public IUserChooser {
     Q_OBJECT
 public:
-    explicit ProgressForm(AppContext context, QWidget* parent = nullptr);
+    ProgressForm(AppContext context, CProgressReport& report, QWidget* parent = nullptr);
     ~ProgressForm() override;
 
     CProgressReport& Report() { return *report_; }
@@ -91,7 +91,7 @@ private:
     bool ShowsReportAsItIs() const;
 
     AppContext ctx_;
-    std::unique_ptr<CProgressReport> report_;
+    CProgressReport* report_;
     bool loaded_ = false;
     int widestRow_ = 0;
     Shown shown_;

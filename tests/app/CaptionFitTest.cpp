@@ -177,7 +177,7 @@ protected:
     QStringList AllChordNames() {
         QStringList names;
         Select(0, 0, 0);
-        form->StartButton->click();
+        ui->StartButton->click();
         for (int mode = 0; mode < kModes; ++mode)
             for (int function = 0; function < kFunctions - 1; ++function)
                 for (int type : {-1, 0})
@@ -218,41 +218,41 @@ TEST_F(CaptionFitTest, AnswerButtonsHoldEveryChordName) {
     for (int k = 0; k < IAnswerButtons::kCount; ++k)
         for (const QString& name : names) {
             form->SetAnsCaption(k, name);
-            EXPECT_TRUE(ButtonFits(form->AnsButton[k]));
+            EXPECT_TRUE(ButtonFits(ui->AnsButton[k]));
         }
 }
 
 TEST_F(CaptionFitTest, DisplayLabelsHoldTheirWidestTexts) {
     const QStringList names = AllChordNames();
-    form->StopButton->click();
+    ui->StopButton->click();
     Readout readout;
     form->SetExerciseReadout(&readout);
     for (const QString& name : names) {
         readout.stu = readout.correct = name;
         form->ShowYourAnswerLabel();
-        EXPECT_TRUE(LabelFits(form->YourAnswerLabel));
+        EXPECT_TRUE(LabelFits(ui->YourAnswerLabel));
         form->ShowCorrectAnswerLabel();
-        EXPECT_TRUE(LabelFits(form->CorrectAnswerLabel));
+        EXPECT_TRUE(LabelFits(ui->CorrectAnswerLabel));
     }
     for (int total : {0, 9999, 32767}) {
         readout.total = total;
         form->ShowChordLabel();
-        EXPECT_TRUE(LabelFits(form->ChordLabel));
+        EXPECT_TRUE(LabelFits(ui->ChordLabel));
     }
     for (int score : {0, 88, 100}) {
         readout.score = score;
         form->ShowScoreLabel();
-        EXPECT_TRUE(LabelFits(form->ScoreLabel));
+        EXPECT_TRUE(LabelFits(ui->ScoreLabel));
     }
     for (int mode = 0; mode < kModes; ++mode)
         for (int key = 0; key < kPitchClasses; ++key) {
             ExerciseSelection.mode = mode;
             form->ShowKeyLabel(key);
-            EXPECT_TRUE(LabelFits(form->KeyLabel));
+            EXPECT_TRUE(LabelFits(ui->KeyLabel));
         }
     for (bool right : {true, false}) {
         form->ShowRightWrongLabel(right);
-        EXPECT_TRUE(LabelFits(form->RightWrongLabel));
+        EXPECT_TRUE(LabelFits(ui->RightWrongLabel));
     }
     form->SetExerciseReadout(nullptr);
 }
@@ -263,33 +263,31 @@ TEST_F(CaptionFitTest, StatusBarTextsFitAndNeverOverlap) {
         form->ShowChapterLabel();
         form->ShowChordsLabel();
         form->ShowModeLabel();
-        EXPECT_TRUE(LabelFits(form->ChapLabel));
-        EXPECT_TRUE(LabelFits(form->ChordsLabel));
-        EXPECT_TRUE(LabelFits(form->ModeLabel));
-        const auto chap = TextSpan(form->ChapLabel);
-        const auto chords = TextSpan(form->ChordsLabel);
-        const auto mode = TextSpan(form->ModeLabel);
+        EXPECT_TRUE(LabelFits(ui->ChapLabel));
+        EXPECT_TRUE(LabelFits(ui->ChordsLabel));
+        EXPECT_TRUE(LabelFits(ui->ModeLabel));
+        const auto chap = TextSpan(ui->ChapLabel);
+        const auto chords = TextSpan(ui->ChordsLabel);
+        const auto mode = TextSpan(ui->ModeLabel);
         EXPECT_LE(chap.second + kStatusGap, chords.first)
-            << form->ChapLabel->text().toStdString() << " runs into "
-            << form->ChordsLabel->text().toStdString();
+            << ui->ChapLabel->text().toStdString() << " runs into " << ui->ChordsLabel->text().toStdString();
         EXPECT_LE(chords.second + kStatusGap, mode.first)
-            << form->ChordsLabel->text().toStdString() << " runs into "
-            << form->ModeLabel->text().toStdString();
+            << ui->ChordsLabel->text().toStdString() << " runs into " << ui->ModeLabel->text().toStdString();
     }
 }
 
 TEST_F(CaptionFitTest, MainWindowButtonsAndFramesHoldTheirCaptions) {
     Select(7, 1, 0);
-    form->StartButton->click();
-    form->StartButton->click();
+    ui->StartButton->click();
+    ui->StartButton->click();
     AnswerWrong();
-    for (QPushButton* button : {form->StartButton, form->StopButton, form->PlayTonicButton,
-                                form->RepeatChordButton, form->PlayAnswerButton})
+    for (QPushButton* button :
+         {ui->StartButton, ui->StopButton, ui->PlayTonicButton, ui->RepeatChordButton, ui->PlayAnswerButton})
         EXPECT_TRUE(ButtonFits(button));
-    EXPECT_EQ(form->StartButton->text(), "Play New Chord");
-    form->StopButton->click();
-    EXPECT_TRUE(ButtonFits(form->StartButton));
-    for (const QGroupBox* frame : {form->AnswerFrame, form->ControlFrame})
+    EXPECT_EQ(ui->StartButton->text(), "Play New Chord");
+    ui->StopButton->click();
+    EXPECT_TRUE(ButtonFits(ui->StartButton));
+    for (const QGroupBox* frame : {ui->AnswerFrame, ui->ControlFrame})
         EXPECT_TRUE(TitleFits(frame));
 }
 
@@ -318,7 +316,7 @@ TEST_F(CaptionFitTest, ReportWindowHoldsItsCaptionsEntriesAndDates) {
 
 TEST_F(CaptionFitTest, ChooserHoldsEveryPartLineAndCaption) {
     for (int chapter = 0; chapter < kChapters; ++chapter) {
-        ChooseExForm chooser(chapter, *form, form.get());
+        ChooseExForm chooser(chapter, *form, form);
         chooser.show();
         for (QRadioButton* mode : {chooser.MajorButton, chooser.MinorButton}) {
             mode->click();

@@ -15,13 +15,13 @@ protected:
         ExerciseFixture::SetUp();
         form->activateWindow();
         QCoreApplication::processEvents();
-        ASSERT_EQ(QApplication::activeWindow(), form.get());
+        ASSERT_EQ(QApplication::activeWindow(), form);
     }
     // Starts chapter 1 part 2 (I, V, V7) and presents its first chord.
     void PresentAChord() {
         Select(0, 1, 0);
-        form->StartButton->click();
-        form->StartButton->click();
+        ui->StartButton->click();
+        ui->StartButton->click();
         prompts.boxes.clear();
     }
     // A key goes where the window system sends it: to the open pop-up, else to the focus.
@@ -40,15 +40,15 @@ TEST_F(MainFormInputTest, KeysOnTheMenuBarWorkTheMenusNotTheExercise) {
         EXPECT_TRUE(prompts.boxes.empty()) << key << " pressed Play New Chord";
     };
     Press(Qt::Key_Alt);
-    ASSERT_EQ(form->menuBar()->activeAction(), form->menuFile->menuAction()) << "Alt highlights File";
+    ASSERT_EQ(form->menuBar()->activeAction(), ui->menuFile->menuAction()) << "Alt highlights File";
     for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F12})
         Press(key);
     untouched("a function key");
     Press(Qt::Key_Return);
-    EXPECT_TRUE(form->menuFile->isVisible()) << "Enter opens the highlighted menu";
+    EXPECT_TRUE(ui->menuFile->isVisible()) << "Enter opens the highlighted menu";
     untouched("Enter");
     Press(Qt::Key_Escape);
-    EXPECT_FALSE(form->menuFile->isVisible());
+    EXPECT_FALSE(ui->menuFile->isVisible());
     Press(Qt::Key_Escape);
     EXPECT_EQ(form->menuBar()->activeAction(), nullptr) << "the second Esc leaves the menu bar";
     untouched("Esc");
@@ -65,12 +65,12 @@ TEST_F(MainFormInputTest, KeysOnTheMenuBarWorkTheMenusNotTheExercise) {
 
 TEST_F(MainFormInputTest, RightClickOnAnAnswerLeavesTheFocusSoEnterDoesNotAnswerWithIt) {
     PresentAChord();
-    form->StartButton->setFocus();
-    QTest::mouseClick(form->AnsButton[2], Qt::RightButton);
-    ASSERT_TRUE(form->mnuButton->isVisible());
-    form->mnuButtonItem[0]->trigger(); // the student listens to "Play a V7 Chord"
-    form->mnuButton->hide();
-    EXPECT_EQ(form->focusWidget(), form->StartButton);
+    ui->StartButton->setFocus();
+    QTest::mouseClick(ui->AnsButton[2], Qt::RightButton);
+    ASSERT_TRUE(ui->mnuButton->isVisible());
+    ui->mnuButtonItem[0]->trigger(); // the student listens to "Play a V7 Chord"
+    ui->mnuButton->hide();
+    EXPECT_EQ(form->focusWidget(), ui->StartButton);
     Press(Qt::Key_Return);
     EXPECT_EQ(Ex().theGrade->TotChords(), 0) << "a chord only listened to is no answer";
     ASSERT_EQ(prompts.boxes.size(), 1u) << "Enter asks for a new chord, which waits for the answer";
@@ -80,7 +80,7 @@ TEST_F(MainFormInputTest, RightClickOnAnAnswerLeavesTheFocusSoEnterDoesNotAnswer
     AnswerWrong();
     const QString answer = Ex().StuAnswer();
     QTest::mouseClick(ButtonCaptioned(Ex().CorrectAnswer()), Qt::RightButton);
-    form->mnuButton->hide();
+    ui->mnuButton->hide();
     Press(Qt::Key_Return);
     EXPECT_EQ(Ex().TotalChords(), 2);
     EXPECT_EQ(Ex().theGrade->TotChords(), 1);
@@ -89,14 +89,14 @@ TEST_F(MainFormInputTest, RightClickOnAnAnswerLeavesTheFocusSoEnterDoesNotAnswer
 
 TEST_F(MainFormInputTest, LeftClickAndTabStillMoveTheFocus) {
     PresentAChord();
-    form->StartButton->setFocus();
-    QTest::mouseClick(form->PlayTonicButton, Qt::LeftButton);
-    EXPECT_EQ(form->focusWidget(), form->PlayTonicButton);
-    QTest::mouseClick(form->RepeatChordButton, Qt::RightButton);
-    EXPECT_EQ(form->focusWidget(), form->PlayTonicButton) << "no button takes the focus from a right click";
-    form->AnsButton[0]->setFocus();
+    ui->StartButton->setFocus();
+    QTest::mouseClick(ui->PlayTonicButton, Qt::LeftButton);
+    EXPECT_EQ(form->focusWidget(), ui->PlayTonicButton);
+    QTest::mouseClick(ui->RepeatChordButton, Qt::RightButton);
+    EXPECT_EQ(form->focusWidget(), ui->PlayTonicButton) << "no button takes the focus from a right click";
+    ui->AnsButton[0]->setFocus();
     Press(Qt::Key_Tab);
-    EXPECT_EQ(form->focusWidget(), form->AnsButton[1]);
+    EXPECT_EQ(form->focusWidget(), ui->AnsButton[1]);
 }
 
 } // namespace

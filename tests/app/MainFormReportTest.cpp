@@ -13,24 +13,24 @@ class MainFormReportTest : public ExerciseFixture {
 protected:
     void RecordOneGrade() {
         Select(0, 0, 0);
-        form->StartButton->click();
-        form->StartButton->click();
+        ui->StartButton->click();
+        ui->StartButton->click();
         AnswerRight();
         prompts.answers = {IPrompts::Result::Yes};
-        form->StopButton->click();
+        ui->StopButton->click();
         prompts.boxes.clear();
     }
     bool SaveEnabled() {
-        emit form->menuFile->aboutToShow();
-        return form->mnuSaveReport->isEnabled();
+        emit ui->menuFile->aboutToShow();
+        return ui->mnuSaveReport->isEnabled();
     }
 };
 
-TEST_F(MainFormReportTest, ReportWindowIsLoadedHiddenAndOwnsTheReport) {
+TEST_F(MainFormReportTest, ReportWindowIsLoadedHiddenAndShowsTheOneReport) {
     ASSERT_NE(form->progressForm(), nullptr);
     EXPECT_FALSE(form->progressForm()->isVisible());
-    EXPECT_EQ(form->Report(), &form->progressForm()->Report());
-    form->mnuShowReport->trigger();
+    EXPECT_EQ(root->Report(), &form->progressForm()->Report());
+    ui->mnuShowReport->trigger();
     EXPECT_TRUE(form->progressForm()->isVisible());
 }
 
@@ -40,7 +40,7 @@ TEST_F(MainFormReportTest, SaveIsEnabledExactlyWhileTheReportHasUnsavedGrades) {
     EXPECT_TRUE(SaveEnabled());
     const QString path = folder.filePath(QStringLiteral("Anna.tdp"));
     dialog.choices = {FakeCommonDialog::Choice{true, path, 0, 1}};
-    form->mnuSaveReport->trigger();
+    ui->mnuSaveReport->trigger();
     EXPECT_FALSE(SaveEnabled());
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -51,7 +51,7 @@ TEST_F(MainFormReportTest, SaveAsWritesUnderTheChosenName) {
     RecordOneGrade();
     const QString path = folder.filePath(QStringLiteral("Ben.tdp"));
     dialog.choices = {FakeCommonDialog::Choice{true, path, 0, 1}};
-    form->mnuSaveReportAs->trigger();
+    ui->mnuSaveReportAs->trigger();
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_FALSE(report->IsDirty);
 }
@@ -62,11 +62,11 @@ TEST_F(MainFormReportTest, ExitOffersToSaveUnsavedGradesAndCancelKeepsRunning) {
     EXPECT_FALSE(form->close());
     ASSERT_EQ(prompts.boxes.size(), 2u);
     EXPECT_EQ(prompts.boxes[1].text, "Shall I save your Progress Report before exiting?");
-    EXPECT_TRUE(form->thePlayer) << "still running";
+    EXPECT_TRUE(root->Player()) << "still running";
 
     prompts.answers = {IPrompts::Result::Yes, IPrompts::Result::No};
     EXPECT_TRUE(form->close()) << "No leaves without saving";
-    EXPECT_FALSE(form->thePlayer);
+    EXPECT_FALSE(root->Player());
 }
 
 class MainFormStartUpChoiceTest : public MainFormFixture {
@@ -82,8 +82,8 @@ protected:
 TEST_F(MainFormStartUpChoiceTest, OneReportInTheFolderIsOfferedAtStartUp) {
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text, "Shall I open your current progress report, Ben?");
-    EXPECT_EQ(form->Report()->UserName(), "Ben");
-    EXPECT_EQ(form->Report()->fileName, folder.filePath(QStringLiteral("Ben.tdp")));
+    EXPECT_EQ(root->Report()->UserName(), "Ben");
+    EXPECT_EQ(root->Report()->fileName, folder.filePath(QStringLiteral("Ben.tdp")));
 }
 
 } // namespace

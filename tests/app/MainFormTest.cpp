@@ -18,12 +18,11 @@ namespace {
 class MainFormTest : public MainFormFixture {
 protected:
     std::vector<QWidget*> buttonsAndLabels() const {
-        std::vector<QWidget*> all(form->AnsButton.begin(), form->AnsButton.end());
+        std::vector<QWidget*> all(ui->AnsButton.begin(), ui->AnsButton.end());
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 form->StartButton, form->StopButton, form->PlayTonicButton, form->RepeatChordButton,
-                 form->PlayAnswerButton, form->KeyLabel, form->ChordLabel, form->ScoreLabel,
-                 form->YourAnswerLabel, form->CorrectAnswerLabel, form->RightWrongLabel, form->ChapLabel,
-                 form->ChordsLabel, form->ModeLabel})
+                 ui->StartButton, ui->StopButton, ui->PlayTonicButton, ui->RepeatChordButton,
+                 ui->PlayAnswerButton, ui->KeyLabel, ui->ChordLabel, ui->ScoreLabel, ui->YourAnswerLabel,
+                 ui->CorrectAnswerLabel, ui->RightWrongLabel, ui->ChapLabel, ui->ChordsLabel, ui->ModeLabel})
             all.push_back(w);
         return all;
     }
@@ -49,8 +48,8 @@ TEST_F(MainFormTest, StartUpShowsFramesAndMenusOnly) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->isEnabled());
     EXPECT_EQ(form->windowTitle(), "Triadix");
-    EXPECT_TRUE(form->AnswerFrame->isVisible());
-    EXPECT_TRUE(form->ControlFrame->isVisible());
+    EXPECT_TRUE(ui->AnswerFrame->isVisible());
+    EXPECT_TRUE(ui->ControlFrame->isVisible());
     for (QWidget* w : buttonsAndLabels())
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_EQ(chordDuration, 1000);
@@ -58,7 +57,7 @@ TEST_F(MainFormTest, StartUpShowsFramesAndMenusOnly) {
     EXPECT_EQ(progressFolder, folder.path());
     EXPECT_EQ(customFolder, folder.path());
     EXPECT_EQ(KeyNames(0, 0), "C") << "the tables are built";
-    ASSERT_TRUE(form->thePlayer);
+    ASSERT_TRUE(root->Player());
     EXPECT_EQ(midi.opens, 1);
     EXPECT_TRUE(prompts.boxes.empty()) << "no box when the MIDI output opens";
     QFile device(folder.filePath(QStringLiteral("MTemp.tdx")));
@@ -86,67 +85,67 @@ TEST_F(MainFormTest, MenusHoldEveryItemWithItsAccessKey) {
     for (QAction* a : form->menuBar()->actions())
         bar << a->text();
     EXPECT_EQ(bar, QStringList({"&File", "&Options", "&Chapters", "&Help"})) << "the Button menu never shows";
-    EXPECT_EQ(ActionTexts(form->menuFile),
+    EXPECT_EQ(ActionTexts(ui->menuFile),
               QStringList({"Show Progress &Report...", "-", "&New Progress Report",
                            "&Open Progress Report...", "&Save Progress Report", "Save Progress Report &As...",
                            "-", "&Print Progress Report...", "-", "E&xit"}));
-    EXPECT_EQ(ActionTexts(form->mnuOptions),
+    EXPECT_EQ(ActionTexts(ui->mnuOptions),
               QStringList({"&Playback Settings...", "&Custom Exercises...", "-", "&Options..."}));
-    EXPECT_EQ(ActionTexts(form->mnuChapters),
+    EXPECT_EQ(ActionTexts(ui->mnuChapters),
               QStringList({"&1: I V V7", "&2: I6 V6 vii6", "&3: Inversions of V7", "&4: IV ii ii6",
                            "&5: vi IV6", "&6: ii7", "&7: IV7", "&8: vii7", "&9: iii", "1&0: I6/4 ii6/4 V6/4",
                            "1&1: iii6/4 IV6/4 vi6/4", "1&2: I7", "1&3: iii7", "1&4: vi7", "1&5: Neapolitan",
                            "1&6: Augmented Sixth"}));
-    EXPECT_EQ(ActionTexts(form->mnuHelp),
+    EXPECT_EQ(ActionTexts(ui->mnuHelp),
               QStringList({"&Contents...", "&Search For Help On...", "&Index...", "-", "&About Triadix..."}));
-    EXPECT_EQ(ActionTexts(form->mnuButton), QStringList({"Play Chord", "About Chord"}));
+    EXPECT_EQ(ActionTexts(ui->mnuButton), QStringList({"Play Chord", "About Chord"}));
 }
 
 TEST_F(MainFormTest, FunctionKeysPressOnlyShownAnswerButtons) {
-    QSignalSpy clicks(form.get(), &MainForm::answerButtonClicked);
-    QTest::keyClick(form.get(), Qt::Key_F1);
+    QSignalSpy clicks(form, &MainForm::answerButtonClicked);
+    QTest::keyClick(form, Qt::Key_F1);
     EXPECT_EQ(clicks.count(), 0) << "just after start-up F1 does nothing";
 
     form->SetAnsCaption(0, QStringLiteral("I"));
     form->SetAnsCaption(1, QStringLiteral("V"));
-    form->AnsButton[0]->show();
-    form->AnsButton[1]->show();
-    QTest::keyClick(form->AnsButton[5], Qt::Key_F2, Qt::ShiftModifier);
-    QTest::keyClick(form.get(), Qt::Key_F1);
+    ui->AnsButton[0]->show();
+    ui->AnsButton[1]->show();
+    QTest::keyClick(ui->AnsButton[5], Qt::Key_F2, Qt::ShiftModifier);
+    QTest::keyClick(form, Qt::Key_F1);
     for (int key = Qt::Key_F3; key <= Qt::Key_F12; ++key)
-        QTest::keyClick(form.get(), static_cast<Qt::Key>(key));
-    QTest::keyClick(form.get(), Qt::Key_F13);
+        QTest::keyClick(form, static_cast<Qt::Key>(key));
+    QTest::keyClick(form, Qt::Key_F13);
     ASSERT_EQ(clicks.count(), 2);
     EXPECT_EQ(clicks[0][0].toInt(), 1);
     EXPECT_EQ(clicks[1][0].toInt(), 0);
 }
 
 TEST_F(MainFormTest, EnterPressesStartAndEscapePressesStop) {
-    QSignalSpy starts(form.get(), &MainForm::startButtonClicked);
-    QSignalSpy stops(form.get(), &MainForm::stopButtonClicked);
-    QTest::keyClick(form.get(), Qt::Key_Return);
-    QTest::keyClick(form.get(), Qt::Key_Escape);
+    QSignalSpy starts(form, &MainForm::startButtonClicked);
+    QSignalSpy stops(form, &MainForm::stopButtonClicked);
+    QTest::keyClick(form, Qt::Key_Return);
+    QTest::keyClick(form, Qt::Key_Escape);
     EXPECT_EQ(starts.count(), 0) << "hidden buttons take no keys";
     EXPECT_EQ(stops.count(), 0);
-    form->StartButton->show();
-    form->StopButton->show();
-    QTest::keyClick(form.get(), Qt::Key_Return);
-    QTest::keyClick(form.get(), Qt::Key_Escape);
+    ui->StartButton->show();
+    ui->StopButton->show();
+    QTest::keyClick(form, Qt::Key_Return);
+    QTest::keyClick(form, Qt::Key_Escape);
     EXPECT_EQ(starts.count(), 1);
     EXPECT_EQ(stops.count(), 1);
 }
 
 TEST_F(MainFormTest, RightClickOnStartPopsUpTheChaptersMenu) {
-    form->StartButton->show();
-    QTest::mouseClick(form->StartButton, Qt::RightButton);
-    EXPECT_TRUE(form->mnuChapters->isVisible());
+    ui->StartButton->show();
+    QTest::mouseClick(ui->StartButton, Qt::RightButton);
+    EXPECT_TRUE(ui->mnuChapters->isVisible());
     EXPECT_TRUE(prompts.boxes.empty()) << "a right click is no Start";
-    form->mnuChapters->hide();
+    ui->mnuChapters->hide();
 }
 
 TEST_F(MainFormTest, StartWithoutAChosenExerciseAsksForAChapter) {
-    form->StartButton->show();
-    form->StartButton->click();
+    ui->StartButton->show();
+    ui->StartButton->click();
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text, "Make a choice from the Chapters Menu to begin.");
     EXPECT_EQ(prompts.boxes[0].title, "Triadix Startup");
@@ -167,19 +166,19 @@ TEST_F(MainFormTest, ClearForStartShowsTheSelection) {
     for (const Case& c : cases) {
         ExerciseSelection = {c.chapter, c.part, c.mode};
         form->ClearForStart();
-        EXPECT_EQ(form->ChapLabel->text(), c.chap);
-        EXPECT_EQ(form->ChordsLabel->text(), c.chords);
-        EXPECT_EQ(form->ModeLabel->text(), c.mode_);
-        EXPECT_TRUE(form->ChapLabel->isVisible());
-        EXPECT_TRUE(form->StartButton->isVisible());
-        EXPECT_EQ(form->StartButton->text(), "Start");
-        EXPECT_FALSE(form->StopButton->isVisible());
+        EXPECT_EQ(ui->ChapLabel->text(), c.chap);
+        EXPECT_EQ(ui->ChordsLabel->text(), c.chords);
+        EXPECT_EQ(ui->ModeLabel->text(), c.mode_);
+        EXPECT_TRUE(ui->ChapLabel->isVisible());
+        EXPECT_TRUE(ui->StartButton->isVisible());
+        EXPECT_EQ(ui->StartButton->text(), "Start");
+        EXPECT_FALSE(ui->StopButton->isVisible());
     }
     form->SetCustomCaption(QStringLiteral("My Exercise"));
     ExerciseSelection = {-1, 0, 0};
     form->ClearForStart();
-    EXPECT_FALSE(form->ChapLabel->isVisible()) << "a custom exercise has no chapter";
-    EXPECT_EQ(form->ChordsLabel->text(), "My Exercise");
+    EXPECT_FALSE(ui->ChapLabel->isVisible()) << "a custom exercise has no chapter";
+    EXPECT_EQ(ui->ChordsLabel->text(), "My Exercise");
 }
 
 TEST_F(MainFormTest, DisplayLabelsShowTheExerciseFigures) {
@@ -187,35 +186,35 @@ TEST_F(MainFormTest, DisplayLabelsShowTheExerciseFigures) {
     form->SetExerciseReadout(&readout);
     ExerciseSelection = {0, 0, 1};
     form->ShowKeyLabel(3);
-    EXPECT_EQ(form->KeyLabel->text(), "Key Of Eb/D# Minor");
+    EXPECT_EQ(ui->KeyLabel->text(), "Key Of Eb/D# Minor");
     ExerciseSelection = {0, 0, 0};
     form->ShowKeyLabel(11);
-    EXPECT_EQ(form->KeyLabel->text(), "Key Of B/Cb Major");
+    EXPECT_EQ(ui->KeyLabel->text(), "Key Of B/Cb Major");
     form->ShowChordLabel();
-    EXPECT_EQ(form->ChordLabel->text(), "Chord #7");
+    EXPECT_EQ(ui->ChordLabel->text(), "Chord #7");
     form->ShowScoreLabel();
-    EXPECT_EQ(form->ScoreLabel->text(), "Score:  66%");
+    EXPECT_EQ(ui->ScoreLabel->text(), "Score:  66%");
     form->ShowYourAnswerLabel();
-    EXPECT_EQ(form->YourAnswerLabel->text(), "Your Answer:  V7");
+    EXPECT_EQ(ui->YourAnswerLabel->text(), "Your Answer:  V7");
     form->ShowCorrectAnswerLabel();
-    EXPECT_EQ(form->CorrectAnswerLabel->text(), "Correct Answer:  I");
-    for (QLabel* l : {form->KeyLabel, form->ChordLabel, form->ScoreLabel, form->YourAnswerLabel,
-                      form->CorrectAnswerLabel})
+    EXPECT_EQ(ui->CorrectAnswerLabel->text(), "Correct Answer:  I");
+    for (QLabel* l :
+         {ui->KeyLabel, ui->ChordLabel, ui->ScoreLabel, ui->YourAnswerLabel, ui->CorrectAnswerLabel})
         EXPECT_TRUE(l->isVisible());
     form->HideSomeLabels();
-    EXPECT_FALSE(form->YourAnswerLabel->isVisible());
-    EXPECT_TRUE(form->ScoreLabel->isVisible());
+    EXPECT_FALSE(ui->YourAnswerLabel->isVisible());
+    EXPECT_TRUE(ui->ScoreLabel->isVisible());
     form->HideAllLabels();
-    EXPECT_FALSE(form->KeyLabel->isVisible());
+    EXPECT_FALSE(ui->KeyLabel->isVisible());
 }
 
 TEST_F(MainFormTest, WrongIsRedOnlyOnTheDefaultBackground) {
-    auto color = [&] { return form->RightWrongLabel->palette().color(QPalette::WindowText); };
+    auto color = [&] { return ui->RightWrongLabel->palette().color(QPalette::WindowText); };
     form->ShowRightWrongLabel(false);
-    EXPECT_EQ(form->RightWrongLabel->text(), "Wrong");
+    EXPECT_EQ(ui->RightWrongLabel->text(), "Wrong");
     EXPECT_EQ(color(), QColor(255, 0, 0));
     form->ShowRightWrongLabel(true);
-    EXPECT_EQ(form->RightWrongLabel->text(), "Right!");
+    EXPECT_EQ(ui->RightWrongLabel->text(), "Right!");
     EXPECT_EQ(color(), QColor(192, 255, 255));
 
     // A black background with white text, as the options would set it.
@@ -229,20 +228,20 @@ TEST_F(MainFormTest, WrongIsRedOnlyOnTheDefaultBackground) {
 TEST_F(MainFormTest, HideAllButtonsEmptiesAnswerCaptionsAndResetsStart) {
     for (int k = 0; k < 12; ++k) {
         form->SetAnsCaption(k, QStringLiteral("x%1").arg(k));
-        form->AnsButton[k]->show();
+        ui->AnsButton[k]->show();
     }
-    form->StartButton->setText(QStringLiteral("Play New Chord"));
-    form->StartButton->show();
-    form->RepeatChordButton->show();
+    ui->StartButton->setText(QStringLiteral("Play New Chord"));
+    ui->StartButton->show();
+    ui->RepeatChordButton->show();
     form->HideSomeButtons();
-    EXPECT_FALSE(form->RepeatChordButton->isVisible());
+    EXPECT_FALSE(ui->RepeatChordButton->isVisible());
     form->HideAllButtons();
     for (int k = 0; k < 12; ++k) {
         EXPECT_EQ(form->AnsCaption(k), "");
-        EXPECT_FALSE(form->AnsButton[k]->isVisible());
+        EXPECT_FALSE(ui->AnsButton[k]->isVisible());
     }
-    EXPECT_EQ(form->StartButton->text(), "Start");
-    EXPECT_TRUE(form->StartButton->isVisible()) << "Start keeps its visibility";
+    EXPECT_EQ(ui->StartButton->text(), "Start");
+    EXPECT_TRUE(ui->StartButton->isVisible()) << "Start keeps its visibility";
 }
 
 TEST_F(MainFormTest, ExitAsksFirstAndNoKeepsTheProgramRunning) {
@@ -254,12 +253,12 @@ TEST_F(MainFormTest, ExitAsksFirstAndNoKeepsTheProgramRunning) {
     EXPECT_EQ(prompts.boxes[0].title, "Exit Triadix");
     EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::YesNo);
     EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Question);
-    EXPECT_TRUE(form->thePlayer);
+    EXPECT_TRUE(root->Player());
     EXPECT_TRUE(midi.closes.empty());
 
     prompts.answers = {IPrompts::Result::Yes};
     EXPECT_TRUE(form->close());
-    EXPECT_FALSE(form->thePlayer) << "leaving releases the player";
+    EXPECT_FALSE(root->Player()) << "leaving releases the player";
     EXPECT_EQ(midi.closes, std::vector<std::int32_t>{96});
 }
 
@@ -275,21 +274,21 @@ TEST_F(MainFormTest, AboutShowsTheSplashPictureAndAClickClosesIt) {
         EXPECT_EQ(about->result(), QDialog::Accepted);
         EXPECT_FALSE(about->isVisible());
     });
-    form->cmdHelpAbout->trigger();
+    ui->cmdHelpAbout->trigger();
     EXPECT_TRUE(shown);
 }
 
 TEST_F(MainFormTest, LayoutFollowsTheTwipsGrid) {
-    EXPECT_EQ(form->StartButton->geometry(), QRect(200, 32, 137, 33));
-    EXPECT_EQ(form->AnsButton[6]->geometry(), QRect(104, 32, 65, 33));
-    EXPECT_EQ(form->AnsButton[5]->geometry().top(), 232);
-    EXPECT_EQ(form->KeyLabel->font().pointSizeF(), 12);
-    EXPECT_TRUE(form->KeyLabel->font().bold());
-    EXPECT_EQ(form->YourAnswerLabel->font().pointSizeF(), 9.75);
-    EXPECT_FALSE(form->YourAnswerLabel->font().bold());
-    EXPECT_EQ(form->RightWrongLabel->font().pointSizeF(), 18);
-    EXPECT_EQ(form->DisplayArea->palette().color(QPalette::Window), QColor(0, 0, 192));
-    EXPECT_TRUE(form->StartButton->isDefault());
+    EXPECT_EQ(ui->StartButton->geometry(), QRect(200, 32, 137, 33));
+    EXPECT_EQ(ui->AnsButton[6]->geometry(), QRect(104, 32, 65, 33));
+    EXPECT_EQ(ui->AnsButton[5]->geometry().top(), 232);
+    EXPECT_EQ(ui->KeyLabel->font().pointSizeF(), 12);
+    EXPECT_TRUE(ui->KeyLabel->font().bold());
+    EXPECT_EQ(ui->YourAnswerLabel->font().pointSizeF(), 9.75);
+    EXPECT_FALSE(ui->YourAnswerLabel->font().bold());
+    EXPECT_EQ(ui->RightWrongLabel->font().pointSizeF(), 18);
+    EXPECT_EQ(ui->DisplayArea->palette().color(QPalette::Window), QColor(0, 0, 192));
+    EXPECT_TRUE(ui->StartButton->isDefault());
 }
 
 } // namespace

@@ -13,9 +13,9 @@ class CExerciseTest : public ExerciseFixture {};
 
 TEST_F(CExerciseTest, AWholeRunOfChapterOnePartOne) {
     Select(0, 0, 0);
-    EXPECT_EQ(form->ChapLabel->text(), "Chapter One Part One");
-    EXPECT_EQ(form->StartButton->text(), "Start");
-    form->StartButton->click();
+    EXPECT_EQ(ui->ChapLabel->text(), "Chapter One Part One");
+    EXPECT_EQ(ui->StartButton->text(), "Start");
+    ui->StartButton->click();
 
     // Tonic of the drawn key, in voice order, held for the chord duration.
     const int key = Ex().theGrade->Key();
@@ -27,47 +27,47 @@ TEST_F(CExerciseTest, AWholeRunOfChapterOnePartOne) {
     EXPECT_EQ(std::vector<std::uint32_t>(sent.begin(), sent.begin() + 4),
               NoteOns({48 + center, 55 + center, 64 + center, 72 + center}));
     EXPECT_EQ(clock.sleeps.front(), 1000);
-    EXPECT_EQ(form->KeyLabel->text(), keyPrefix + KeyNames(key, 0) + majorSuffix);
-    EXPECT_EQ(form->StartButton->text(), "Play New Chord");
-    EXPECT_EQ(form->AnsButton[0]->text(), "I");
-    EXPECT_EQ(form->AnsButton[1]->text(), "V");
-    EXPECT_FALSE(form->AnsButton[0]->isHidden());
-    EXPECT_TRUE(form->AnsButton[2]->isHidden());
-    EXPECT_FALSE(form->StopButton->isHidden());
-    EXPECT_FALSE(form->PlayTonicButton->isHidden());
+    EXPECT_EQ(ui->KeyLabel->text(), keyPrefix + KeyNames(key, 0) + majorSuffix);
+    EXPECT_EQ(ui->StartButton->text(), "Play New Chord");
+    EXPECT_EQ(ui->AnsButton[0]->text(), "I");
+    EXPECT_EQ(ui->AnsButton[1]->text(), "V");
+    EXPECT_FALSE(ui->AnsButton[0]->isHidden());
+    EXPECT_TRUE(ui->AnsButton[2]->isHidden());
+    EXPECT_FALSE(ui->StopButton->isHidden());
+    EXPECT_FALSE(ui->PlayTonicButton->isHidden());
 
     // An answer before the first chord changes nothing.
-    form->AnsButton[0]->click();
-    EXPECT_TRUE(form->RightWrongLabel->isHidden());
+    ui->AnsButton[0]->click();
+    EXPECT_TRUE(ui->RightWrongLabel->isHidden());
     EXPECT_EQ(Ex().theGrade->TotChords(), 0);
 
     midi.sent.clear();
-    form->StartButton->click();
+    ui->StartButton->click();
     EXPECT_EQ(Sent(), Sounding(Ex().theGenerator.curChord)) << "the new chord sounds";
-    EXPECT_EQ(form->ChordLabel->text(), "Chord #1");
-    EXPECT_FALSE(form->RepeatChordButton->isHidden());
+    EXPECT_EQ(ui->ChordLabel->text(), "Chord #1");
+    EXPECT_FALSE(ui->RepeatChordButton->isHidden());
     AnswerRight();
-    EXPECT_EQ(form->RightWrongLabel->text(), "Right!");
-    EXPECT_TRUE(form->RepeatChordButton->isHidden());
-    EXPECT_EQ(form->ScoreLabel->text(), "Score:  100%");
+    EXPECT_EQ(ui->RightWrongLabel->text(), "Right!");
+    EXPECT_TRUE(ui->RepeatChordButton->isHidden());
+    EXPECT_EQ(ui->ScoreLabel->text(), "Score:  100%");
 
-    form->StartButton->click();
+    ui->StartButton->click();
     AnswerWrong();
-    EXPECT_EQ(form->RightWrongLabel->text(), "Wrong");
-    EXPECT_FALSE(form->RepeatChordButton->isHidden());
-    EXPECT_FALSE(form->PlayAnswerButton->isHidden());
-    EXPECT_EQ(form->YourAnswerLabel->text(), "Your Answer:  " + Ex().StuAnswer());
-    EXPECT_EQ(form->CorrectAnswerLabel->text(), "Correct Answer:  " + Ex().CorrectAnswer());
-    EXPECT_EQ(form->ScoreLabel->text(), "Score:  50%");
+    EXPECT_EQ(ui->RightWrongLabel->text(), "Wrong");
+    EXPECT_FALSE(ui->RepeatChordButton->isHidden());
+    EXPECT_FALSE(ui->PlayAnswerButton->isHidden());
+    EXPECT_EQ(ui->YourAnswerLabel->text(), "Your Answer:  " + Ex().StuAnswer());
+    EXPECT_EQ(ui->CorrectAnswerLabel->text(), "Correct Answer:  " + Ex().CorrectAnswer());
+    EXPECT_EQ(ui->ScoreLabel->text(), "Score:  50%");
 
-    form->StartButton->click();
+    ui->StartButton->click();
     AnswerRight();
-    EXPECT_EQ(form->ScoreLabel->text(), "Score:  66%") << "two of three rounds down";
-    EXPECT_EQ(form->ChordLabel->text(), "Chord #3");
+    EXPECT_EQ(ui->ScoreLabel->text(), "Score:  66%") << "two of three rounds down";
+    EXPECT_EQ(ui->ChordLabel->text(), "Chord #3");
 
     prompts.boxes.clear();
     prompts.answers = {IPrompts::Result::Yes};
-    form->StopButton->click();
+    ui->StopButton->click();
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text, "Do you wish to record your current score?");
     EXPECT_EQ(prompts.boxes[0].title, "Save Scores");
@@ -82,85 +82,85 @@ TEST_F(CExerciseTest, AWholeRunOfChapterOnePartOne) {
     EXPECT_EQ(g.TotChords(), 3);
     EXPECT_TRUE(g.Saved());
     EXPECT_TRUE(report->IsDirty);
-    EXPECT_EQ(form->StartButton->text(), "Start");
-    EXPECT_TRUE(form->AnsButton[0]->isHidden());
-    EXPECT_TRUE(form->KeyLabel->isHidden());
+    EXPECT_EQ(ui->StartButton->text(), "Start");
+    EXPECT_TRUE(ui->AnsButton[0]->isHidden());
+    EXPECT_TRUE(ui->KeyLabel->isHidden());
 }
 
 TEST_F(CExerciseTest, NewChordBeforeAnsweringIsRefused) {
     Select(0, 0, 0);
-    form->StartButton->click();
-    form->StartButton->click();
+    ui->StartButton->click();
+    ui->StartButton->click();
     prompts.boxes.clear();
     midi.sent.clear();
-    form->StartButton->click();
+    ui->StartButton->click();
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text, "You haven't identified the current chord yet!");
     EXPECT_EQ(prompts.boxes[0].title, "Triadix Help");
     EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Exclamation);
-    EXPECT_EQ(form->ChordLabel->text(), "Chord #1");
+    EXPECT_EQ(ui->ChordLabel->text(), "Chord #1");
     EXPECT_TRUE(midi.sent.empty());
 }
 
 TEST_F(CExerciseTest, FunctionKeysAnswerOnlyTheShownButtonsAndEnterEscapeDriveTheRun) {
     Select(0, 0, 0);
-    QTest::keyClick(form.get(), Qt::Key_Return);
-    EXPECT_EQ(form->StartButton->text(), "Play New Chord") << "Enter presses Start";
-    QTest::keyClick(form.get(), Qt::Key_Return);
+    QTest::keyClick(form, Qt::Key_Return);
+    EXPECT_EQ(ui->StartButton->text(), "Play New Chord") << "Enter presses Start";
+    QTest::keyClick(form, Qt::Key_Return);
     EXPECT_EQ(Ex().TotalChords(), 1);
-    QTest::keyClick(form.get(), Qt::Key_F3);
+    QTest::keyClick(form, Qt::Key_F3);
     EXPECT_EQ(Ex().theGrade->TotChords(), 0) << "F3 has no button in a two-chord part";
-    QTest::keyClick(form.get(), Qt::Key_F2);
+    QTest::keyClick(form, Qt::Key_F2);
     EXPECT_EQ(Ex().theGrade->TotChords(), 1);
     EXPECT_EQ(Ex().StuAnswer(), "V");
     EXPECT_EQ(form->stuAnsButton, 2);
-    QTest::keyClick(form.get(), Qt::Key_F1);
+    QTest::keyClick(form, Qt::Key_F1);
     EXPECT_EQ(Ex().theGrade->TotChords(), 1) << "a judged chord takes no second answer";
     EXPECT_EQ(Ex().StuAnswer(), "I") << "but the last click is remembered";
-    QTest::keyClick(form.get(), Qt::Key_Return);
+    QTest::keyClick(form, Qt::Key_Return);
     EXPECT_EQ(Ex().TotalChords(), 2) << "after an answer Enter plays the next chord";
     prompts.answers = {IPrompts::Result::No};
-    QTest::keyClick(form.get(), Qt::Key_Escape);
-    EXPECT_EQ(form->StartButton->text(), "Start") << "Esc stops";
+    QTest::keyClick(form, Qt::Key_Escape);
+    EXPECT_EQ(ui->StartButton->text(), "Start") << "Esc stops";
     EXPECT_FALSE(Ex().isExercise);
 }
 
 TEST_F(CExerciseTest, SecondClickAfterJudgingChangesNeitherScoreNorLabel) {
     Select(0, 0, 0);
-    form->StartButton->click();
-    form->StartButton->click();
+    ui->StartButton->click();
+    ui->StartButton->click();
     AnswerRight();
     AnswerWrong();
-    EXPECT_EQ(form->RightWrongLabel->text(), "Right!");
+    EXPECT_EQ(ui->RightWrongLabel->text(), "Right!");
     EXPECT_EQ(Ex().theGrade->Score(), 100);
     EXPECT_EQ(Ex().theGrade->TotChords(), 1);
 }
 
 TEST_F(CExerciseTest, PlayMyAnswerSoundsTheClickedButtonsChordAndRepeatTheCorrectOne) {
     Select(1, 2, 0); // I6, V6, vii6
-    form->StartButton->click();
-    form->StartButton->click();
+    ui->StartButton->click();
+    ui->StartButton->click();
     QPushButton* wrong = WrongButton();
-    const int wrongIndex = static_cast<int>(std::find(form->AnsButton.begin(), form->AnsButton.end(), wrong) -
-                                            form->AnsButton.begin());
+    const int wrongIndex = static_cast<int>(std::find(ui->AnsButton.begin(), ui->AnsButton.end(), wrong) -
+                                            ui->AnsButton.begin());
     wrong->click();
     midi.sent.clear();
     clock.sleeps.clear();
     chordDuration = 1500;
-    form->PlayAnswerButton->click();
+    ui->PlayAnswerButton->click();
     EXPECT_EQ(Sent(), Sounding(Ex().theGenerator.AnswerChord(wrongIndex + 1)));
     EXPECT_EQ(clock.sleeps, std::vector<int>{1500});
     midi.sent.clear();
-    form->RepeatChordButton->click();
+    ui->RepeatChordButton->click();
     EXPECT_EQ(Sent(), Sounding(Ex().theGenerator.curChord));
     midi.sent.clear();
-    form->PlayTonicButton->click();
+    ui->PlayTonicButton->click();
     EXPECT_EQ(Sent(), Sounding(Ex().tonic));
 }
 
 TEST_F(CExerciseTest, AnswerButtonNumberBeyondTheChordSetPlaysNothing) {
     Select(0, 0, 0); // two answer chords
-    form->StartButton->click();
+    ui->StartButton->click();
     midi.sent.clear();
     form->stuAnsButton = 12;
     form->whichAnsButton = 7;
@@ -171,17 +171,17 @@ TEST_F(CExerciseTest, AnswerButtonNumberBeyondTheChordSetPlaysNothing) {
 
 TEST_F(CExerciseTest, AnswerButtonPopUpNamesTheChordAndPlaysIt) {
     Select(0, 1, 0); // I, V, V7
-    form->StartButton->click();
-    QTest::mouseClick(form->AnsButton[2], Qt::RightButton);
+    ui->StartButton->click();
+    QTest::mouseClick(ui->AnsButton[2], Qt::RightButton);
     EXPECT_EQ(form->whichAnsButton, 3);
-    EXPECT_EQ(form->mnuButtonItem[0]->text(), "Play a V7 Chord");
-    EXPECT_EQ(form->mnuButtonItem[1]->text(), "About the V7 Chord");
-    form->mnuButton->hide();
+    EXPECT_EQ(ui->mnuButtonItem[0]->text(), "Play a V7 Chord");
+    EXPECT_EQ(ui->mnuButtonItem[1]->text(), "About the V7 Chord");
+    ui->mnuButton->hide();
     midi.sent.clear();
-    form->mnuButtonItem[0]->trigger();
+    ui->mnuButtonItem[0]->trigger();
     EXPECT_EQ(Sent(), Sounding(Ex().theGenerator.AnswerChord(3)));
     prompts.boxes.clear();
-    form->mnuButtonItem[1]->trigger();
+    ui->mnuButtonItem[1]->trigger();
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text, "This has not yet been implemented.");
     EXPECT_EQ(prompts.boxes[0].title, "Triadix Information");
@@ -192,14 +192,14 @@ TEST_F(CExerciseTest, AnswerButtonPopUpNamesTheChordAndPlaysIt) {
 
 TEST_F(CExerciseTest, ChannelChangeAppliesOnlyToChordsBuiltAfterwards) {
     Select(0, 0, 0);
-    form->StartButton->click();
-    form->thePlayer->midiChannelOut = 4;
+    ui->StartButton->click();
+    root->Player()->midiChannelOut = 4;
     midi.sent.clear();
-    form->PlayTonicButton->click();
+    ui->PlayTonicButton->click();
     for (std::uint32_t m : Sent())
         EXPECT_EQ(m & 0x0F, 0u) << "the tonic keeps the channel it was built on";
     midi.sent.clear();
-    form->StartButton->click();
+    ui->StartButton->click();
     ASSERT_EQ(Sent().size(), 8u);
     for (std::uint32_t m : Sent())
         EXPECT_EQ(m & 0x0F, 4u) << "a new chord takes the new channel";
@@ -209,54 +209,54 @@ TEST_F(CExerciseTest, SuccessiveRunsNeverShareAKey) {
     Select(4, 1, 1);
     int previous = 0;
     for (int run = 0; run < 40; ++run) {
-        form->StartButton->click();
+        ui->StartButton->click();
         const int key = Ex().theGrade->Key();
         EXPECT_NE(key, previous) << "run " << run;
         EXPECT_EQ(Ex().tonic.Notes(0), 48 + Ex().KeyCenter());
         previous = key;
-        form->StopButton->click();
+        ui->StopButton->click();
     }
 }
 
 TEST_F(CExerciseTest, TonicOfAMinorIsBuiltOnTheLoweredCentre) {
     SeededRandom fixed;
     fixed.scripted = {0.0, 9.5 / 12.0};
-    CExercise exercise(*form->thePlayer, *form, fixed, clock, prompts, report);
+    CExercise exercise(*root->Player(), *form, fixed, clock, prompts, report);
     ExerciseSelection = {0, 0, 1};
     exercise.StartExercise();
     EXPECT_EQ(exercise.theGrade->Key(), 9) << "C is the current centre, so the draw of 0 is drawn again";
     EXPECT_EQ(exercise.KeyCenter(), -3);
     EXPECT_EQ(ChordNotes(exercise.tonic), (std::vector<int>{45, 52, 60, 69}));
-    EXPECT_EQ(form->KeyLabel->text(), "Key Of A Minor");
+    EXPECT_EQ(ui->KeyLabel->text(), "Key Of A Minor");
 }
 
 TEST_F(CExerciseTest, StopOffersRecordingOnlyForAnsweredChapterRuns) {
     Select(0, 0, 0);
-    form->StartButton->click();
-    form->StopButton->click();
+    ui->StartButton->click();
+    ui->StopButton->click();
     EXPECT_TRUE(prompts.boxes.empty()) << "no answer, no question";
 
-    form->StartButton->click();
-    form->StartButton->click();
+    ui->StartButton->click();
+    ui->StartButton->click();
     AnswerRight();
     prompts.answers = {IPrompts::Result::No};
-    form->StopButton->click();
+    ui->StopButton->click();
     EXPECT_EQ(prompts.boxes.size(), 1u);
     EXPECT_TRUE(report->Scores(0).empty());
 
-    form->StartButton->click();
-    form->StartButton->click();
+    ui->StartButton->click();
+    ui->StartButton->click();
     AnswerRight();
     prompts.answers = {IPrompts::Result::Yes};
-    form->StopButton->click();
+    ui->StopButton->click();
     EXPECT_EQ(prompts.boxes.size(), 2u) << "a new run asks again";
     EXPECT_EQ(report->Scores(0).size(), 1u);
 
     // A custom exercise never asks.
     prompts.boxes.clear();
-    form->Exercise.reset();
+    root->Exercises()->End();
     ExerciseSelection = {-1, 0, 0};
-    CExercise custom(*form->thePlayer, *form, random, clock, prompts, report);
+    CExercise custom(*root->Player(), *form, random, clock, prompts, report);
     custom.isExercise = true;
     custom.theGrade = std::make_shared<CGrade>(clock);
     custom.theGrade->TotChords(3);
@@ -266,8 +266,8 @@ TEST_F(CExerciseTest, StopOffersRecordingOnlyForAnsweredChapterRuns) {
 
 TEST_F(CExerciseTest, ChoosingAnotherExerciseRecordsTheRunningScoreUnderItsOwnSelection) {
     Select(3, 2, 1);
-    form->StartButton->click();
-    form->StartButton->click();
+    ui->StartButton->click();
+    ui->StartButton->click();
     AnswerWrong();
     prompts.answers = {IPrompts::Result::Yes};
     Select(7, 1, 0);
@@ -278,16 +278,16 @@ TEST_F(CExerciseTest, ChoosingAnotherExerciseRecordsTheRunningScoreUnderItsOwnSe
     EXPECT_EQ(g.Exercise(2), 1);
     EXPECT_EQ(g.Score(), 0);
     EXPECT_TRUE(report->Scores(7).empty());
-    EXPECT_EQ(form->ChapLabel->text(), "Chapter Eight Part Two");
+    EXPECT_EQ(ui->ChapLabel->text(), "Chapter Eight Part Two");
     EXPECT_FALSE(Ex().isExercise);
 }
 
 TEST_F(CExerciseTest, GeneratorThatCannotVoiceShowsTheErrorNoticeAndTheRunGoesOn) {
     Select(0, 0, 0);
-    form->StartButton->click();
+    ui->StartButton->click();
     Ex().theGenerator.chordTable = {}; // no slot holds a chord any more
     prompts.boxes.clear();
-    form->StartButton->click();
+    ui->StartButton->click();
     ASSERT_FALSE(prompts.boxes.empty());
     const auto& box = prompts.boxes.back();
     EXPECT_EQ(box.text, "Sorry! There has been an error in\r creating a new chord.");
@@ -298,9 +298,9 @@ TEST_F(CExerciseTest, GeneratorThatCannotVoiceShowsTheErrorNoticeAndTheRunGoesOn
 }
 
 // Answers the current chord through the answer-button handler, right or wrong.
-void Answer(MainForm& form, CExercise& ex, bool right) {
+void Answer(MainForm& form, const MainFormControls& ui, CExercise& ex, bool right) {
     for (int k = 0; k < IAnswerButtons::kCount; ++k) {
-        if (!form.AnsButton[k]->isHidden() && (form.AnsCaption(k) == ex.CorrectAnswer()) == right) {
+        if (!ui.AnsButton[k]->isHidden() && (form.AnsCaption(k) == ex.CorrectAnswer()) == right) {
             form.AnsButtonClick(k);
             return;
         }
@@ -324,24 +324,24 @@ TEST_F(CExerciseTest, ScoreIsTheWholePercentageRoundedDownForEveryCountUpTo200Ch
 
 TEST_F(CExerciseTest, TwentyNineRightOfAHundredShows29Percent) {
     Select(0, 0, 0);
-    form->StartButton->click();
+    ui->StartButton->click();
     for (int i = 0; i < 100; ++i) {
         Ex().NewChord();
-        Answer(*form, Ex(), i < 29);
+        Answer(*form, *ui, Ex(), i < 29);
     }
     EXPECT_EQ(Ex().theGrade->Score(), 29);
-    EXPECT_EQ(form->ScoreLabel->text(), "Score:  29%");
+    EXPECT_EQ(ui->ScoreLabel->text(), "Score:  29%");
 }
 
 TEST_F(CExerciseTest, RunLongerThanAGradeCanCountGoesOnAndScoresTheTrueCounts) {
     Select(0, 0, 0);
-    form->StartButton->click();
+    ui->StartButton->click();
     // One wrong answer in 33,000 is 99%; over the 32,767 a grade can count it would read 100%.
     constexpr int kAnswers = 33000;
     EXPECT_NO_THROW({
         for (int i = 0; i < kAnswers; ++i) {
             Ex().NewChord();
-            Answer(*form, Ex(), i != 0);
+            Answer(*form, *ui, Ex(), i != 0);
             if (i % 1000 == 0) {
                 midi.sent.clear();
                 clock.sleeps.clear();
@@ -352,12 +352,12 @@ TEST_F(CExerciseTest, RunLongerThanAGradeCanCountGoesOnAndScoresTheTrueCounts) {
     EXPECT_EQ(Ex().TotalCorrect(), kAnswers - 1);
     EXPECT_EQ(Ex().theGrade->TotChords(), 32767) << "the largest count the report record holds";
     EXPECT_EQ(Ex().theGrade->Score(), 99);
-    EXPECT_EQ(form->ScoreLabel->text(), "Score:  99%");
-    EXPECT_EQ(form->ChordLabel->text(), "Chord #33000");
-    EXPECT_EQ(form->RightWrongLabel->text(), "Right!");
+    EXPECT_EQ(ui->ScoreLabel->text(), "Score:  99%");
+    EXPECT_EQ(ui->ChordLabel->text(), "Chord #33000");
+    EXPECT_EQ(ui->RightWrongLabel->text(), "Right!");
 
     prompts.answers = {IPrompts::Result::Yes};
-    form->StopButton->click();
+    ui->StopButton->click();
     ASSERT_EQ(report->Scores(0).size(), 1u);
     EXPECT_EQ(report->Scores(0)[0]->TotChords(), 32767);
     EXPECT_EQ(report->Scores(0)[0]->Score(), 99);

@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(ChooseExFormTest, ListsTheChaptersPartsInTheChosenMode) {
-    ChooseExForm chooser(8, *form, form.get());
+    ChooseExForm chooser(8, *form, form);
     EXPECT_EQ(chooser.windowTitle(), "Chapter Nine");
     EXPECT_TRUE(chooser.MajorButton->isChecked());
     EXPECT_EQ(Lines(chooser), QStringList({"Part 1: iii"}));
@@ -32,13 +32,13 @@ TEST_F(ChooseExFormTest, ListsTheChaptersPartsInTheChosenMode) {
     chooser.MinorButton->click();
     EXPECT_EQ(Lines(chooser), QStringList({"Part 1: III"}));
 
-    ChooseExForm first(0, *form, form.get());
+    ChooseExForm first(0, *form, form);
     first.MinorButton->click();
     EXPECT_EQ(Lines(first), QStringList({"Part 1: i, V", "Part 2: i, V, V7"}));
 }
 
 TEST_F(ChooseExFormTest, SwitchingModeKeepsTheSelectedPart) {
-    ChooseExForm chooser(5, *form, form.get());
+    ChooseExForm chooser(5, *form, form);
     chooser.ExerciseList->setCurrentRow(2);
     chooser.MinorButton->click();
     EXPECT_EQ(SelectedRow(chooser), 2);
@@ -49,7 +49,7 @@ TEST_F(ChooseExFormTest, SwitchingModeKeepsTheSelectedPart) {
 
 TEST_F(ChooseExFormTest, ModeChangedWithoutAClickRefillsTheList) {
     // Keyboard and assistive technology change the mode without a mouse click.
-    ChooseExForm chooser(3, *form, form.get());
+    ChooseExForm chooser(3, *form, form);
     chooser.ExerciseList->setCurrentRow(2);
     chooser.MinorButton->setChecked(true);
     EXPECT_EQ(Lines(chooser), QStringList({"Part 1: iv", "Part 2: iv, ii", "Part 3: iv, ii, ii6"}));
@@ -60,7 +60,7 @@ TEST_F(ChooseExFormTest, ModeChangedWithoutAClickRefillsTheList) {
 }
 
 TEST_F(ChooseExFormTest, DoubleClickSelectsTheExerciseAndCloses) {
-    ChooseExForm chooser(0, *form, form.get());
+    ChooseExForm chooser(0, *form, form);
     chooser.show();
     QListWidget* list = chooser.ExerciseList;
     const QRect line = list->visualItemRect(list->item(1));
@@ -71,23 +71,23 @@ TEST_F(ChooseExFormTest, DoubleClickSelectsTheExerciseAndCloses) {
     EXPECT_EQ(ExerciseSelection.chapter, 0);
     EXPECT_EQ(ExerciseSelection.part, 1);
     EXPECT_EQ(ExerciseSelection.mode, 0);
-    EXPECT_EQ(form->ChapLabel->text(), "Chapter One Part Two");
-    EXPECT_FALSE(form->StartButton->isHidden());
-    ASSERT_TRUE(form->Exercise);
+    EXPECT_EQ(ui->ChapLabel->text(), "Chapter One Part Two");
+    EXPECT_FALSE(ui->StartButton->isHidden());
+    ASSERT_TRUE(root->Exercises()->Current());
 }
 
 TEST_F(ChooseExFormTest, CancelLeavesTheSelectionAndTheRunningExercise) {
     Select(3, 1, 0);
-    form->StartButton->click();
-    CExercise* running = form->Exercise.get();
-    ChooseExForm chooser(6, *form, form.get());
+    ui->StartButton->click();
+    CExercise* running = root->Exercises()->Current();
+    ChooseExForm chooser(6, *form, form);
     chooser.MinorButton->click();
     chooser.CancelButton->click();
     EXPECT_EQ(chooser.result(), QDialog::Rejected);
     EXPECT_EQ(ExerciseSelection.chapter, 3);
     EXPECT_EQ(ExerciseSelection.part, 1);
     EXPECT_EQ(ExerciseSelection.mode, 0);
-    EXPECT_EQ(form->Exercise.get(), running);
+    EXPECT_EQ(root->Exercises()->Current(), running);
     EXPECT_TRUE(running->isExercise);
 }
 
@@ -102,20 +102,20 @@ TEST_F(ChooseExFormTest, ChaptersMenuOpensTheChooserForItsChapterAndOkSelects) {
         chooser.MinorButton->click();
         chooser.OKButton->click();
     });
-    form->cmdChap[15]->trigger();
+    ui->cmdChap[15]->trigger();
     EXPECT_EQ(seenChapter, 15);
     EXPECT_EQ(seenTitle, "Chapter Sixteen");
     EXPECT_EQ(ExerciseSelection.chapter, 15);
     EXPECT_EQ(ExerciseSelection.part, 2);
     EXPECT_EQ(ExerciseSelection.mode, 1);
-    EXPECT_EQ(form->ChordsLabel->text(), "French Augmented Sixth");
-    EXPECT_EQ(form->ModeLabel->text(), "Minor Mode");
+    EXPECT_EQ(ui->ChordsLabel->text(), "French Augmented Sixth");
+    EXPECT_EQ(ui->ModeLabel->text(), "Minor Mode");
     EXPECT_TRUE(exerciseChosen);
 }
 
 TEST_F(ChooseExFormTest, OpensCentredOnTheMainWindow) {
     form->move(100, 80);
-    ChooseExForm chooser(0, *form, form.get());
+    ChooseExForm chooser(0, *form, form);
     const QPoint mainCentre = form->frameGeometry().center();
     const QPoint ownCentre = chooser.frameGeometry().center();
     EXPECT_LE(std::abs(mainCentre.x() - ownCentre.x()), 1);

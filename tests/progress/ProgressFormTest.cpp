@@ -36,8 +36,9 @@ protected:
         ResetGlobals();
         BuildTables();
         progressFolder = folder.path();
+        reportModel = std::make_unique<CProgressReport>(prompts, dialog, clock);
         form = std::make_unique<ProgressForm>(
-            AppContext{prompts, clock, random, dialog, midiOut, folder.path()});
+            AppContext{prompts, clock, random, dialog, midiOut, folder.path()}, *reportModel);
         form->Report().SetLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         form->SetUserChooser(&chooser);
     }
@@ -85,6 +86,8 @@ protected:
     FakeCommonDialog dialog;
     FakeMidiOut midiOut;
     FakeUserChooser chooser;
+    // The window shows a report it does not own; the report outlives it.
+    std::unique_ptr<CProgressReport> reportModel;
     std::unique_ptr<ProgressForm> form;
 };
 
@@ -287,7 +290,7 @@ TEST_F(ProgressFormBesideMainWindowTest, DeleteSelectionAfterAScoreRecordedInAno
         grade->TotChords(10);
         report->RecordScore(grade);
     }
-    form->mnuShowReport->trigger();
+    ui->mnuShowReport->trigger();
     ProgressForm* window = form->progressForm();
     QListWidget* list = window->ScoresList;
     ASSERT_EQ(list->count(), 4);
@@ -298,11 +301,11 @@ TEST_F(ProgressFormBesideMainWindowTest, DeleteSelectionAfterAScoreRecordedInAno
     ASSERT_EQ(list->selectedItems().size(), 2);
 
     Select(0, 0, 0);
-    form->StartButton->click();
-    form->StartButton->click();
+    ui->StartButton->click();
+    ui->StartButton->click();
     AnswerRight();
     prompts.answers = {IPrompts::Result::Yes};
-    form->StopButton->click();
+    ui->StopButton->click();
     ASSERT_EQ(report->Scores(0).size(), 1u);
     const std::shared_ptr<CGrade> recorded = report->Scores(0).front();
 

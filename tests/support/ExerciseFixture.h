@@ -3,6 +3,7 @@
 // exercises by their buttons.
 
 #include "exercise/CExercise.h"
+#include "exercise/ExerciseFactory.h"
 #include "midi/CPlayer.h"
 #include "progress/CProgressReport.h"
 #include "support/MainFormFixture.h"
@@ -15,7 +16,7 @@ protected:
 
     void SetUp() override {
         MainFormFixture::SetUp();
-        report = form->Report();
+        report = root->Report();
         midi.sent.clear();
         clock.sleeps.clear();
         prompts.boxes.clear();
@@ -23,15 +24,15 @@ protected:
     }
 
     void Select(int chapter, int part, int mode) { SelectExercise(*form, chapter, part, mode); }
-    CExercise& Ex() { return *form->Exercise; }
+    CExercise& Ex() { return *root->Exercises()->Current(); }
     QPushButton* ButtonCaptioned(const QString& caption) {
-        for (QPushButton* b : form->AnsButton)
+        for (QPushButton* b : ui->AnsButton)
             if (!b->isHidden() && b->text() == caption)
                 return b;
         return nullptr;
     }
     QPushButton* WrongButton() {
-        for (QPushButton* b : form->AnsButton)
+        for (QPushButton* b : ui->AnsButton)
             if (!b->isHidden() && b->text() != Ex().CorrectAnswer())
                 return b;
         return nullptr;

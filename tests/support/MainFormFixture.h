@@ -1,6 +1,8 @@
 #pragma once
-// A main window built on fakes of every port and a repeatable random stream, with start-up already run.
+// The program built by its composition root on fakes of every port and a repeatable random stream, with
+// start-up already run.
 
+#include "app/AppRoot.h"
 #include "app/MainForm.h"
 #include "core/AppContext.h"
 #include "core/Globals.h"
@@ -8,6 +10,7 @@
 #include "support/FakeCommonDialog.h"
 #include "support/FakeMidiOut.h"
 #include "support/FakePrompts.h"
+#include "support/MainFormControls.h"
 #include "support/SeededRandom.h"
 
 #include <QTemporaryDir>
@@ -22,9 +25,11 @@ protected:
     SeededRandom random{7};
     FakeCommonDialog dialog;
     FakeMidiOut midi;
-    std::unique_ptr<MainForm> form;
+    std::unique_ptr<AppRoot> root;
+    MainForm* form = nullptr;
+    std::unique_ptr<MainFormControls> ui;
 
-    // Runs before the window is built: a test scripts the ports or the folder here.
+    // Runs before the program is built: a test scripts the ports or the folder here.
     virtual void BeforeStartup() {
         // A new student who gives no name: the run goes on without a report file.
         prompts.typed = {std::nullopt};
@@ -33,11 +38,15 @@ protected:
     void SetUp() override {
         ResetGlobals();
         BeforeStartup();
-        form = std::make_unique<MainForm>(AppContext{prompts, clock, random, dialog, midi, folder.path()});
-        form->Startup();
+        root = std::make_unique<AppRoot>(AppContext{prompts, clock, random, dialog, midi, folder.path()});
+        form = &root->Window();
+        ui = std::make_unique<MainFormControls>(*form);
+        root->Startup();
     }
     void TearDown() override {
-        form.reset();
+        ui.reset();
+        form = nullptr;
+        root.reset();
         ResetGlobals();
     }
 };

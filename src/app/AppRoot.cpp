@@ -1,0 +1,71 @@
+#include "app/AppRoot.h"
+
+#include "app/MainForm.h"
+#include "app/SplashForm.h"
+#include "core/Clock.h"
+#include "core/Globals.h"
+#include "core/Prompts.h"
+#include "exercise/ExerciseFactory.h"
+#include "midi/CPlayer.h"
+#include "progress/CProgressReport.h"
+#include "progress/ProgressForm.h"
+#include "widgets/WindowGeometry.h"
+
+#include <QDir>
+#include <QLabel>
+
+namespace {
+
+constexpr int kSplashShowLimitMs = 2000;
+
+} // namespace
+
+AppRoot::AppRoot(AppContext context) : ctx_(std::move(context)), window_(std::make_unique<MainForm>(ctx_)) {
+    window_->SetExitGuard([this] { return ConfirmExit(); });
+}
+
+AppRoot::~AppRoot() = default;
+
+void AppRoot::Startup() {
+    auto splash = std::make_unique<SplashForm>(nullptr);
+    CenterOnScreen(*splash);
+    splash->setEnabled(true);
+    splash->show();
+    // A window manager maps and exposes the splash a while after show(); the blocking second must not start
+    // before the picture is on screen, nor wait forever on a display that never shows it.
+    splash->WaitUntilOnScreen(kSplashShowLimitMs);
+    splash->SplashPic->repaint();
+    ctx_.clock.Sleep(1000);
+
+    window_->BeginStartup();
+    progressFolder = ctx_.programFolder;
+    customFolder = ctx_.programFolder;
+    window_->show();
+    exerciseChosen = false;
+    BuildTables();
+    player_ = std::make_unique<CPlayer>(ctx_.midiOut, ctx_.prompts,
+                                        QDir(ctx_.programFolder).filePath(QStringLiteral("MTemp.tdx")));
+    chordDuration = 1000;
+    splash->close();
+    splash.reset();
+    window_->FinishStartup();
+
+    report_ = std::make_unique<CProgressReport>(ctx_.prompts, ctx_.dialog, ctx_.clock);
+    exercises_ =
+        std::make_unique<ExerciseFactory>(*player_, ctx_.random, ctx_.clock, ctx_.prompts, report_.get());
+    auto* reportWindow = new ProgressForm(ctx_, *report_, window_.get());
+    window_->UseReport(*report_, *reportWindow);
+    window_->UseExercises(*exercises_);
+    reportWindow->Load();
+}
+
+bool AppRoot::ConfirmExit() {
+    const auto answer =
+        ctx_.prompts.MsgBox(QStringLiteral("Are you sure you want to exit?"), QStringLiteral("Exit Triadix"),
+                            IPrompts::Buttons::YesNo, IPrompts::Icon::Question);
+    if (answer != IPrompts::Result::Yes || (report_ && !report_->ConfirmSaveReport()))
+        return false;
+    // A running exercise is not stopped: its unrecorded score is not offered at exit.
+    player_.reset();
+    return true;
+}

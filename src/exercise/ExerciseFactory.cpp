@@ -1,0 +1,18 @@
+#include "exercise/ExerciseFactory.h"
+
+ExerciseFactory::ExerciseFactory(CPlayer& player, IRandom& random, IClock& clock, IPrompts& prompts,
+                                 CProgressReport* report)
+    : player_(player), random_(random), clock_(clock), prompts_(prompts), report_(report) {}
+
+CExercise& ExerciseFactory::Create(IMainView& view) {
+    current_ = std::make_unique<CExercise>(player_, view, random_, clock_, prompts_, report_);
+    return *current_;
+}
+
+void ExerciseFactory::End() {
+    if (current_) {
+        // Its score may be offered for recording under the selection it was earned in.
+        current_->StopExercise();
+        current_.reset();
+    }
+}

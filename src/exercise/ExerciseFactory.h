@@ -1,0 +1,28 @@
+#pragma once
+// Builds each exercise run from the player, the ports and the report, and keeps the current one alive, so
+// that the window the exercise draws on owns no model.
+
+#include "exercise/CExercise.h"
+
+#include <memory>
+
+class ExerciseFactory {
+public:
+    // `report` receives recorded grades; without one nothing is offered for recording.
+    ExerciseFactory(CPlayer& player, IRandom& random, IClock& clock, IPrompts& prompts,
+                    CProgressReport* report);
+
+    // Replaces the current exercise by a new one drawing on `view`.
+    CExercise& Create(IMainView& view);
+    // Stops the current exercise, which may offer its score for recording, and releases it.
+    void End();
+    CExercise* Current() const { return current_.get(); }
+
+private:
+    CPlayer& player_;
+    IRandom& random_;
+    IClock& clock_;
+    IPrompts& prompts_;
+    CProgressReport* report_;
+    std::unique_ptr<CExercise> current_;
+};
