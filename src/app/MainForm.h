@@ -37,8 +37,8 @@ public:
     std::unique_ptr<CPlayer> thePlayer;
     // The current exercise; none until the first selection.
     std::unique_ptr<CExercise> Exercise;
-    std::uint32_t mainBgColor = 0xC00000;
-    std::uint32_t mainTextColor = 0xFFFFC0;
+    std::uint32_t mainBgColor = kDefaultBackColor;
+    std::uint32_t mainTextColor = kDefaultTextColor;
     int whichAnsButton = 1;
     int stuAnsButton = 1;
 
@@ -134,8 +134,6 @@ public:
 
     // Presses answer button `number` (1-12) when it is shown, as its function key does.
     bool PressAnswerKey(int number);
-
-    static QColor ToQColor(std::uint32_t bgr);
 
     // Event handlers of the exercise controls.
     void StartButtonClick();

@@ -42,8 +42,6 @@ public:
     int curChap = 0;
     bool IsDirty = false;
     QString fileName;
-    int printChapter = 0;
-    bool doPrint = false;
     QString progressPath; // ends in a separator
 
     // Grows with every change of the grades or of the chapter on show made through the report, so a view
@@ -86,7 +84,8 @@ public:
     void ChooseUserName();
     void InformFutureProgress();
 
-    // Sorting the list of curChap: 1 by date, anything else by part.
+    // Sorting the list of curChap: kSortByDate by date, any other key by part.
+    enum SortType : int { kSortByDate = 1, kSortByPart = 2 };
     void SortReport(int sortType);
     void QSort(int theKey, GradeList& theSc, int theL, int theR);
     void ExchangeGrades(GradeList& theSc, int aIndex, int bIndex);

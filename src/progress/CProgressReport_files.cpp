@@ -1,6 +1,7 @@
 // Reading and writing report files, and the file commands around them.
 
 #include "core/CommonDialog.h"
+#include "core/FileErrors.h"
 #include "core/Prompts.h"
 #include "progress/CProgressReport.h"
 #include "progress/ReportFileSystem.h"
@@ -13,8 +14,6 @@ namespace {
 const QString kReportDefaultExt = QStringLiteral("*.tdp");
 const QString kReportFilter = QStringLiteral("Progress Reports (*.tdp)|*.tdp");
 const QString kReportSuffix = QStringLiteral(".tdp");
-// The classic "Subscript out of range": a record names a chapter the curriculum does not have.
-constexpr int kSubscriptOutOfRange = 9;
 
 // The student's name is the file's name without its ".tdp".
 QString StudentOf(const QString& fileTitle) {
@@ -110,7 +109,7 @@ bool CProgressReport::ReadReport() {
         return !outOfRange;
     });
     if (outOfRange)
-        error = kSubscriptOutOfRange;
+        error = ClassicError::SubscriptOutOfRange;
     if (error != 0) {
         ReportFileError(prompts_, error);
         // The file holds grades this report does not: saving the report back under the same name would
