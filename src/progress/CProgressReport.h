@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -96,6 +97,8 @@ private:
     // The report files of progressPath as (student name, file name) pairs; false when the folder cannot be
     // read.
     bool ListStudents(QStringList& names, QStringList& files, int* error = nullptr);
+    // Shows the file dialog (`show`) set up for report files; true when a name was confirmed.
+    bool AskReportFile(std::uint32_t flags, int (CommonDialog::*show)());
     void SetFileFromDialog();
     void Changed();
 

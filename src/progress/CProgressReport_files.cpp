@@ -31,19 +31,21 @@ void CProgressReport::SetFileFromDialog() {
     progressPath = fileName.left(fileName.size() - title.size());
 }
 
-bool CProgressReport::OpenReport() {
-    dialog_.FileName.clear();
+bool CProgressReport::AskReportFile(std::uint32_t flags, int (CommonDialog::*show)()) {
     dialog_.DefaultExt = kReportDefaultExt;
     dialog_.Filter = kReportFilter;
     dialog_.InitDir = progressPath;
-    dialog_.Flags = CommonDialog::kHideReadOnly;
+    dialog_.Flags = flags;
     dialog_.CancelError = true;
-    const int outcome = dialog_.ShowOpen();
-    if (outcome == CommonDialog::kInvalidFileName) {
+    const int outcome = (dialog_.*show)();
+    if (outcome == CommonDialog::kInvalidFileName)
         ReportInvalidFileName(prompts_);
-        return false;
-    }
-    if (outcome != CommonDialog::kConfirmed)
+    return outcome == CommonDialog::kConfirmed;
+}
+
+bool CProgressReport::OpenReport() {
+    dialog_.FileName.clear();
+    if (!AskReportFile(CommonDialog::kHideReadOnly, &CommonDialog::ShowOpen))
         return false;
     if (!ConfirmReportOverwrite())
         return false;
@@ -60,17 +62,7 @@ bool CProgressReport::SaveReport() {
 
 bool CProgressReport::SaveReportAs() {
     dialog_.FileName = userName_;
-    dialog_.DefaultExt = kReportDefaultExt;
-    dialog_.Filter = kReportFilter;
-    dialog_.InitDir = progressPath;
-    dialog_.Flags = CommonDialog::kHideReadOnly | CommonDialog::kOverwritePrompt;
-    dialog_.CancelError = true;
-    const int outcome = dialog_.ShowSave();
-    if (outcome == CommonDialog::kInvalidFileName) {
-        ReportInvalidFileName(prompts_);
-        return false;
-    }
-    if (outcome != CommonDialog::kConfirmed)
+    if (!AskReportFile(CommonDialog::kHideReadOnly | CommonDialog::kOverwritePrompt, &CommonDialog::ShowSave))
         return false;
     if (dialog_.FileName.isEmpty())
         return false;
