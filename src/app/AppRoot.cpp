@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kSplashShowLimitMs = 2000;
+constexpr int kSplashMs = 1000;
 
 } // namespace
 
@@ -35,7 +36,7 @@ void AppRoot::Startup() {
     // before the picture is on screen, nor wait forever on a display that never shows it.
     splash->WaitUntilOnScreen(kSplashShowLimitMs);
     splash->SplashPic->repaint();
-    ctx_.clock.Sleep(1000);
+    ctx_.clock.Sleep(kSplashMs);
 
     window_->BeginStartup();
     progressFolder = ctx_.programFolder;
@@ -45,7 +46,7 @@ void AppRoot::Startup() {
     BuildTables();
     player_ = std::make_unique<CPlayer>(ctx_.midiOut, ctx_.prompts,
                                         QDir(ctx_.programFolder).filePath(QStringLiteral("MTemp.tdx")));
-    chordDuration = 1000;
+    chordDuration = kDefaultChordDuration;
     splash->close();
     splash.reset();
     window_->FinishStartup();

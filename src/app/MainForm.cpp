@@ -8,6 +8,7 @@
 #include "exercise/ExerciseFactory.h"
 #include "progress/CProgressReport.h"
 #include "progress/ProgressForm.h"
+#include "widgets/BgrColor.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QApplication>
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kAnswerLefts[2] = {360, 1560};
 constexpr int kAnswerTops[6] = {480, 1080, 1680, 2280, 2880, 3480};
-constexpr std::uint32_t kDefaultBg = 0xC00000;
 constexpr std::uint32_t kWrongRed = 0x0000FF;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect rect, Qt::Alignment align,
@@ -44,10 +44,6 @@ QAction* Named(QAction* action, const char* name) {
 }
 
 } // namespace
-
-QColor MainForm::ToQColor(std::uint32_t bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
 
 MainForm::MainForm(AppContext context, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -158,12 +154,12 @@ void MainForm::BuildControls() {
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     // The chord list spans the bar under the other two.
     ChordsLabel = MakeLabel(Picture1, "ChordsLabel", QStringLiteral("I, V, V7"),
-                            TwipsRect(120, 120, 7215, 255), center, 8.25, false);
+                            TwipsRect(120, 120, 7215, 255), center, kClassicDialogPoints, false);
     // Wide enough for "Chapter Fourteen Part Three"; the chord list's centred text never reaches it.
     ChapLabel = MakeLabel(Picture1, "ChapLabel", QStringLiteral("Chap. 1 Part 1"),
-                          TwipsRect(120, 120, 2535, 255), left, 8.25, false);
+                          TwipsRect(120, 120, 2535, 255), left, kClassicDialogPoints, false);
     ModeLabel = MakeLabel(Picture1, "ModeLabel", QStringLiteral("Major Mode"),
-                          TwipsRect(5280, 120, 1935, 255), Qt::AlignRight, 8.25, false);
+                          TwipsRect(5280, 120, 1935, 255), Qt::AlignRight, kClassicDialogPoints, false);
     ChapLabel->hide();
     ChordsLabel->hide();
     ModeLabel->hide();
@@ -249,8 +245,8 @@ void MainForm::BeginStartup() {
     HideAllLabels();
     StartButton->hide();
     CenterOnScreen(*this);
-    mainBgColor = kDefaultBg;
-    mainTextColor = 0xFFFFC0;
+    mainBgColor = kDefaultBackColor;
+    mainTextColor = kDefaultTextColor;
     ApplyDisplayColors();
 }
 
@@ -377,7 +373,7 @@ void MainForm::ShowRightWrongLabel(bool theType) {
         RightWrongLabel->setText(RightWrongLabelText(true));
     } else {
         // Red reads well only on the default dark blue; elsewhere the label keeps its colour.
-        if (mainBgColor == kDefaultBg)
+        if (mainBgColor == kDefaultBackColor)
             SetLabelColor(RightWrongLabel, kWrongRed);
         RightWrongLabel->setText(RightWrongLabelText(false));
     }
@@ -489,13 +485,13 @@ void MainForm::ShowExerciseChooser(int chapter) {
 
 void MainForm::SetLabelColor(QLabel* label, std::uint32_t bgr) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(bgr));
+    palette.setColor(QPalette::WindowText, ColorFromBgr(bgr));
     label->setPalette(palette);
 }
 
 void MainForm::ApplyDisplayColors() {
     QPalette palette = DisplayArea->palette();
-    palette.setColor(QPalette::Window, ToQColor(mainBgColor));
+    palette.setColor(QPalette::Window, ColorFromBgr(mainBgColor));
     DisplayArea->setPalette(palette);
     for (QLabel* label :
          {KeyLabel, ChordLabel, ScoreLabel, YourAnswerLabel, CorrectAnswerLabel, RightWrongLabel})

@@ -42,8 +42,8 @@ public:
     // Asked when the window is being closed; true lets the program end.
     void SetExitGuard(std::function<bool()> guard) { exitGuard_ = std::move(guard); }
 
-    std::uint32_t mainBgColor = 0xC00000;
-    std::uint32_t mainTextColor = 0xFFFFC0;
+    std::uint32_t mainBgColor = kDefaultBackColor;
+    std::uint32_t mainTextColor = kDefaultTextColor;
     int whichAnsButton = 1;
     int stuAnsButton = 1;
 
@@ -95,8 +95,6 @@ public:
 
     // Presses answer button `number` (1-12) when it is shown, as its function key does.
     bool PressAnswerKey(int number);
-
-    static QColor ToQColor(std::uint32_t bgr);
 
     // Event handlers of the exercise controls.
     void StartButtonClick();

@@ -1,5 +1,7 @@
 #include "app/QtCommonDialog.h"
 
+#include "widgets/BgrColor.h"
+
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -101,12 +103,10 @@ CommonDialog::FileChoice QtCommonDialog::RunSave() {
 }
 
 bool QtCommonDialog::RunColor() {
-    const QColor initial(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
-    const QColor chosen = QColorDialog::getColor(initial, parent_);
+    const QColor chosen = QColorDialog::getColor(ColorFromBgr(Color), parent_);
     if (!chosen.isValid())
         return false;
-    Color = static_cast<std::uint32_t>(chosen.red()) | (static_cast<std::uint32_t>(chosen.green()) << 8) |
-            (static_cast<std::uint32_t>(chosen.blue()) << 16);
+    Color = BgrFromColor(chosen);
     return true;
 }
 

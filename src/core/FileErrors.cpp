@@ -8,48 +8,48 @@ int ClassicFileError(int errnoValue, const QString& path) {
     switch (errnoValue) {
     case ENOENT:
         if (!path.isEmpty() && !QFileInfo(path).absoluteDir().exists())
-            return 76;
-        return 53;
+            return ClassicError::PathNotFound;
+        return ClassicError::FileNotFound;
     case ENOTDIR:
-        return 76;
+        return ClassicError::PathNotFound;
     case EACCES:
     case EPERM:
     case EROFS:
-        return 70;
+        return ClassicError::PermissionDenied;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return 61;
+        return ClassicError::DiskFull;
     case EMFILE:
     case ENFILE:
-        return 67;
+        return ClassicError::TooManyFiles;
     case EIO:
-        return 57;
+        return ClassicError::DeviceIOError;
     case EEXIST:
-        return 58;
+        return ClassicError::FileAlreadyExists;
     case EBUSY:
     case ETXTBSY:
-        return 55;
+        return ClassicError::FileAlreadyOpen;
     case ENXIO:
     case ENODEV:
-        return 68;
+        return ClassicError::DeviceUnavailable;
     case EAGAIN:
 #ifdef ENOMEDIUM
     case ENOMEDIUM: // a removable drive without its disk
 #endif
-        return 71;
+        return ClassicError::DeviceNotReady;
     case ENAMETOOLONG:
     case EINVAL:
     case ELOOP: // also a symbolic link where a plain file must be
     case EISDIR:
-        return 75;
+        return ClassicError::PathFileError;
     case EBADF:
-        return 54;
+        return ClassicError::BadFileMode;
     default:
         // Reported under its own number, which shows without a text, unless that number would read as one of
         // the classic errors.
-        if (errnoValue >= 53 && errnoValue <= 76)
-            return 57;
+        if (errnoValue >= ClassicError::FileNotFound && errnoValue <= ClassicError::PathNotFound)
+            return ClassicError::DeviceIOError;
         return errnoValue;
     }
 }
@@ -57,5 +57,5 @@ int ClassicFileError(int errnoValue, const QString& path) {
 int ClassicFileError(const std::error_code& error, const QString& path) {
     if (error.category() == std::generic_category() || error.category() == std::system_category())
         return ClassicFileError(error.value(), path);
-    return 57;
+    return ClassicError::DeviceIOError;
 }

@@ -2,13 +2,14 @@
 #include "core/Curriculum.h"
 #include "core/ExerciseHost.h"
 
+#include "core/FileErrors.h"
 #include "core/Prompts.h"
 
 #include <stdexcept>
 #include <string>
 
 ExerciseSelectionRecord ExerciseSelection;
-int chordDuration = 1000;
+int chordDuration = kDefaultChordDuration;
 QString progressFolder;
 QString customFolder;
 bool exerciseChosen = false;
@@ -48,10 +49,18 @@ struct ErrorText {
 };
 
 constexpr ErrorText kFileErrorTexts[] = {
-    {53, "File Not Found"},   {54, "Bad File Mode"},       {55, "File Already Open"},
-    {57, "Device I/O Error"}, {58, "File Already Exists"}, {61, "Disk Full"},
-    {67, "Too Many Files"},   {68, "Device Unavailable"},  {70, "Permission Denied"},
-    {71, "Device Not Ready"}, {75, "Path/File Error"},     {76, "Path Not Found"},
+    {ClassicError::FileNotFound, "File Not Found"},
+    {ClassicError::BadFileMode, "Bad File Mode"},
+    {ClassicError::FileAlreadyOpen, "File Already Open"},
+    {ClassicError::DeviceIOError, "Device I/O Error"},
+    {ClassicError::FileAlreadyExists, "File Already Exists"},
+    {ClassicError::DiskFull, "Disk Full"},
+    {ClassicError::TooManyFiles, "Too Many Files"},
+    {ClassicError::DeviceUnavailable, "Device Unavailable"},
+    {ClassicError::PermissionDenied, "Permission Denied"},
+    {ClassicError::DeviceNotReady, "Device Not Ready"},
+    {ClassicError::PathFileError, "Path/File Error"},
+    {ClassicError::PathNotFound, "Path Not Found"},
 };
 
 } // namespace
@@ -138,7 +147,7 @@ void BuildTables() {
 
 void ResetGlobals() {
     ExerciseSelection = {};
-    chordDuration = 1000;
+    chordDuration = kDefaultChordDuration;
     progressFolder.clear();
     customFolder.clear();
     exerciseChosen = false;

@@ -17,7 +17,11 @@ struct ExerciseSelectionRecord {
 };
 
 extern ExerciseSelectionRecord ExerciseSelection;
-extern int chordDuration;
+extern int chordDuration; // ms
+inline constexpr int kDefaultChordDuration = 1000;
+// The display area's colours (0x00BBGGRR) until the student picks others.
+inline constexpr std::uint32_t kDefaultBackColor = 0xC00000;
+inline constexpr std::uint32_t kDefaultTextColor = 0xFFFFC0;
 extern QString progressFolder;
 extern QString customFolder;
 extern bool exerciseChosen;

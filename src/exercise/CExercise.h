@@ -52,9 +52,7 @@ public:
     QString CorrectAnswer() const override { return correctAnswer_; }
     void SetCorrectAnswer(const QString& value) override { correctAnswer_ = value; }
     int TotalCorrect() const { return totalCorrect_; }
-    void TotalCorrect(int value) { totalCorrect_ = value; }
     int TotalChords() const override { return totalChords_; }
-    void TotalChords(int value) { totalChords_ = value; }
     // Answers judged in this run. The grade's count stops at what its 16-bit field holds; this one goes on,
     // so the score stays exact however long the run.
     int TotalAnswered() const { return totalAnswered_; }

@@ -37,18 +37,10 @@ ChooseExForm::ChooseExForm(int chapter, IExerciseHost& host, QWidget* mainWindow
     MinorButton->setObjectName(QStringLiteral("MinorButton"));
     MinorButton->setGeometry(TwipsRect(600 - 240, 2400 - 1800, 975, 255));
     MajorButton->setChecked(true);
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(TwipsRect(2400, 1680, 1095, 375));
-    OKButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setGeometry(TwipsRect(2400, 2160, 1095, 375));
-    CancelButton->setAutoDefault(false);
-    HelpButton = new QPushButton(QStringLiteral("Help"), this);
-    HelpButton->setObjectName(QStringLiteral("HelpButton"));
-    HelpButton->setGeometry(TwipsRect(2400, 2640, 1095, 375));
-    HelpButton->setAutoDefault(false);
+    OKButton = MakeDefaultButton(this, "OKButton", QStringLiteral("OK"), TwipsRect(2400, 1680, 1095, 375));
+    CancelButton =
+        MakeButton(this, "CancelButton", QStringLiteral("Cancel"), TwipsRect(2400, 2160, 1095, 375));
+    HelpButton = MakeButton(this, "HelpButton", QStringLiteral("Help"), TwipsRect(2400, 2640, 1095, 375));
 
     // Any change of mode refills the list, whether by mouse, keyboard or assistive technology; the button
     // being checked reports it, so the list is filled once per change.

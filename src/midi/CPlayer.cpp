@@ -58,12 +58,6 @@ void CPlayer::MidiOutClosePort() {
     port_.Close(hMidiOut);
 }
 
-void CPlayer::SendProgramChange(int theProgram) {
-    const std::uint32_t message =
-        0xC0u + static_cast<std::uint32_t>(midiChannelOut) + static_cast<std::uint32_t>(theProgram) * 0x100u;
-    port_.ShortMsg(hMidiOut, message);
-}
-
 bool CPlayer::AttemptMidiOutRepair() {
     // Only a plain file is the device file: anything else under its name (a FIFO would hold the open until a
     // writer came, for ever at start-up) counts as no file.

@@ -1,6 +1,6 @@
 #pragma once
-// The program's only way to make sound: owns the one MIDI output connection, packs note and program messages
-// and sends them.
+// The program's only way to make sound: owns the one MIDI output connection, packs note messages and sends
+// them.
 
 #include <QString>
 #include <cstdint>
@@ -17,7 +17,6 @@ public:
     CPlayer& operator=(const CPlayer&) = delete;
 
     int midiChannelOut = 0; // 0-15
-    int midiProgram = 0;    // 0-127, stored for the playback settings only
     std::int32_t hMidiOut = 0;
 
     std::uint32_t CreateMidiMessageOFF(int theNote) const;
@@ -25,12 +24,9 @@ public:
     void SendMidiOut(std::uint32_t theMessage);
     void MidiOutClosePort();
     std::uint32_t CreateMidiMessageON(int theNote) const;
-    void SendProgramChange(int theProgram);
     bool AttemptMidiOutRepair();
     void MidiOutFailure();
     void SaveMidiOutNum();
-
-    const QString& DeviceFile() const { return deviceFile_; }
 
     // The failure message: what failed, then the cause the output gave (none when it gave none).
     static QString FailureText(const QString& cause);

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -43,8 +44,6 @@ public:
     int curChap = 0;
     bool IsDirty = false;
     QString fileName;
-    int printChapter = 0;
-    bool doPrint = false;
     QString progressPath; // ends in a separator
 
     // Grows with every change of the grades or of the chapter on show made through the report, so a view
@@ -87,7 +86,8 @@ public:
     void ChooseUserName();
     void InformFutureProgress();
 
-    // Sorting the list of curChap: 1 by date, anything else by part.
+    // Sorting the list of curChap: kSortByDate by date, any other key by part.
+    enum SortType : int { kSortByDate = 1, kSortByPart = 2 };
     void SortReport(int sortType);
     void QSort(int theKey, GradeList& theSc, int theL, int theR);
     void ExchangeGrades(GradeList& theSc, int aIndex, int bIndex);
@@ -98,6 +98,8 @@ private:
     // The report files of progressPath as (student name, file name) pairs; false when the folder cannot be
     // read.
     bool ListStudents(QStringList& names, QStringList& files, int* error = nullptr);
+    // Shows the file dialog (`show`) set up for report files; true when a name was confirmed.
+    bool AskReportFile(std::uint32_t flags, int (CommonDialog::*show)());
     void SetFileFromDialog();
     void Changed();
 

@@ -1,6 +1,7 @@
 // Reading and writing report files, and the file commands around them.
 
 #include "core/CommonDialog.h"
+#include "core/FileErrors.h"
 #include "core/Prompts.h"
 #include "progress/CProgressReport.h"
 #include "progress/ReportFileSystem.h"
@@ -13,8 +14,6 @@ namespace {
 const QString kReportDefaultExt = QStringLiteral("*.tdp");
 const QString kReportFilter = QStringLiteral("Progress Reports (*.tdp)|*.tdp");
 const QString kReportSuffix = QStringLiteral(".tdp");
-// The classic "Subscript out of range": a record names a chapter the curriculum does not have.
-constexpr int kSubscriptOutOfRange = 9;
 
 // The student's name is the file's name without its ".tdp".
 QString StudentOf(const QString& fileTitle) {
@@ -32,19 +31,21 @@ void CProgressReport::SetFileFromDialog() {
     progressPath = fileName.left(fileName.size() - title.size());
 }
 
-bool CProgressReport::OpenReport() {
-    dialog_.FileName.clear();
+bool CProgressReport::AskReportFile(std::uint32_t flags, int (CommonDialog::*show)()) {
     dialog_.DefaultExt = kReportDefaultExt;
     dialog_.Filter = kReportFilter;
     dialog_.InitDir = progressPath;
-    dialog_.Flags = CommonDialog::kHideReadOnly;
+    dialog_.Flags = flags;
     dialog_.CancelError = true;
-    const int outcome = dialog_.ShowOpen();
-    if (outcome == CommonDialog::kInvalidFileName) {
+    const int outcome = (dialog_.*show)();
+    if (outcome == CommonDialog::kInvalidFileName)
         ReportInvalidFileName(prompts_);
-        return false;
-    }
-    if (outcome != CommonDialog::kConfirmed)
+    return outcome == CommonDialog::kConfirmed;
+}
+
+bool CProgressReport::OpenReport() {
+    dialog_.FileName.clear();
+    if (!AskReportFile(CommonDialog::kHideReadOnly, &CommonDialog::ShowOpen))
         return false;
     if (!ConfirmReportOverwrite())
         return false;
@@ -61,17 +62,7 @@ bool CProgressReport::SaveReport() {
 
 bool CProgressReport::SaveReportAs() {
     dialog_.FileName = userName_;
-    dialog_.DefaultExt = kReportDefaultExt;
-    dialog_.Filter = kReportFilter;
-    dialog_.InitDir = progressPath;
-    dialog_.Flags = CommonDialog::kHideReadOnly | CommonDialog::kOverwritePrompt;
-    dialog_.CancelError = true;
-    const int outcome = dialog_.ShowSave();
-    if (outcome == CommonDialog::kInvalidFileName) {
-        ReportInvalidFileName(prompts_);
-        return false;
-    }
-    if (outcome != CommonDialog::kConfirmed)
+    if (!AskReportFile(CommonDialog::kHideReadOnly | CommonDialog::kOverwritePrompt, &CommonDialog::ShowSave))
         return false;
     if (dialog_.FileName.isEmpty())
         return false;
@@ -110,7 +101,7 @@ bool CProgressReport::ReadReport() {
         return !outOfRange;
     });
     if (outOfRange)
-        error = kSubscriptOutOfRange;
+        error = ClassicError::SubscriptOutOfRange;
     if (error != 0) {
         ReportFileError(prompts_, error);
         // The file holds grades this report does not: saving the report back under the same name would

@@ -7,7 +7,8 @@
 namespace {
 
 double SortKey(int theKey, const CGrade& grade) {
-    return theKey == 1 ? grade.GradeDate() : static_cast<double>(grade.Exercise(1));
+    return theKey == CProgressReport::kSortByDate ? grade.GradeDate()
+                                                  : static_cast<double>(grade.Exercise(1));
 }
 
 // The middle position, an exact half going to the even neighbour.

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kDeviceNotReady = 71;
 const QChar kCR(13);
 
 } // namespace
@@ -58,7 +57,7 @@ int CProgressReport::ReadProgressDirectory() {
     QStringList names, files;
     int error = 0;
     if (!ListStudents(names, files, &error)) {
-        if (error != kDeviceNotReady)
+        if (error != ClassicError::DeviceNotReady)
             ReportFileError(prompts_, error);
         return -1;
     }

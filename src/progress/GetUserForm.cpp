@@ -1,11 +1,11 @@
 #include "progress/GetUserForm.h"
 
+#include "core/NameOrder.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <algorithm>
 
 GetUserForm::GetUserForm(const QStringList& names, QWidget* parent)
     : QDialog(parent,
@@ -14,7 +14,7 @@ GetUserForm::GetUserForm(const QStringList& names, QWidget* parent)
     setWindowTitle(QStringLiteral("Triadix Progress Reports"));
     setFixedSize(TwipsToPixels(5235), TwipsToPixels(2625));
     QFont font = this->font();
-    font.setPointSizeF(8.25);
+    font.setPointSizeF(kClassicDialogPoints);
     setFont(font);
 
     Label1 = new QLabel(
@@ -33,26 +33,16 @@ GetUserForm::GetUserForm(const QStringList& names, QWidget* parent)
     ReportList->setSelectionMode(QAbstractItemView::SingleSelection);
     ReportList->setGeometry(TwipsRect(360, 720, 3375, 1620));
     QStringList sorted = names;
-    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    SortNamesIgnoringCase(sorted);
     ReportList->addItems(sorted);
     ReportList->setCurrentRow(-1);
     ReportList->clearSelection();
 
-    OpenButton = new QPushButton(QStringLiteral("Open"), this);
-    OpenButton->setObjectName(QStringLiteral("OpenButton"));
-    OpenButton->setGeometry(TwipsRect(3840, 720, 1215, 495));
-    OpenButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setGeometry(TwipsRect(3840, 1320, 1215, 495));
-    CancelButton->setAutoDefault(false);
-    HelpButton = new QPushButton(QStringLiteral("Help"), this);
-    HelpButton->setObjectName(QStringLiteral("HelpButton"));
-    HelpButton->setGeometry(TwipsRect(3840, 1920, 1215, 495));
-    HelpButton->setAutoDefault(false);
+    OpenButton =
+        MakeDefaultButton(this, "OpenButton", QStringLiteral("Open"), TwipsRect(3840, 720, 1215, 495));
+    CancelButton =
+        MakeButton(this, "CancelButton", QStringLiteral("Cancel"), TwipsRect(3840, 1320, 1215, 495));
+    HelpButton = MakeButton(this, "HelpButton", QStringLiteral("Help"), TwipsRect(3840, 1920, 1215, 495));
 
     connect(OpenButton, &QPushButton::clicked, this, &GetUserForm::OpenButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -50,7 +50,7 @@ ProgressForm::ProgressForm(AppContext context, CProgressReport& report, QWidget*
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(TwipsToPixels(7245), TwipsToPixels(4620));
     QFont font = this->font();
-    font.setPointSizeF(8.25);
+    font.setPointSizeF(kClassicDialogPoints);
     setFont(font);
 
     // The date gets the room its longest long form needs ("Wednesday, 13 September 2000").
@@ -93,8 +93,10 @@ ProgressForm::ProgressForm(AppContext context, CProgressReport& report, QWidget*
 
     connect(ChapCombo, &QComboBox::currentIndexChanged, this, &ProgressForm::ChapCombo_Click);
     connect(ScoresList, &QListWidget::itemSelectionChanged, this, &ProgressForm::AdjustFormButtons);
-    connect(ByDateBtn, &QPushButton::clicked, this, [this] { SortButton_Click(1); });
-    connect(ByTypeBtn, &QPushButton::clicked, this, [this] { SortButton_Click(2); });
+    connect(ByDateBtn, &QPushButton::clicked, this,
+            [this] { SortButton_Click(CProgressReport::kSortByDate); });
+    connect(ByTypeBtn, &QPushButton::clicked, this,
+            [this] { SortButton_Click(CProgressReport::kSortByPart); });
     connect(ClearAllBtn, &QPushButton::clicked, this, &ProgressForm::ClearAllBtn_Click);
     connect(ClearSelButton, &QPushButton::clicked, this, &ProgressForm::ClearSelButton_Click);
     connect(SaveBtn, &QPushButton::clicked, this, [this] {

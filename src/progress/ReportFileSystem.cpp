@@ -1,11 +1,11 @@
 #include "progress/ReportFileSystem.h"
 
 #include "core/FileErrors.h"
+#include "core/NameOrder.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
@@ -134,10 +134,7 @@ std::error_code ReportFileSystem::ListReports(const QString& folder, QStringList
     }
     if (error)
         return error;
-    std::sort(fileNames.begin(), fileNames.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    SortNamesIgnoringCase(fileNames);
     return {};
 }
 

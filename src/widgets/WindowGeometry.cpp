@@ -7,7 +7,7 @@
 
 void UseClassicDialogFont() {
     QFont font = QApplication::font();
-    font.setPointSizeF(8.25);
+    font.setPointSizeF(kClassicDialogPoints);
     QApplication::setFont(font);
 }
 
@@ -33,5 +33,13 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(rect);
     button->setAutoDefault(false);
+    return button;
+}
+
+QPushButton* MakeDefaultButton(QWidget* parent, const char* name, const QString& text, QRect rect) {
+    QPushButton* button = MakeButton(parent, name, text, rect);
+    // In a dialog a default button is also an auto-default one, as Qt makes every dialog button.
+    button->setAutoDefault(true);
+    button->setDefault(true);
     return button;
 }

@@ -16,8 +16,9 @@ inline QRect TwipsRect(int left, int top, int width, int height) {
     return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
 }
 
-// Makes the application font the classic 8.25-point dialog font the layout is measured for; larger
-// defaults clip the captions.
+// The point size of the classic dialog font the layout is measured for; larger defaults clip the captions.
+inline constexpr qreal kClassicDialogPoints = 8.25;
+// Makes the application font the classic dialog font.
 void UseClassicDialogFont();
 
 // Places a window in the middle of the screen it is on (or the primary screen).
@@ -28,3 +29,5 @@ void CenterOnWindow(QWidget& window, const QWidget& over);
 // A command button at a place of its window, named for the code that finds it; Enter is left to the window's
 // default button.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect rect);
+// The same, as the button Enter presses.
+QPushButton* MakeDefaultButton(QWidget* parent, const char* name, const QString& text, QRect rect);

@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(CPlayerTest, PacksNoteAndProgramMessages) {
+TEST_F(CPlayerTest, PacksNoteMessages) {
     CPlayer player(port, prompts, deviceFile());
     struct Case {
         int channel, value;
@@ -57,17 +57,6 @@ TEST_F(CPlayerTest, PacksNoteAndProgramMessages) {
             c.on ? player.CreateMidiMessageON(c.value) : player.CreateMidiMessageOFF(c.value);
         EXPECT_EQ(Bytes(message), c.bytes) << c.channel << " " << c.value;
     }
-
-    const Case programs[] = {{3, 0, true, {0xC3, 0x00, 0x00}}, {0, 127, true, {0xC0, 0x7F, 0x00}}};
-    for (const Case& c : programs) {
-        player.midiChannelOut = c.channel;
-        port.sent.clear();
-        player.SendProgramChange(c.value);
-        ASSERT_EQ(port.sent.size(), 1u);
-        EXPECT_EQ(Bytes(port.sent[0].message), c.bytes);
-        EXPECT_EQ(port.sent[0].handle, 96);
-    }
-    EXPECT_EQ(player.midiProgram, 0) << "a program change is not the stored program";
 }
 
 TEST_F(CPlayerTest, PackedMessagesKeepTheChannelTheyWereMadeWith) {

@@ -155,7 +155,7 @@ TEST_F(CProgressReportTest, EveryChangeOfGradesOrChapterTellsTheViewAndMovesTheR
     } cases[] = {
         {"record", [this](CProgressReport& r) { r.RecordScore(Grade(4, 0, 0, 40)); }},
         {"delete", [](CProgressReport& r) { r.DeleteGrade(1); }},
-        {"sort", [](CProgressReport& r) { r.SortReport(2); }},
+        {"sort", [](CProgressReport& r) { r.SortReport(CProgressReport::kSortByPart); }},
         {"clear", [](CProgressReport& r) { r.ClearReport(); }},
     };
     report->RecordScore(Grade(4, 1, 0, 20));
@@ -197,7 +197,7 @@ TEST_F(CProgressReportSortTest, ByPartPutsPartsInAscendingOrderAndMarksTheReport
         report->RecordScore(Grade(6, part, 0, 10 * part));
     const CProgressReport::GradeList before = report->Scores(6);
     report->IsDirty = false;
-    report->SortReport(2);
+    report->SortReport(CProgressReport::kSortByPart);
     EXPECT_EQ(Parts(6), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(Scores(6), (std::vector<int>{0, 10, 20, 30})); // the whole grade moves with its part
     EXPECT_EQ(report->Scores(6), before);                    // values move, the objects stay where they were
@@ -210,16 +210,16 @@ TEST_F(CProgressReportSortTest, ByDatePutsEarlierDatesFirstEveryTime) {
     report->RecordScore(Grade(1, 0, 0, 1, 10, QDate(2005, 3, 1)));
     report->RecordScore(Grade(1, 0, 0, 2, 10, QDate(2005, 3, 2)));
     report->curChap = 1;
-    report->SortReport(1);
+    report->SortReport(CProgressReport::kSortByDate);
     EXPECT_EQ(Scores(1), (std::vector<int>{1, 2, 3}));
-    report->SortReport(1);
+    report->SortReport(CProgressReport::kSortByDate);
     EXPECT_EQ(Scores(1), (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(CProgressReportSortTest, EqualKeysComeOutAsThePartitioningLeavesThem) {
     for (int score : {1, 2, 3})
         report->RecordScore(Grade(0, 0, 0, score));
-    report->SortReport(1);
+    report->SortReport(CProgressReport::kSortByDate);
     EXPECT_EQ(Scores(0), (std::vector<int>{3, 2, 1}));
 }
 

@@ -425,6 +425,24 @@ TEST_F(CProgressReportFilesTest, AnInvalidNameInTheSaveDialogIsReported) {
     EXPECT_TRUE(report->fileName.isEmpty());
 }
 
+TEST_F(CProgressReportFilesTest, TheOpenDialogAsksForAReportAndAnInvalidNameIsReported) {
+    report->UserName(QStringLiteral("Finn"));
+    report->RecordScore(Grade(0));
+    dialog.choices.push_back({true, PathOf(QStringLiteral("Fi*nn.tdp"))});
+    EXPECT_FALSE(report->OpenReport());
+    EXPECT_EQ(dialog.opens, 1);
+    EXPECT_TRUE(dialog.seenFileName.isEmpty());
+    EXPECT_EQ(dialog.seenDefaultExt, "*.tdp");
+    EXPECT_EQ(dialog.seenFilter, "Progress Reports (*.tdp)|*.tdp");
+    EXPECT_EQ(dialog.seenInitDir, report->progressPath);
+    EXPECT_EQ(dialog.seenFlags, 4u);
+    EXPECT_TRUE(dialog.CancelError);
+    ASSERT_EQ(prompts.boxes.size(), 1u) << "nothing is asked about the grades";
+    EXPECT_EQ(prompts.boxes[0].title, "Invalid File Name");
+    EXPECT_EQ(report->UserName(), "Finn");
+    EXPECT_EQ(report->Scores(0).size(), 1u);
+}
+
 TEST_F(CProgressReportFilesTest, OpenReportAsksAboutCurrentGradesAfterTheFileWasChosen) {
     const QString path = PathOf(QStringLiteral("Gus.tdp"));
     WriteFile(path, Record(8, 0, 0, 0, 77, 7));

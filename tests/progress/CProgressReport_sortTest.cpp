@@ -115,7 +115,8 @@ TEST_F(CProgressReportSortOrderTest, AMiddleKillerSortsByDateOnASmallStack) {
     // One frame per grade, as the sort once took on this list, needs several times this stack; a sort whose
     // depth grows with the logarithm of the length needs a sliver of it. A fixed stack makes the outcome the
     // same whatever the shell's limit is.
-    std::unique_ptr<QThread> sorter(QThread::create([this] { report->SortReport(1); }));
+    std::unique_ptr<QThread> sorter(
+        QThread::create([this] { report->SortReport(CProgressReport::kSortByDate); }));
     sorter->setStackSize(256 * 1024);
     sorter->start();
     ASSERT_TRUE(sorter->wait());
