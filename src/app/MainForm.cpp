@@ -381,25 +381,10 @@ void MainForm::ShowRightWrongLabel(bool theType) {
 }
 
 void MainForm::SetButtonVisible(Button button, bool visible) {
-    QPushButton* target = nullptr;
-    switch (button) {
-    case Button::Start:
-        target = StartButton;
-        break;
-    case Button::Stop:
-        target = StopButton;
-        break;
-    case Button::PlayTonic:
-        target = PlayTonicButton;
-        break;
-    case Button::RepeatChord:
-        target = RepeatChordButton;
-        break;
-    case Button::PlayAnswer:
-        target = PlayAnswerButton;
-        break;
-    }
-    target->setVisible(visible);
+    // In the order of IMainView::Button.
+    QPushButton* const buttons[] = {StartButton, StopButton, PlayTonicButton, RepeatChordButton,
+                                    PlayAnswerButton};
+    buttons[static_cast<int>(button)]->setVisible(visible);
 }
 
 void MainForm::SetStartCaption(const QString& caption) {
