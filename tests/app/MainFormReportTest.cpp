@@ -12,12 +12,7 @@ namespace {
 class MainFormReportTest : public ExerciseFixture {
 protected:
     void RecordOneGrade() {
-        Select(0, 0, 0);
-        ui->StartButton->click();
-        ui->StartButton->click();
-        AnswerRight();
-        prompts.answers = {IPrompts::Result::Yes};
-        ui->StopButton->click();
+        ExerciseFixture::RecordOneGrade();
         prompts.boxes.clear();
     }
     bool SaveEnabled() {

@@ -300,12 +300,7 @@ TEST_F(ProgressFormBesideMainWindowTest, DeleteSelectionAfterAScoreRecordedInAno
                       list->visualItemRect(list->item(2)).center());
     ASSERT_EQ(list->selectedItems().size(), 2);
 
-    Select(0, 0, 0);
-    ui->StartButton->click();
-    ui->StartButton->click();
-    AnswerRight();
-    prompts.answers = {IPrompts::Result::Yes};
-    ui->StopButton->click();
+    RecordOneGrade();
     ASSERT_EQ(report->Scores(0).size(), 1u);
     const std::shared_ptr<CGrade> recorded = report->Scores(0).front();
 

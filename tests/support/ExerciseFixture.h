@@ -39,6 +39,15 @@ protected:
     }
     void AnswerRight() { ButtonCaptioned(Ex().CorrectAnswer())->click(); }
     void AnswerWrong() { WrongButton()->click(); }
+    // A run of Chapter One, Part One, major with one right answer, stopped and recorded.
+    void RecordOneGrade() {
+        Select(0, 0, 0);
+        ui->StartButton->click();
+        ui->StartButton->click();
+        AnswerRight();
+        prompts.answers = {IPrompts::Result::Yes};
+        ui->StopButton->click();
+    }
     std::vector<std::uint32_t> Sent() const { return midi.Messages(); }
     static std::vector<std::uint32_t> NoteOns(const std::vector<int>& notes, int channel = 0) {
         std::vector<std::uint32_t> out;
