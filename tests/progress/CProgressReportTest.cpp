@@ -176,21 +176,7 @@ TEST_F(CProgressReportTest, EveryChangeOfGradesOrChapterTellsTheViewAndMovesTheR
 
 // Sorting
 
-class CProgressReportSortTest : public ProgressFixture {
-protected:
-    std::vector<int> Parts(int chapter) const {
-        std::vector<int> parts;
-        for (const auto& g : report->Scores(chapter))
-            parts.push_back(g->Exercise(1));
-        return parts;
-    }
-    std::vector<int> Scores(int chapter) const {
-        std::vector<int> scores;
-        for (const auto& g : report->Scores(chapter))
-            scores.push_back(g->Score());
-        return scores;
-    }
-};
+class CProgressReportSortTest : public ProgressFixture {};
 
 TEST_F(CProgressReportSortTest, ByPartPutsPartsInAscendingOrderAndMarksTheReportChanged) {
     for (int part : {2, 0, 3, 1})

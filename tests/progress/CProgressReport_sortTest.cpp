@@ -71,13 +71,6 @@ std::vector<int> MiddleKiller(int n) {
 class CProgressReportSortOrderTest : public ProgressFixture {
 protected:
     const QDate firstDay{2004, 1, 1};
-
-    std::vector<int> Ids(int chapter) const {
-        std::vector<int> ids;
-        for (const auto& g : report->Scores(chapter))
-            ids.push_back(g->Score());
-        return ids;
-    }
 };
 
 TEST_F(CProgressReportSortOrderTest, GivesTheRecursiveSortsOrderOnRandomListsWithManyEqualKeys) {
@@ -101,7 +94,7 @@ TEST_F(CProgressReportSortOrderTest, GivesTheRecursiveSortsOrderOnRandomListsWit
                 expectedIds.push_back(k.id);
 
             report->SortReport(theKey);
-            ASSERT_EQ(Ids(0), expectedIds) << "key " << theKey << ", round " << round;
+            ASSERT_EQ(Scores(0), expectedIds) << "key " << theKey << ", round " << round;
         }
     }
 }

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
@@ -96,6 +97,20 @@ protected:
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    // The scores and the part indices of a chapter's grades, in list order.
+    std::vector<int> Scores(int chapter) const {
+        std::vector<int> scores;
+        for (const auto& g : report->Scores(chapter))
+            scores.push_back(g->Score());
+        return scores;
+    }
+    std::vector<int> Parts(int chapter) const {
+        std::vector<int> parts;
+        for (const auto& g : report->Scores(chapter))
+            parts.push_back(g->Exercise(1));
+        return parts;
     }
 
     QTemporaryDir folder;
