@@ -74,8 +74,7 @@ std::unique_ptr<QFileDialog> QtCommonDialog::MakeFileDialog(bool saving) const {
     }
     if (!filters.isEmpty())
         dialog->setNameFilters(filters);
-    QString suffix = DefaultExt;
-    suffix.remove(QLatin1Char('*')).remove(QLatin1Char('.'));
+    const QString suffix = BareExtension(DefaultExt);
     if (!suffix.isEmpty())
         dialog->setDefaultSuffix(suffix);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, !(Flags & kOverwritePrompt));

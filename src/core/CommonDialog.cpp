@@ -40,12 +40,17 @@ int CommonDialog::FinishFile(const FileChoice& choice, bool saving) {
     return kConfirmed;
 }
 
-QString CommonDialog::WithDefaultExtension(const QString& path, const QString& defaultExt) {
+QString CommonDialog::BareExtension(const QString& defaultExt) {
     QString ext = defaultExt;
     if (ext.startsWith(QLatin1String("*")))
         ext.remove(0, 1);
     if (ext.startsWith(QLatin1Char('.')))
         ext.remove(0, 1);
+    return ext;
+}
+
+QString CommonDialog::WithDefaultExtension(const QString& path, const QString& defaultExt) {
+    QString ext = BareExtension(defaultExt);
     if (ext.isEmpty())
         return path;
     ext.prepend(QLatin1Char('.'));

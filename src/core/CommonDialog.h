@@ -37,6 +37,8 @@ public:
     // `path` ending in the default extension ("*.tdp" gives ".tdp"): added unless the name already ends in
     // it, in any case. Whatever else the name holds, dots included, stays part of the name.
     static QString WithDefaultExtension(const QString& path, const QString& defaultExt);
+    // The extension a default-extension setting names, without "*" and dot ("*.tdp" gives "tdp").
+    static QString BareExtension(const QString& defaultExt);
     // Whether `fileName` (no folder, extension included) can name a file of ours that the folder listing
     // shows: no separator or reserved character, not hidden, not blank before its extension, and short
     // enough for the file system.
