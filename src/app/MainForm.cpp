@@ -4,6 +4,7 @@
 #include "core/Curriculum.h"
 #include "core/LabelTexts.h"
 #include "core/Prompts.h"
+#include "custom/CustomForm.h"
 #include "exercise/ChooseExForm.h"
 #include "exercise/ExerciseFactory.h"
 #include "progress/CProgressReport.h"
@@ -191,6 +192,7 @@ void MainForm::BuildMenus() {
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
     mnuPlayback = Named(mnuOptions->addAction(QStringLiteral("&Playback Settings...")), "mnuPlayback");
     mnuCustom = Named(mnuOptions->addAction(QStringLiteral("&Custom Exercises...")), "mnuCustom");
+    connect(mnuCustom, &QAction::triggered, this, &MainForm::ShowCustomForm);
     mnuOptions->addSeparator();
     mnuOptionsItem = Named(mnuOptions->addAction(QStringLiteral("&Options...")), "mnuOptionsItem");
 
@@ -466,6 +468,15 @@ void MainForm::CreateExercise() {
 void MainForm::ShowExerciseChooser(int chapter) {
     ChooseExForm chooser(chapter, *this, this);
     runModal_(chooser);
+}
+
+void MainForm::ShowCustomForm() {
+    if (!customForm_) {
+        customForm_ = new CustomForm(ctx_, *this, this);
+        SetCustomCaption(customForm_->windowTitle());
+        connect(customForm_, &CustomForm::captionChanged, this, &MainForm::SetCustomCaption);
+    }
+    runModal_(*customForm_);
 }
 
 void MainForm::SetLabelColor(QLabel* label, std::uint32_t bgr) {

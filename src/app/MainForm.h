@@ -16,6 +16,7 @@
 class CExercise;
 class ExerciseFactory;
 class CProgressReport;
+class CustomForm;
 class ProgressForm;
 class QDialog;
 class QAction;
@@ -89,6 +90,9 @@ public:
     void SetModalRunner(ModalRunner runner) { runModal_ = std::move(runner); }
     // The custom exercise editor's caption, shown in the chord-list label for a custom exercise.
     void SetCustomCaption(const QString& caption) { customCaption_ = caption; }
+    // Options → Custom Exercises: the editor, modal; created on first use, afterwards only hidden.
+    void ShowCustomForm();
+    CustomForm* customForm() const { return customForm_; }
 
     // Applies a display colour pair to the display area and its labels.
     void ApplyDisplayColors();
@@ -176,4 +180,5 @@ private:
     std::function<bool()> exitGuard_;
     ModalRunner runModal_;
     QString customCaption_;
+    CustomForm* customForm_ = nullptr;
 };

@@ -2,8 +2,10 @@
 
 #include "core/Globals.h"
 #include "core/MainView.h"
+#include "custom/CCustom.h"
 #include "harmony/Curriculum.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -183,7 +185,7 @@ void CGenerator::SetupGenerator() {
     if (chapter >= 0 && chapter < kChapters)
         (this->*kChapterSetups[chapter])();
     else if (chapter == -1)
-        SetupCustomExerciseWithoutList();
+        SetupCustomExercise();
     MakeAnswerChords();
 }
 
@@ -201,10 +203,55 @@ void CGenerator::SetupChapter(int chapter) {
     numChords = static_cast<int>(list.size());
 }
 
-// The custom exercise's own set-up reads the user's list, which this generator is not given yet; until then a
-// custom selection gets an empty chord set, as an empty list would, rather than the last exercise's count.
-void CGenerator::SetupCustomExerciseWithoutList() {
-    numChords = 0;
+void CGenerator::SetupCustomExercise() {
+    const int mode = ExerciseSelection.mode;
+    // The generator has twelve slots, as many as the editor lets a list hold.
+    const int entries = std::min(static_cast<int>(customChords.size()), kSlots);
+    for (int slot = 0; slot < entries; ++slot) {
+        const CCustom& entry = customChords[static_cast<std::size_t>(slot)];
+        const bool triad = entry.Position() < 3;
+        const int theType = triad ? -1 : 0;
+        const int position = triad ? entry.Position() : entry.Position() - 3;
+        switch (entry.Func()) {
+        case 0:
+            MakeI(mode, position, theType, slot);
+            break;
+        case 1:
+            MakeII(mode, position, theType, slot);
+            break;
+        case 2:
+            MakeIII(mode, position, theType, slot);
+            break;
+        case 3:
+            MakeIV(mode, position, theType, slot);
+            break;
+        case 4:
+            MakeV(mode, position, theType, slot);
+            break;
+        case 5:
+            MakeVI(mode, position, theType, slot);
+            break;
+        case 6:
+            MakeVII(mode, position, theType, slot);
+            break;
+        case kFuncNeapolitan:
+            MakeNeapolitan(mode, position, theType, slot);
+            break;
+        // The augmented sixths have one shape each, whatever inversion and mode the entry carries.
+        case kFuncItalian:
+            MakeAugmentedSixth(0, 0, -1, slot);
+            break;
+        case kFuncGerman:
+            MakeAugmentedSixth(0, 0, 0, slot);
+            break;
+        case kFuncFrench:
+            MakeAugmentedSixth(1, 0, 0, slot);
+            break;
+        default:
+            break;
+        }
+    }
+    numChords = entries;
 }
 
 void CGenerator::SetupChapterOne() {

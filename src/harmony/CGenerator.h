@@ -65,6 +65,9 @@ public:
     void SetupChapterFourteen();
     void SetupChapterFifteen();
     void SetupChapterSixteen();
+    // The chord set of customChords, in list order, in the selected mode; an entry whose function is not
+    // one of the eleven leaves its slot empty but counted.
+    void SetupCustomExercise();
 
     // Construction: each fills slot `index` (0-11) completely and captions answer button `index`.
     // theType -1 builds the triad, any other value the seventh chord; Position counts rotations.
@@ -126,7 +129,6 @@ public:
 
 private:
     void SetupChapter(int chapter);
-    void SetupCustomExerciseWithoutList();
     void MakeDiatonic(int Func, int Mode, int Position, int theType, int index);
     void MakeFromTones(int Func, int Mode, int Position, int theType, int index, const int* tones,
                        int numTones, const int* doubling);

@@ -147,3 +147,99 @@ TEST_F(HarmonyTest, CustomSelectionWithoutItsListGetsAnEmptySet) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HarmonyTest, CustomEntriesBuildTheirChordsInListOrderInEitherMode) {
+    struct Case {
+        int mode;
+        std::array<const char*, 3> names;
+        std::array<Row, 3> rows;
+    } cases[] = {
+        {0,
+         {"V6/5", "I6/4", "ii7"},
+         {{{12, 3, 6, 8, 0, 0, 0}, {8, 1, 5, 0, 1, 5, 8}, {3, 6, 10, 1, 0, 0, 0}}}},
+        {1,
+         {"V6/5", "i6/4", "ii7"},
+         {{{12, 3, 6, 8, 0, 0, 0}, {8, 1, 4, 0, 1, 4, 8}, {3, 6, 9, 1, 0, 0, 0}}}},
+    };
+    random.values = UniformStream(11);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode);
+        UseCustomList({{kV, 4}, {kI, 2}, {kII, 3}});
+        Start(-1, 0, c.mode, 0);
+        ASSERT_EQ(generator.numChords, 3);
+        for (int s = 0; s < 3; ++s) {
+            EXPECT_EQ(generator.chordNames[s], c.names[s]) << s;
+            EXPECT_EQ(buttons.captions[s], c.names[s]) << s;
+            EXPECT_EQ(generator.chordTable[s], c.rows[s]) << s;
+        }
+        EXPECT_EQ(generator.chordTable[3], Row{});
+        EXPECT_EQ(generator.answerChords.size(), 3u);
+    }
+}
+
+TEST_F(HarmonyTest, CustomAugmentedSixthsAreTheChapterSixteenChordsWhateverTheirInversion) {
+    random.values = UniformStream(12);
+    // Part 3 of Chapter 16 ends in It6, Gr6 and Fr6.
+    Start(15, 2, 0, 0);
+    ASSERT_EQ(generator.numChords, 10);
+    const std::array<Row, 3> chapterSixteen = {generator.chordTable[7], generator.chordTable[8],
+                                               generator.chordTable[9]};
+    for (int mode = 0; mode < 2; ++mode)
+        for (int position : {0, 3, 6}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " position " << position);
+            UseCustomList({{kIt, position}, {kGr, position}, {kFr, position}});
+            Start(-1, 0, mode, 0);
+            ASSERT_EQ(generator.numChords, 3);
+            const char* names[] = {"It6", "Gr6", "Fr6"};
+            for (int s = 0; s < 3; ++s) {
+                EXPECT_EQ(generator.chordNames[s], names[s]);
+                EXPECT_EQ(generator.chordTable[s], chapterSixteen[s]);
+            }
+        }
+}
+
+TEST_F(HarmonyTest, TwelveCustomEntriesFillEverySlotInTheirOrder) {
+    random.values = UniformStream(13);
+    UseCustomList({{kVII, 6},
+                   {kN, 0},
+                   {kN, 1},
+                   {kIII, 1},
+                   {kIV, 5},
+                   {kVI, 2},
+                   {kI, 3},
+                   {kII, 4},
+                   {kV, 0},
+                   {kGr, 2},
+                   {kIV, 0},
+                   {kV, 3}});
+    Start(-1, 0, 0, 0);
+    const QStringList names = {"vii4/2", "N",     "N6", "iii6", "IV4/3", "vi6/4",
+                               "I7",     "ii6/5", "V",  "Gr6",  "IV",    "V7"};
+    ASSERT_EQ(generator.numChords, 12);
+    for (int s = 0; s < CGenerator::kSlots; ++s) {
+        EXPECT_EQ(generator.chordNames[s], names[s]) << s;
+        EXPECT_EQ(buttons.captions[s], names[s]) << s;
+    }
+    EXPECT_EQ(generator.answerChords.size(), 12u);
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(HarmonyTest, ACustomEntryOutsideTheElevenFunctionsLeavesItsSlotEmptyButCounted) {
+    random.values = UniformStream(14);
+    UseCustomList({{kV, 3}, {11, 0}, {kI, 0}, {-2, 0}});
+    Start(-1, 0, 0, 0);
+    EXPECT_EQ(generator.numChords, 4);
+    EXPECT_EQ(generator.chordNames[0], "V7");
+    EXPECT_TRUE(generator.chordNames[1].isEmpty());
+    EXPECT_TRUE(buttons.captions[1].isEmpty());
+    EXPECT_EQ(generator.chordTable[1], Row{});
+    EXPECT_EQ(generator.chordNames[2], "I");
+    EXPECT_EQ(generator.chordTable[3], Row{});
+    // The empty slots' sample chords fail, which brings the warning.
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, CGenerator::AnswerChordsErrorText());
+}
+
+} // namespace

@@ -275,3 +275,51 @@ TEST_F(HarmonyTest, EachNewChordReseedsOnceAndUsesThePlayersChannel) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HarmonyTest, RandomVoicingsOfEveryCustomChordModeAndKeyKeepTheRules) {
+    random.values = UniformStream(15);
+    // Every chord the editor offers: the diatonic functions in all seven figures, the Neapolitan in two,
+    // the augmented sixths once; twelve at a time.
+    std::vector<std::pair<int, int>> all;
+    for (int func = kI; func <= kVII; ++func)
+        for (int position = 0; position < 7; ++position)
+            all.push_back({func, position});
+    all.insert(all.end(), {{kN, 0}, {kN, 1}, {kIt, 0}, {kGr, 0}, {kFr, 0}});
+    int voiced = 0;
+    for (std::size_t first = 0; first < all.size(); first += CGenerator::kSlots) {
+        customChords.clear();
+        for (std::size_t i = first; i < std::min(all.size(), first + CGenerator::kSlots); ++i) {
+            CCustom entry;
+            entry.Func(all[i].first);
+            entry.Position(all[i].second);
+            customChords.push_back(entry);
+        }
+        for (int mode = 0; mode < 2; ++mode)
+            for (int key = -5; key <= 6; ++key) {
+                Start(-1, 0, mode, key);
+                const std::string where = "entries from " + std::to_string(first) + " mode " +
+                                          std::to_string(mode) + " key " + std::to_string(key);
+                ASSERT_EQ(generator.numChords, static_cast<int>(customChords.size())) << where;
+                for (int k = 1; k <= generator.numChords; ++k) {
+                    ASSERT_TRUE(generator.answerChordVoiced[k - 1]) << where << " sample " << k;
+                    ExpectGoodVoicing(generator, k - 1, generator.AnswerChord(k), key, player,
+                                      where + " sample " + std::to_string(k));
+                }
+                for (int i = 0; i < 40; ++i) {
+                    if (!generator.GetExerciseChord())
+                        continue;
+                    ++voiced;
+                    const int slot = SlotNamed(generator, exercise.correctAnswer);
+                    ASSERT_GE(slot, 0) << where;
+                    ExpectGoodVoicing(generator, slot, generator.curChord, key, player,
+                                      where + " " + exercise.correctAnswer.toStdString());
+                }
+            }
+    }
+    EXPECT_GT(voiced, 4000);
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 
 #include "core/Globals.h"
 #include "core/IChordExercise.h"
+#include "custom/CCustom.h"
 #include "harmony/CGenerator.h"
 #include "midi/CPlayer.h"
 #include "support/FakeAnswerButtons.h"
@@ -68,9 +69,23 @@ protected:
 
     void SetUp() override {
         ResetGlobals();
+        customChords.clear();
         BuildTables();
     }
-    void TearDown() override { ResetGlobals(); }
+    void TearDown() override {
+        customChords.clear();
+        ResetGlobals();
+    }
+    // Makes the custom exercise the list of (function, inversion index) entries.
+    static void UseCustomList(std::initializer_list<std::pair<int, int>> entries) {
+        customChords.clear();
+        for (const auto& [func, position] : entries) {
+            CCustom entry;
+            entry.Func(func);
+            entry.Position(position);
+            customChords.push_back(entry);
+        }
+    }
 
     // An exercise start: captions cleared, answer empty, then the generator's set-up.
     void Start(int chapter, int part, int mode, int keyCenter) {

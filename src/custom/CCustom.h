@@ -1,0 +1,37 @@
+#pragma once
+// One chord of a custom exercise (a function and an inversion figure) and the process-wide list of them that
+// the editor builds, the files hold and the generator reads.
+
+#include <QString>
+#include <vector>
+
+class CCustom {
+public:
+    // Function indexes 0-10: I to vii, N, It6, Gr6, Fr6 (the symbols of FunctionNames).
+    int Func() const { return func_; }
+    void Func(int theFunc) { func_ = theFunc; }
+    // Inversion figure index 0-6: "5/3", "6/3", "6/4" (triads), "7", "6/5", "4/3", "4/2" (sevenths).
+    int Position() const { return position_; }
+    void Position(int thePosition) { position_ = thePosition; }
+    const QString& Name() const { return name_; }
+    void Name(const QString& theName) { name_ = theName; }
+    // The display name in `curMode`: symbol, one space, figure ("V 7"); an augmented sixth alone ("Gr6").
+    void CreateName(int curMode);
+
+    // The figure of an inversion index, or the empty text outside 0-6.
+    static QString Figure(int position);
+
+private:
+    int func_ = 0;
+    int position_ = 0;
+    QString name_;
+};
+
+inline constexpr int kCustomFunctions = 11; // I ... Fr6
+inline constexpr int kCustomInversions = 7; // "5/3" ... "4/2"
+inline constexpr int kMaxCustomChords = 12; // the editor's limit and the generator's slots
+inline constexpr int kFirstAugmentedSixth = 8;
+inline constexpr int kNeapolitanFunction = 7;
+
+// The current custom exercise: entries in the order the user gave them, all in one mode (the editor's).
+extern std::vector<CCustom> customChords;

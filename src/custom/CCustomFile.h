@@ -1,0 +1,56 @@
+#pragma once
+// The custom exercise editor's file state and file commands: the mode the entries are named in, the file the
+// list was last opened from or saved to, its title, the window caption and the unsaved mark, with New, Open,
+// Save and Save As. It works on customChords and draws through ICustomView, so it runs without widgets.
+
+#include <QString>
+
+class CommonDialog;
+class IPrompts;
+
+// The editor window as the file commands see it.
+class ICustomView {
+public:
+    virtual ~ICustomView() = default;
+    // Refills the list from customChords.
+    virtual void DisplayList() = 0;
+    // Selects the mode button of `mode`, which renames the entries as a mode change does.
+    virtual void SelectMode(int mode) = 0;
+    virtual void SetCaption(const QString& caption) = 0;
+};
+
+class CCustomFile {
+public:
+    // `programFolder` is where the open dialog starts.
+    CCustomFile(IPrompts& prompts, CommonDialog& dialog, ICustomView& view, QString programFolder);
+
+    // 0 major, 1 minor: the mode entries are named in and files are written in.
+    int curMode = 0;
+    // Full path of the current file, empty while untitled; its name without the folder.
+    QString fileName;
+    QString fileTitle;
+    bool IsDirty = false;
+    const QString& Caption() const { return caption_; }
+
+    bool WriteCustom();
+    bool ReadCustom();
+    void OpenCustom();
+    bool SaveCustom();
+    bool SaveCustomAs();
+    bool ConfirmSaveCustom();
+    // The editor's New: offers to save a changed list, then empties it and makes it untitled.
+    void NewCustom();
+
+    static const QString kUntitledCaption;
+
+private:
+    void SetCaption(const QString& caption);
+    void TitleFromDialog();
+    bool AskFile(bool saving);
+
+    IPrompts& prompts_;
+    CommonDialog& dialog_;
+    ICustomView& view_;
+    QString programFolder_;
+    QString caption_;
+};

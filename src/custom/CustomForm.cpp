@@ -1,0 +1,289 @@
+#include "custom/CustomForm.h"
+
+#include "core/ExerciseHost.h"
+#include "core/Globals.h"
+#include "core/Prompts.h"
+#include "custom/CCustom.h"
+#include "widgets/WindowGeometry.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+QAction* Named(QAction* action, const char* name) {
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+// Three columns of names fill the list box; the rows run down the first column and on into the next.
+constexpr int kBoxColumns = 3;
+
+} // namespace
+
+CustomForm::CustomForm(AppContext context, IExerciseHost& host, QWidget* parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      ctx_(std::move(context)), host_(host), file_(ctx_.prompts, ctx_.dialog, *this, ctx_.programFolder) {
+    setObjectName(QStringLiteral("CustomForm"));
+    setModal(true);
+    setWindowTitle(file_.Caption());
+    QFont font = this->font();
+    font.setPointSizeF(kClassicDialogPoints);
+    setFont(font);
+
+    MenuBar = new QMenuBar(this);
+    MenuBar->setObjectName(QStringLiteral("MenuBar"));
+    mnuExercise = MenuBar->addMenu(QStringLiteral("&Exercise"));
+    mnuExercise->setObjectName(QStringLiteral("mnuExercise"));
+    mnuNew = Named(mnuExercise->addAction(QStringLiteral("&New Custom Exercise")), "mnuNew");
+    mnuOpen = Named(mnuExercise->addAction(QStringLiteral("&Open Custom Exercise...")), "mnuOpen");
+    mnuSaveAs = Named(mnuExercise->addAction(QStringLiteral("Save Custom Exercise &As...")), "mnuSaveAs");
+    mnuSave = Named(mnuExercise->addAction(QStringLiteral("&Save Custom Exercise")), "mnuSave");
+    mnuExercise->addSeparator();
+    mnuPrint = Named(mnuExercise->addAction(QStringLiteral("&Print Custom Exercise")), "mnuPrint");
+    connect(mnuExercise, &QMenu::aboutToShow, this, &CustomForm::UpdateExerciseMenu);
+    connect(mnuNew, &QAction::triggered, this, [this] { file_.NewCustom(); });
+    connect(mnuOpen, &QAction::triggered, this, [this] { file_.OpenCustom(); });
+    connect(mnuSaveAs, &QAction::triggered, this, [this] { file_.SaveCustomAs(); });
+    connect(mnuSave, &QAction::triggered, this, [this] { file_.SaveCustom(); });
+
+    // Everything else sits under the menu bar.
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    const int menuHeight = MenuBar->sizeHint().height();
+    const QSize clientSize(TwipsToPixels(7935), TwipsToPixels(3135));
+    MenuBar->setGeometry(0, 0, clientSize.width(), menuHeight);
+    client->setGeometry(0, menuHeight, clientSize.width(), clientSize.height());
+    setFixedSize(clientSize.width(), clientSize.height() + menuHeight);
+
+    ModeButton[0] = new QRadioButton(QStringLiteral("Major Key"), client);
+    ModeButton[0]->setObjectName(QStringLiteral("ModeButton0"));
+    ModeButton[0]->setGeometry(TwipsRect(240, 120, 1215, 255));
+    ModeButton[1] = new QRadioButton(QStringLiteral("Minor Key"), client);
+    ModeButton[1]->setObjectName(QStringLiteral("ModeButton1"));
+    ModeButton[1]->setGeometry(TwipsRect(1560, 120, 1215, 255));
+    ModeButton[0]->setChecked(true);
+
+    ChooseFrame = new QGroupBox(QStringLiteral("Choose Chords"), client);
+    ChooseFrame->setObjectName(QStringLiteral("ChooseFrame"));
+    ChooseFrame->setGeometry(TwipsRect(120, 480, 2655, 2535));
+    FuncCombo = new QComboBox(ChooseFrame);
+    FuncCombo->setObjectName(QStringLiteral("FuncCombo"));
+    FuncCombo->setEditable(false);
+    FuncCombo->setGeometry(TwipsRect(240, 360, 2175, 315));
+    InvCombo = new QComboBox(ChooseFrame);
+    InvCombo->setObjectName(QStringLiteral("InvCombo"));
+    InvCombo->setEditable(false);
+    InvCombo->setGeometry(TwipsRect(240, 960, 2175, 315));
+    MoveButton =
+        MakeButton(ChooseFrame, "MoveButton", QStringLiteral("Move >>"), TwipsRect(240, 1800, 2175, 375));
+
+    CustomBox = new QListWidget(client);
+    CustomBox->setObjectName(QStringLiteral("CustomBox"));
+    CustomBox->setGeometry(TwipsRect(2880, 600, 3615, 1815));
+    CustomBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    CustomBox->setFlow(QListView::TopToBottom);
+    CustomBox->setWrapping(true);
+    CustomBox->setResizeMode(QListView::Adjust);
+    CustomBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CustomBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    CustomBox->setUniformItemSizes(true);
+    const int rowHeight = CustomBox->fontMetrics().height() + 2;
+    CustomBox->setGridSize(QSize((CustomBox->viewport()->width() - 1) / kBoxColumns, rowHeight));
+
+    RemoveButton = MakeButton(client, "RemoveButton", QStringLiteral("Clear Selection"),
+                              TwipsRect(2880, 2640, 1755, 375));
+    ClearButton =
+        MakeButton(client, "ClearButton", QStringLiteral("Clear All"), TwipsRect(4740, 2640, 1755, 375));
+    RemoveButton->setEnabled(false);
+    ClearButton->setEnabled(false);
+    OKButton = MakeDefaultButton(client, "OKButton", QStringLiteral("OK"), TwipsRect(6720, 600, 1095, 375));
+    CancelButton =
+        MakeButton(client, "CancelButton", QStringLiteral("Cancel"), TwipsRect(6720, 1080, 1095, 375));
+    HelpButton = MakeButton(client, "HelpButton", QStringLiteral("Help"), TwipsRect(6720, 1560, 1095, 375));
+
+    connect(FuncCombo, &QComboBox::currentIndexChanged, this, &CustomForm::FuncComboChanged);
+    for (QRadioButton* mode : ModeButton)
+        connect(mode, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                ModeButtonClick();
+        });
+    connect(MoveButton, &QPushButton::clicked, this, &CustomForm::MoveButtonClick);
+    connect(CustomBox, &QListWidget::itemSelectionChanged, this, &CustomForm::CustomBoxClick);
+    connect(RemoveButton, &QPushButton::clicked, this, &CustomForm::RemoveButtonClick);
+    connect(ClearButton, &QPushButton::clicked, this, &CustomForm::ClearButtonClick);
+    connect(OKButton, &QPushButton::clicked, this, &CustomForm::OKButtonClick);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Load: the lists, an empty exercise, the middle of the screen.
+    MakeFunctions();
+    MakeDefaultInversions();
+    FuncCombo->setCurrentIndex(0);
+    InvCombo->setCurrentIndex(0);
+    file_.IsDirty = false;
+    customChords.clear();
+    UpdateExerciseMenu();
+    CenterOnScreen(*this);
+}
+
+int CustomForm::SelectedMode() const {
+    return ModeButton[0]->isChecked() ? 0 : 1;
+}
+
+void CustomForm::MakeFunctions() {
+    const int remembered = FuncCombo->currentIndex();
+    // The list is refilled quietly; selecting the remembered function afterwards is the one change.
+    FuncCombo->blockSignals(true);
+    FuncCombo->clear();
+    file_.curMode = SelectedMode();
+    for (int f = 0; f < kCustomFunctions; ++f)
+        FuncCombo->addItem(FunctionNames(file_.curMode, f));
+    FuncCombo->setCurrentIndex(remembered);
+    FuncCombo->blockSignals(false);
+    FuncComboChanged();
+    for (CCustom& entry : customChords)
+        entry.CreateName(file_.curMode);
+    CustomBox->clear();
+}
+
+void CustomForm::MakeDefaultInversions() {
+    InvCombo->clear();
+    for (int p = 0; p < kCustomInversions; ++p)
+        InvCombo->addItem(CCustom::Figure(p));
+    InvCombo->setCurrentIndex(0);
+}
+
+void CustomForm::MakeLimitedInversions() {
+    InvCombo->clear();
+    InvCombo->addItem(CCustom::Figure(0));
+    InvCombo->addItem(CCustom::Figure(1));
+    InvCombo->setCurrentIndex(1);
+}
+
+void CustomForm::FuncComboChanged() {
+    const int f = FuncCombo->currentIndex();
+    if (f == kNeapolitanFunction) {
+        InvCombo->setEnabled(true);
+        MakeLimitedInversions();
+    } else if (f >= kFirstAugmentedSixth && f < kCustomFunctions) {
+        // An augmented sixth has one shape: the list keeps its items and selection, out of reach.
+        InvCombo->setEnabled(false);
+    } else {
+        InvCombo->setEnabled(true);
+        MakeDefaultInversions();
+    }
+}
+
+void CustomForm::ModeButtonClick() {
+    MakeFunctions();
+    if (!customChords.empty())
+        file_.IsDirty = true;
+    DisplayList();
+}
+
+void CustomForm::SelectMode(int mode) {
+    QRadioButton* button = ModeButton[mode != 0 ? 1 : 0];
+    if (button->isChecked())
+        ModeButtonClick();
+    else
+        button->setChecked(true);
+}
+
+void CustomForm::MoveButtonClick() {
+    if (static_cast<int>(customChords.size()) >= kMaxCustomChords) {
+        ctx_.prompts.MsgBox(QStringLiteral("The maximum number of chords is 12.") + QChar(10) +
+                                QStringLiteral("Remove a chord if you want to add another."),
+                            QStringLiteral("Custom Exercise List Full"), IPrompts::Buttons::Ok,
+                            IPrompts::Icon::Exclamation);
+        return;
+    }
+    CCustom entry;
+    entry.Func(FuncCombo->currentIndex());
+    entry.Position(InvCombo->currentIndex());
+    entry.CreateName(file_.curMode);
+    customChords.push_back(entry);
+    file_.IsDirty = true;
+    DisplayList();
+}
+
+void CustomForm::DisplayList() {
+    CustomBox->clear();
+    for (const CCustom& entry : customChords)
+        CustomBox->addItem(entry.Name());
+    if (CustomBox->count() == 0) {
+        ClearButton->setEnabled(false);
+        RemoveButton->setEnabled(false);
+    } else {
+        ClearButton->setEnabled(true);
+    }
+}
+
+void CustomForm::CustomBoxClick() {
+    RemoveButton->setEnabled(!CustomBox->selectedItems().isEmpty());
+}
+
+bool CustomForm::ConfirmClearSelected() {
+    const auto selected = CustomBox->selectedItems().size();
+    const QString text = selected < 2 ? QStringLiteral("Delete this item?")
+                                      : QStringLiteral("Delete these ") + QString::number(selected) +
+                                            QStringLiteral(" items?");
+    return ctx_.prompts.MsgBox(text, QStringLiteral("Delete Item"), IPrompts::Buttons::YesNo,
+                               IPrompts::Icon::Question) == IPrompts::Result::Yes;
+}
+
+bool CustomForm::ConfirmClearAll() {
+    return ctx_.prompts.MsgBox(QStringLiteral("Clear all items?"), QStringLiteral("Clear Custom Exercise"),
+                               IPrompts::Buttons::YesNo, IPrompts::Icon::Question) == IPrompts::Result::Yes;
+}
+
+void CustomForm::RemoveButtonClick() {
+    if (!ConfirmClearSelected())
+        return;
+    // Rows and entries are walked together; a removed entry's place is taken by the next, so the position
+    // stays where it is.
+    std::size_t position = 0;
+    for (int row = 0; row < CustomBox->count() && position < customChords.size(); ++row) {
+        if (CustomBox->item(row)->isSelected())
+            customChords.erase(customChords.begin() + static_cast<std::ptrdiff_t>(position));
+        else
+            ++position;
+    }
+    CustomBox->clearSelection();
+    RemoveButton->setEnabled(false);
+    if (!customChords.empty())
+        file_.IsDirty = true;
+    DisplayList();
+}
+
+void CustomForm::ClearButtonClick() {
+    if (!ConfirmClearAll())
+        return;
+    customChords.clear();
+    file_.IsDirty = false;
+    DisplayList();
+}
+
+void CustomForm::OKButtonClick() {
+    if (!customChords.empty())
+        SelectExercise(host_, -1, 0, SelectedMode());
+    accept();
+}
+
+void CustomForm::UpdateExerciseMenu() {
+    const bool empty = customChords.empty();
+    mnuSave->setEnabled(!empty && file_.IsDirty);
+    mnuSaveAs->setEnabled(!empty);
+    mnuPrint->setEnabled(!empty);
+    mnuNew->setEnabled(true);
+    mnuOpen->setEnabled(true);
+}
+
+void CustomForm::SetCaption(const QString& caption) {
+    setWindowTitle(caption);
+    emit captionChanged(caption);
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The custom exercise editor: the user picks chords by function and inversion into a list of up to twelve,
+// saves and opens such lists, and OK makes the list the exercise. Created once, then only hidden and shown
+// again, so the list, mode, file and caption are there at the next opening.
+
+#include "core/AppContext.h"
+#include "custom/CCustomFile.h"
+
+#include <QDialog>
+#include <array>
+
+class IExerciseHost;
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+
+class CustomForm : public QDialog, public ICustomView {
+    Q_OBJECT
+public:
+    // `host` receives the selection on OK.
+    CustomForm(AppContext context, IExerciseHost& host, QWidget* parent = nullptr);
+
+    // The file state and commands: curMode, fileName, fileTitle, IsDirty.
+    CCustomFile& File() { return file_; }
+    const CCustomFile& File() const { return file_; }
+
+    std::array<QRadioButton*, 2> ModeButton{};
+    QGroupBox* ChooseFrame;
+    QComboBox* FuncCombo;
+    QComboBox* InvCombo;
+    QPushButton* MoveButton;
+    QListWidget* CustomBox;
+    QPushButton* RemoveButton;
+    QPushButton* ClearButton;
+    QPushButton* OKButton;
+    QPushButton* CancelButton;
+    QPushButton* HelpButton;
+    QMenuBar* MenuBar;
+    QMenu* mnuExercise;
+    QAction* mnuNew;
+    QAction* mnuOpen;
+    QAction* mnuSaveAs;
+    QAction* mnuSave;
+    QAction* mnuPrint;
+
+    void MakeFunctions();
+    void MakeDefaultInversions();
+    void MakeLimitedInversions();
+    bool ConfirmClearSelected();
+    bool ConfirmClearAll();
+    // The "&Exercise" menu's items enabled for the list as it is.
+    void UpdateExerciseMenu();
+
+    // ICustomView
+    void DisplayList() override;
+    void SelectMode(int mode) override;
+    void SetCaption(const QString& caption) override;
+
+    // Event handlers.
+    void FuncComboChanged();
+    void ModeButtonClick();
+    void MoveButtonClick();
+    void CustomBoxClick();
+    void RemoveButtonClick();
+    void ClearButtonClick();
+    void OKButtonClick();
+
+signals:
+    // The caption changed; the main window shows it for a custom exercise.
+    void captionChanged(const QString& caption);
+
+private:
+    int SelectedMode() const;
+
+    AppContext ctx_;
+    IExerciseHost& host_;
+    CCustomFile file_;
+};

@@ -1,0 +1,321 @@
+// Custom exercise files: the bytes written, what a file reads as, the file commands with their dialogs and
+// questions, and the faults of the disk, all through the editor.
+
+#include "CustomFixture.h"
+#include "support/SmallDisk.h"
+
+#include <QFileInfo>
+#include <functional>
+#include <sys/stat.h>
+
+namespace {
+
+using Result = IPrompts::Result;
+
+QByteArray Records(std::initializer_list<std::array<int, 3>> records) {
+    QByteArray bytes;
+    for (const auto& r : records)
+        for (int v : r) {
+            bytes.append(static_cast<char>(v & 0xFF));
+            bytes.append(static_cast<char>((v >> 8) & 0xFF));
+        }
+    return bytes;
+}
+
+class CustomFilesTest : public CustomFixture {
+protected:
+    // Opens `name` (typed into the open dialog) in the folder.
+    void Open(const QString& name) {
+        dialog.choices.push_back({true, PathOf(name)});
+        Choose(form->mnuOpen);
+    }
+    void SaveAs(const QString& name) {
+        dialog.choices.push_back({true, PathOf(name)});
+        Choose(form->mnuSaveAs);
+    }
+    QStringList FolderEntries() const {
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+};
+
+TEST_F(CustomFilesTest, SaveAsWritesSixBytesPerChordUnderANameEndingInTdc) {
+    Add(4, 3);
+    Add(0, 0);
+    SaveAs(QStringLiteral("Unit 3. Cadences"));
+    EXPECT_EQ(dialog.saves, 1);
+    EXPECT_EQ(dialog.seenDefaultExt, "*.tdc");
+    EXPECT_EQ(dialog.seenFilter, "Custom Exercises (*.tdc)|*.tdc");
+    EXPECT_EQ(dialog.seenFlags, 6u);
+    EXPECT_TRUE(dialog.CancelError);
+    const QString path = PathOf(QStringLiteral("Unit 3. Cadences.tdc"));
+    EXPECT_EQ(File().fileName, path);
+    EXPECT_EQ(File().fileTitle, "Unit 3. Cadences.tdc");
+    EXPECT_EQ(ReadFile(path), QByteArray::fromHex("000004000300000000000000"));
+    EXPECT_EQ(form->windowTitle(), "CustomExercise: Unit 3. Cadences");
+    EXPECT_FALSE(File().IsDirty);
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_EQ(FolderEntries(), QStringList{"Unit 3. Cadences.tdc"});
+
+    // The next Save As suggests the file's title; Save writes where the list came from.
+    form->ModeButton[1]->click();
+    form->CustomBox->item(0)->setSelected(true);
+    prompts.answers = {Result::Yes};
+    form->RemoveButton->click();
+    ASSERT_EQ(customChords.size(), 1u);
+    customChords[0].Func(1);
+    customChords[0].Position(4);
+    ASSERT_TRUE(File().IsDirty);
+    Choose(form->mnuSave);
+    EXPECT_EQ(ReadFile(path), QByteArray::fromHex("010001000400"));
+    EXPECT_FALSE(File().IsDirty);
+    EXPECT_EQ(dialog.saves, 1);
+    Choose(form->mnuSaveAs); // cancelled
+    EXPECT_EQ(dialog.seenFileName, "Unit 3. Cadences.tdc");
+}
+
+TEST_F(CustomFilesTest, OpeningReadsWholeRecordsInTheFilesMode) {
+    struct Case {
+        const char* file;
+        QByteArray bytes;
+        QStringList names;
+        int mode; // a file without records keeps the mode the editor had
+    } cases[] = {
+        {"Cadences.tdc", Records({{0, 4, 3}, {0, 0, 0}}) + QByteArray("x"), {"V 7", "I 5/3"}, 0},
+        {"Minor.tdc", Records({{1, 0, 2}, {1, 5, 0}, {1, 10, 6}}), {"i 6/4", "VI 5/3", "Fr6"}, 1},
+        {"Empty.tdc", QByteArray(), {}, 1},
+        {"Short.tdc", QByteArray("12345"), {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString name = QString::fromLatin1(c.file);
+        WriteFile(PathOf(name), c.bytes);
+        Add(2, 2); // whatever was there goes
+        Open(name);
+        EXPECT_EQ(Shown(), c.names);
+        EXPECT_EQ(File().curMode, c.mode);
+        EXPECT_TRUE(form->ModeButton[c.mode]->isChecked());
+        EXPECT_EQ(form->FuncCombo->itemText(0), c.mode == 0 ? "I" : "i");
+        EXPECT_EQ(form->windowTitle(), "CustomExercise: " + name.left(name.size() - 4));
+        EXPECT_EQ(File().fileTitle, name);
+        EXPECT_FALSE(File().IsDirty);
+        EXPECT_EQ(ReadFile(PathOf(name)), c.bytes) << "reading changed the file";
+    }
+    EXPECT_EQ(dialog.seenFlags, 4u);
+    EXPECT_EQ(dialog.seenInitDir, folder.path());
+    EXPECT_EQ(dialog.seenFilter, "Custom Exercises (*.tdc)|*.tdc");
+    EXPECT_EQ(dialog.seenDefaultExt, "*.tdc");
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(CustomFilesTest, OpeningANewNameCreatesItEmptyAndCancellingChangesNothing) {
+    Add(4, 3);
+    Open(QStringLiteral("Fresh"));
+    EXPECT_TRUE(customChords.empty());
+    EXPECT_EQ(ReadFile(PathOf(QStringLiteral("Fresh.tdc"))), QByteArray());
+    EXPECT_EQ(form->windowTitle(), "CustomExercise: Fresh");
+
+    Add(4, 3);
+    Choose(form->mnuOpen); // cancelled
+    EXPECT_EQ(Shown(), QStringList{"V 7"});
+    EXPECT_TRUE(File().IsDirty);
+    EXPECT_EQ(File().fileName, PathOf(QStringLiteral("Fresh.tdc")));
+    EXPECT_EQ(dialog.seenFileName, PathOf(QStringLiteral("Fresh.tdc")));
+}
+
+TEST_F(CustomFilesTest, ARecordThatIsNoChordStopsTheReadAndTheEditorGoesOn) {
+    auto thirteen = [] {
+        QByteArray bytes;
+        for (int i = 0; i < 13; ++i)
+            bytes += Records({{1, i % 11, 0}});
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int kept;
+        const char* text;
+    } cases[] = {
+        {"mode 2", Records({{1, 4, 3}, {2, 0, 0}}), 1,
+         "Record 2 of \"Bad.tdc\" is not a chord of a custom exercise."},
+        {"function 11", Records({{1, 4, 3}, {1, 1, 0}, {1, 11, 0}}), 2,
+         "Record 3 of \"Bad.tdc\" is not a chord of a custom exercise."},
+        {"function -1", Records({{0, -1, 0}}), 0,
+         "Record 1 of \"Bad.tdc\" is not a chord of a custom exercise."},
+        {"figure 7 of a triad", Records({{0, 4, 7}}), 0,
+         "Record 1 of \"Bad.tdc\" is not a chord of a custom exercise."},
+        {"13 records", thirteen(), 12, "\"Bad.tdc\" holds more than 12 chords; only the first 12 were read."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.boxes.clear();
+        const QString path = PathOf(QStringLiteral("Bad.tdc"));
+        WriteFile(path, c.bytes);
+        form->setWindowTitle(QStringLiteral("before"));
+        Open(QStringLiteral("Bad.tdc"));
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_EQ(prompts.boxes[0].text, c.text);
+        EXPECT_EQ(prompts.boxes[0].title, "Invalid Custom Exercise");
+        EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Exclamation);
+        ASSERT_EQ(static_cast<int>(customChords.size()), c.kept);
+        EXPECT_EQ(Shown().size(), c.kept);
+        EXPECT_EQ(form->windowTitle(), "before");
+        EXPECT_TRUE(form->ModeButton[0]->isChecked());
+        if (c.kept > 0) {
+            EXPECT_EQ(Shown().first(), c.kept == 12 ? "I 5/3" : "V 7") << "named in the editor's mode";
+        }
+        EXPECT_EQ(File().fileName, path);
+        EXPECT_FALSE(File().IsDirty);
+        EXPECT_EQ(ReadFile(path), c.bytes);
+
+        // Still usable: the list takes chords up to its limit and saves.
+        customChords.resize(std::min<std::size_t>(customChords.size(), 11));
+        form->DisplayList();
+        Add(6, 4);
+        EXPECT_EQ(Shown().last(), "vii 6/5");
+    }
+}
+
+TEST_F(CustomFilesTest, ThingsThatAreNoPlainFileAreRefusedWithoutHanging) {
+    QDir(folder.path()).mkdir(QStringLiteral("Folder.tdc"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf(QStringLiteral("Pipe.tdc"))).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), PathOf(QStringLiteral("Zero.tdc"))));
+    for (const char* name : {"Folder.tdc", "Pipe.tdc", "Zero.tdc"}) {
+        SCOPED_TRACE(name);
+        prompts.boxes.clear();
+        Add(4, 3);
+        Open(QString::fromLatin1(name));
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_EQ(prompts.boxes[0].text, FileErrorMessage(75));
+        EXPECT_EQ(prompts.boxes[0].title, "Triadix");
+        EXPECT_TRUE(customChords.empty());
+    }
+}
+
+TEST_F(CustomFilesTest, AFullDiskKeepsThePreviousFileAndTheUnsavedMark) {
+    SmallDisk small;
+    if (!small.Mounted())
+        GTEST_SKIP() << small.WhyNot().toStdString();
+    const QByteArray previous = Records({{0, 4, 3}});
+    const QString path = small.FilePath(QStringLiteral("Full.tdc"));
+    WriteFile(path, previous);
+    ASSERT_TRUE(small.Fill(QStringLiteral("filler")));
+    const QStringList before = small.Entries();
+    for (int i = 0; i < kMaxCustomChords; ++i)
+        Add(i % 7, 3);
+    // Saving over the file: the list as written takes more room than the full disk has.
+    dialog.choices.push_back({true, path});
+    Choose(form->mnuSaveAs);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, FileErrorMessage(61));
+    EXPECT_EQ(ReadFile(path), previous);
+    EXPECT_TRUE(File().IsDirty);
+    EXPECT_EQ(File().fileName, path) << "the chosen name stays";
+    EXPECT_EQ(form->windowTitle(), "Custom Exercise: Untitled") << "the caption does not change";
+    EXPECT_EQ(small.Entries(), before) << "a temporary file was left behind";
+    OpenMenu();
+    EXPECT_TRUE(form->mnuSave->isEnabled());
+}
+
+TEST_F(CustomFilesTest, SavingNeverWritesThroughASymbolicLink) {
+    QTemporaryDir elsewhere;
+    const QString target = QDir(elsewhere.path()).filePath(QStringLiteral("outside"));
+    WriteFile(target, QByteArrayLiteral("not an exercise"));
+    const QString link = PathOf(QStringLiteral("Linked.tdc"));
+    ASSERT_TRUE(QFile::link(target, link));
+    Add(4, 3);
+    SaveAs(QStringLiteral("Linked.tdc"));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, FileErrorMessage(75));
+    EXPECT_TRUE(File().IsDirty);
+    EXPECT_EQ(ReadFile(target), QByteArrayLiteral("not an exercise"));
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+    EXPECT_EQ(FolderEntries(), QStringList{"Linked.tdc"});
+}
+
+TEST_F(CustomFilesTest, SaveOnAnUntitledExerciseAsksForANameAndAnInvalidOneIsReported) {
+    Add(4, 3);
+    Choose(form->mnuSave); // the Save As dialog, cancelled
+    EXPECT_EQ(dialog.saves, 1);
+    EXPECT_TRUE(File().fileName.isEmpty());
+    EXPECT_TRUE(File().IsDirty);
+    EXPECT_EQ(form->windowTitle(), "Custom Exercise: Untitled");
+    EXPECT_TRUE(FolderEntries().isEmpty());
+
+    SaveAs(QStringLiteral("a:b"));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].title, "Invalid File Name");
+    EXPECT_TRUE(File().fileName.isEmpty());
+    EXPECT_TRUE(FolderEntries().isEmpty());
+}
+
+TEST_F(CustomFilesTest, NewOffersToSaveAChangedList) {
+    struct Case {
+        const char* what;
+        std::vector<Result> answers;
+        bool cleared;
+        int saves;
+    } cases[] = {
+        {"Cancel keeps everything", {Result::Cancel}, false, 0},
+        {"No clears without saving", {Result::No}, true, 0},
+        {"Yes saves, asking for a name, and clears even when that is cancelled", {Result::Yes}, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        customChords.clear();
+        dialog.saves = 0;
+        prompts.boxes.clear();
+        form->setWindowTitle(QStringLiteral("before"));
+        Add(4, 3);
+        prompts.answers = {c.answers.begin(), c.answers.end()};
+        Choose(form->mnuNew);
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_EQ(prompts.boxes[0].text, "Save the current custom exercise?");
+        EXPECT_EQ(prompts.boxes[0].title, "Save Custom Exercise");
+        EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::YesNoCancel);
+        EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Question);
+        EXPECT_EQ(dialog.saves, c.saves);
+        EXPECT_EQ(customChords.empty(), c.cleared);
+        EXPECT_EQ(form->windowTitle(), c.cleared ? "CustomExercise: Untitled" : "before");
+        EXPECT_EQ(File().IsDirty, !c.cleared);
+    }
+}
+
+TEST_F(CustomFilesTest, NewClearsASavedListWithoutAskingAndAnEmptyOneNotAtAll) {
+    Add(4, 3);
+    SaveAs(QStringLiteral("Kept"));
+    Choose(form->mnuNew);
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_TRUE(customChords.empty());
+    EXPECT_TRUE(File().fileName.isEmpty());
+    EXPECT_TRUE(File().fileTitle.isEmpty());
+    EXPECT_EQ(form->windowTitle(), "CustomExercise: Untitled");
+    EXPECT_EQ(ReadFile(PathOf(QStringLiteral("Kept.tdc"))), Records({{0, 4, 3}}));
+
+    form->setWindowTitle(QStringLiteral("before"));
+    Choose(form->mnuNew);
+    EXPECT_EQ(form->windowTitle(), "before");
+}
+
+TEST_F(CustomFilesTest, TheExerciseMenuOffersWhatTheListAllows) {
+    struct State {
+        bool save, saveAs, print;
+    };
+    auto menu = [&] {
+        OpenMenu();
+        EXPECT_TRUE(form->mnuNew->isEnabled());
+        EXPECT_TRUE(form->mnuOpen->isEnabled());
+        return State{form->mnuSave->isEnabled(), form->mnuSaveAs->isEnabled(), form->mnuPrint->isEnabled()};
+    };
+    State s = menu();
+    EXPECT_FALSE(s.save || s.saveAs || s.print);
+    Add(4, 3);
+    s = menu();
+    EXPECT_TRUE(s.save && s.saveAs && s.print);
+    SaveAs(QStringLiteral("Menu"));
+    s = menu();
+    EXPECT_FALSE(s.save);
+    EXPECT_TRUE(s.saveAs && s.print);
+}
+
+} // namespace
