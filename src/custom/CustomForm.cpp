@@ -94,7 +94,7 @@ CustomForm::CustomForm(AppContext context, IExerciseHost& host, QWidget* parent)
     CustomBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     CustomBox->setUniformItemSizes(true);
     const int rowHeight = CustomBox->fontMetrics().height() + 2;
-    CustomBox->setGridSize(QSize((CustomBox->viewport()->width() - 1) / kBoxColumns, rowHeight));
+    CustomBox->setGridSize(QSize((CustomBox->contentsRect().width() - 1) / kBoxColumns, rowHeight));
 
     RemoveButton = MakeButton(client, "RemoveButton", QStringLiteral("Clear Selection"),
                               TwipsRect(2880, 2640, 1755, 375));

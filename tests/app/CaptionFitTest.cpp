@@ -2,6 +2,8 @@
 // control is filled with the widest text it can hold, through the routine that fills it, and measured with
 // the font and style it really draws with.
 
+#include "custom/CCustom.h"
+#include "custom/CustomForm.h"
 #include "exercise/ChooseExForm.h"
 #include "progress/CProgressReport.h"
 #include "progress/GetUserForm.h"
@@ -339,6 +341,50 @@ TEST_F(CaptionFitTest, StudentListDialogHoldsItsTextAndButtons) {
     EXPECT_TRUE(LabelFits(dialog.Label1));
     for (const QPushButton* button : {dialog.OpenButton, dialog.CancelButton, dialog.HelpButton})
         EXPECT_TRUE(ButtonFits(button));
+}
+
+TEST_F(CaptionFitTest, CustomExerciseEditorHoldsItsCaptionsAndEveryEntry) {
+    form->SetModalRunner([](QDialog&) {}); // the editor is only created, and shown below without a loop
+    form->ShowCustomForm();
+    CustomForm& editor = *form->customForm();
+    editor.show();
+    for (QRadioButton* mode : editor.ModeButton)
+        EXPECT_TRUE(RadioFits(mode));
+    EXPECT_TRUE(TitleFits(editor.ChooseFrame));
+    for (const QPushButton* button : {editor.MoveButton, editor.RemoveButton, editor.ClearButton,
+                                      editor.OKButton, editor.CancelButton, editor.HelpButton})
+        EXPECT_TRUE(ButtonFits(button));
+    EXPECT_TRUE(ComboEntriesFit(editor.InvCombo));
+
+    // Every name an entry can have, in each mode, within one of the list box's three columns.
+    const int column = editor.CustomBox->gridSize().width();
+    ASSERT_GT(column, 0);
+    EXPECT_LE(3 * column, editor.CustomBox->viewport()->width());
+    const QFontMetrics fm(editor.CustomBox->font());
+    const int margins = 2 * editor.CustomBox->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
+    for (QRadioButton* mode : editor.ModeButton) {
+        mode->click();
+        EXPECT_TRUE(ComboEntriesFit(editor.FuncCombo));
+        for (int func = 0; func < kCustomFunctions; ++func)
+            for (int position = 0; position < kCustomInversions; ++position) {
+                CCustom entry;
+                entry.Func(func);
+                entry.Position(position);
+                entry.CreateName(editor.File().curMode);
+                EXPECT_LE(fm.horizontalAdvance(entry.Name()) + margins, column) << entry.Name().toStdString();
+            }
+    }
+
+    // Its untitled captions in the status bar, beside the mode.
+    for (const QString& caption :
+         {QStringLiteral("Custom Exercise: Untitled"), QStringLiteral("CustomExercise: Untitled")}) {
+        form->SetCustomCaption(caption);
+        ExerciseSelection = {-1, 0, 1};
+        form->ClearForStart();
+        EXPECT_TRUE(LabelFits(ui->ChordsLabel));
+        EXPECT_LE(TextSpan(ui->ChordsLabel).second + kStatusGap, TextSpan(ui->ModeLabel).first);
+    }
+    customChords.clear();
 }
 
 } // namespace
