@@ -1,6 +1,9 @@
 // voicings --chapter C --part P --mode M --key K --count N [--seed S] [--restarts R]
 //   Sets up the generator as an exercise start does (chapter 0-15, part 0-3, mode 0/1, key pitch class 0-11)
 //   and prints the tonic, every answer chord and N chords as "Play New Chord" makes them, then a summary.
+// voicings --custom F:I[,F:I...] --mode M --key K --count N [--seed S] [--restarts R]
+//   The same for a custom exercise of up to twelve entries, each a function 0-10 (I ... Fr6) and an
+//   inversion index 0-6 ("5/3" ... "4/2"), e.g. --custom 4:3,0:0,7:1 for V7, I and N6.
 // voicings --starts N [--seed S] [--restarts R]
 //   Runs N exercise set-ups over random chapters, parts, modes and keys and prints how many showed the
 //   answer-chord warning.
@@ -13,6 +16,7 @@
 #include "core/MainView.h"
 #include "core/MidiOutPort.h"
 #include "core/Prompts.h"
+#include "custom/CCustom.h"
 #include "harmony/CChord.h"
 #include "harmony/CGenerator.h"
 #include "harmony/Curriculum.h"
@@ -20,6 +24,7 @@
 #include "midi/CPlayer.h"
 
 #include <QDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -92,16 +97,19 @@ struct Options {
     long starts = -1;
     int parts = -1;
     int restarts = CGenerator::kSampleRestarts;
+    bool custom = false;
     std::optional<std::uint64_t> seed;
 };
 
 [[noreturn]] void Usage(const char* message) {
-    std::fprintf(stderr,
-                 "voicings: %s\n"
-                 "usage: voicings --chapter C --part P --mode M --key K --count N [--seed S] [--restarts R]\n"
-                 "       voicings --starts N [--seed S] [--restarts R]\n"
-                 "       voicings --parts C\n",
-                 message);
+    std::fprintf(
+        stderr,
+        "voicings: %s\n"
+        "usage: voicings --chapter C --part P --mode M --key K --count N [--seed S] [--restarts R]\n"
+        "       voicings --custom F:I[,F:I...] --mode M --key K --count N [--seed S] [--restarts R]\n"
+        "       voicings --starts N [--seed S] [--restarts R]\n"
+        "       voicings --parts C\n",
+        message);
     std::exit(2);
 }
 
@@ -113,6 +121,29 @@ long Number(const char* text, long low, long high, const char* what) {
         Usage(message.c_str());
     }
     return value;
+}
+
+// "F:I,F:I,...": the entries of the custom exercise, into customChords.
+void ParseCustom(const char* text) {
+    customChords.clear();
+    const std::string list = text;
+    std::size_t at = 0;
+    while (at <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', at), list.size());
+        const std::string item = list.substr(at, comma - at);
+        const std::size_t colon = item.find(':');
+        if (colon == std::string::npos)
+            Usage(("bad custom entry \"" + item + "\" (want function:inversion)").c_str());
+        CCustom entry;
+        entry.Func(
+            static_cast<int>(Number(item.substr(0, colon).c_str(), 0, kCustomFunctions - 1, "function")));
+        entry.Position(
+            static_cast<int>(Number(item.substr(colon + 1).c_str(), 0, kCustomInversions - 1, "inversion")));
+        customChords.push_back(entry);
+        if (static_cast<int>(customChords.size()) > kMaxCustomChords)
+            Usage("a custom exercise holds at most 12 chords");
+        at = comma + 1;
+    }
 }
 
 Options Parse(int argc, char** argv) {
@@ -138,7 +169,10 @@ Options Parse(int argc, char** argv) {
             o.parts = static_cast<int>(Number(value, 0, kChapters - 1, flag));
         else if (!std::strcmp(flag, "--restarts"))
             o.restarts = static_cast<int>(Number(value, 0, 1000, flag));
-        else if (!std::strcmp(flag, "--seed"))
+        else if (!std::strcmp(flag, "--custom")) {
+            ParseCustom(value);
+            o.custom = true;
+        } else if (!std::strcmp(flag, "--seed"))
             o.seed = static_cast<std::uint64_t>(std::strtoull(value, nullptr, 10));
         else
             Usage((std::string("unknown option ") + flag).c_str());
@@ -223,7 +257,10 @@ int RunChords(const Options& o) {
     world.Start(o.chapter, o.part, o.mode, o.key, tonic);
     CGenerator& generator = *world.generator;
     if (generator.numChords == 0) {
-        std::fprintf(stderr, "voicings: chapter %d has no part %d\n", o.chapter, o.part);
+        if (o.chapter < 0)
+            std::fprintf(stderr, "voicings: the custom exercise has no chords\n");
+        else
+            std::fprintf(stderr, "voicings: chapter %d has no part %d\n", o.chapter, o.part);
         return 3;
     }
 
@@ -280,6 +317,16 @@ int main(int argc, char** argv) {
     }
     if (o.starts >= 0)
         return RunStarts(o);
+    if (o.custom) {
+        if (o.chapter >= 0 || o.part >= 0)
+            Usage("--custom takes the place of --chapter and --part");
+        if (o.mode < 0 || o.key < 0 || o.count < 0)
+            Usage("--custom needs --mode, --key and --count");
+        Options custom = o;
+        custom.chapter = -1;
+        custom.part = 0;
+        return RunChords(custom);
+    }
     if (o.chapter < 0 || o.part < 0 || o.mode < 0 || o.key < 0 || o.count < 0)
         Usage("--chapter, --part, --mode, --key and --count are all needed");
     return RunChords(o);
