@@ -470,6 +470,12 @@ void MainForm::ShowExerciseChooser(int chapter) {
     runModal_(chooser);
 }
 
+void MainForm::SetCustomCaption(const QString& caption) {
+    customCaption_ = caption;
+    if (ExerciseSelection.chapter == -1 && !ChordsLabel->isHidden())
+        ShowChordsLabel();
+}
+
 void MainForm::ShowCustomForm() {
     if (!customForm_) {
         customForm_ = new CustomForm(ctx_, *this, this);

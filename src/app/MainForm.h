@@ -88,8 +88,9 @@ public:
     // How a modal dialog is run: exec() in the program, a scripted function in tests.
     using ModalRunner = std::function<void(QDialog&)>;
     void SetModalRunner(ModalRunner runner) { runModal_ = std::move(runner); }
-    // The custom exercise editor's caption, shown in the chord-list label for a custom exercise.
-    void SetCustomCaption(const QString& caption) { customCaption_ = caption; }
+    // The custom exercise editor's caption, shown in the chord-list label for a custom exercise (at once
+    // when one is selected).
+    void SetCustomCaption(const QString& caption);
     // Options → Custom Exercises: the editor, modal; created on first use, afterwards only hidden.
     void ShowCustomForm();
     CustomForm* customForm() const { return customForm_; }

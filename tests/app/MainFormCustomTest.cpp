@@ -78,14 +78,15 @@ TEST_F(MainFormCustomTest, AComposedExerciseRunsAndScoresLikeAChapter) {
     ui->StopButton->click();
     EXPECT_TRUE(prompts.boxes.empty()) << "a custom exercise's score is never offered for recording";
 
-    // The editor is the same window the next time, with its list; a save renames the exercise.
+    // The editor is the same window the next time, with its list; a save renames the exercise on the
+    // status bar at once, even when the editor is left with Cancel.
     InEditor([&](CustomForm& e) {
         EXPECT_EQ(&e, editor);
         EXPECT_EQ(e.CustomBox->count(), 3);
         dialog.choices.push_back({true, QDir(folder.path()).filePath(QStringLiteral("Cadences"))});
         emit e.mnuExercise->aboutToShow();
         e.mnuSaveAs->trigger();
-        e.OKButton->click();
+        e.CancelButton->click();
     });
     EXPECT_EQ(ui->ChordsLabel->text(), "CustomExercise: Cadences");
 }
