@@ -83,6 +83,7 @@ TEST_F(CustomFilesTest, OpeningReadsWholeRecordsInTheFilesMode) {
     } cases[] = {
         {"Cadences.tdc", Records({{0, 4, 3}, {0, 0, 0}}) + QByteArray("x"), {"V 7", "I 5/3"}, 0},
         {"Minor.tdc", Records({{1, 0, 2}, {1, 5, 0}, {1, 10, 6}}), {"i 6/4", "VI 5/3", "Fr6"}, 1},
+        {"Mixed.tdc", Records({{1, 3, 0}, {0, 7, 1}, {1, 9, 5}}), {"iv 5/3", "N 6/3", "Gr6"}, 1},
         {"Empty.tdc", QByteArray(), {}, 1},
         {"Short.tdc", QByteArray("12345"), {}, 1},
     };
