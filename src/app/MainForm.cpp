@@ -6,6 +6,7 @@
 #include "core/Prompts.h"
 #include "exercise/ChooseExForm.h"
 #include "exercise/ExerciseFactory.h"
+#include "midi/PlaybackForm.h"
 #include "progress/CProgressReport.h"
 #include "progress/ProgressForm.h"
 #include "widgets/BgrColor.h"
@@ -190,6 +191,7 @@ void MainForm::BuildMenus() {
     mnuOptions = bar->addMenu(QStringLiteral("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
     mnuPlayback = Named(mnuOptions->addAction(QStringLiteral("&Playback Settings...")), "mnuPlayback");
+    connect(mnuPlayback, &QAction::triggered, this, &MainForm::ShowPlaybackSettings);
     mnuCustom = Named(mnuOptions->addAction(QStringLiteral("&Custom Exercises...")), "mnuCustom");
     mnuOptions->addSeparator();
     mnuOptionsItem = Named(mnuOptions->addAction(QStringLiteral("&Options...")), "mnuOptionsItem");
@@ -264,6 +266,29 @@ void MainForm::UseReport(CProgressReport& report, ProgressForm& window) {
 
 void MainForm::UseExercises(ExerciseFactory& exercises) {
     exercises_ = &exercises;
+}
+
+void MainForm::UsePlayer(CPlayer* player) {
+    if (!player)
+        delete playbackForm_;
+    player_ = player;
+}
+
+void MainForm::ShowPlaybackSettings() {
+    if (!player_)
+        return;
+    // One at a time: a second use brings the open one forward as it is.
+    if (!playbackForm_) {
+        playbackForm_ = new PlaybackForm(*player_, ctx_.clock, this);
+        playbackForm_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    playbackForm_->show();
+    playbackForm_->raise();
+    playbackForm_->activateWindow();
+}
+
+PlaybackForm* MainForm::playbackForm() const {
+    return playbackForm_;
 }
 
 CExercise* MainForm::Exercise() const {

@@ -3,6 +3,8 @@
 // the font and style it really draws with.
 
 #include "exercise/ChooseExForm.h"
+#include "midi/GeneralMidi.h"
+#include "midi/PlaybackForm.h"
 #include "progress/CProgressReport.h"
 #include "progress/GetUserForm.h"
 #include "progress/ProgressForm.h"
@@ -16,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
@@ -338,6 +341,28 @@ TEST_F(CaptionFitTest, StudentListDialogHoldsItsTextAndButtons) {
     dialog.show();
     EXPECT_TRUE(LabelFits(dialog.Label1));
     for (const QPushButton* button : {dialog.OpenButton, dialog.CancelButton, dialog.HelpButton})
+        EXPECT_TRUE(ButtonFits(button));
+}
+
+TEST_F(CaptionFitTest, PlaybackSettingsHoldEveryChannelProgramAndInstrument) {
+    PlaybackForm settings(*root->Player(), clock, form);
+    settings.show();
+    settings.MIDISlider->setValue(15);
+    EXPECT_TRUE(LabelFits(settings.ChannelLabel));
+    for (int program = 0; program < kPrograms; ++program) {
+        settings.ProgramSlider->setValue(program);
+        EXPECT_TRUE(LabelFits(settings.ProgramLabel));
+        EXPECT_TRUE(LabelFits(settings.InstrumentLabel));
+    }
+    EXPECT_EQ(settings.ProgramLabel->text(), "Program: 128");
+    // The SoundFont's own preset names are at most twenty characters; the widest letters make the widest.
+    settings.InstrumentLabel->setText(QString(20, QLatin1Char('W')));
+    EXPECT_TRUE(LabelFits(settings.InstrumentLabel));
+    EXPECT_TRUE(TitleFits(settings.DurationFrame));
+    for (const QRadioButton* option : settings.timeOption)
+        EXPECT_TRUE(RadioFits(option));
+    for (const QPushButton* button : {settings.SampleButton, settings.SendButton, settings.OKButton,
+                                      settings.CancelButton, settings.HelpButton})
         EXPECT_TRUE(ButtonFits(button));
 }
 
