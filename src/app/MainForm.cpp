@@ -7,6 +7,7 @@
 #include "exercise/ChooseExForm.h"
 #include "exercise/ExerciseFactory.h"
 #include "midi/PlaybackForm.h"
+#include "options/OptionsForm.h"
 #include "progress/CProgressReport.h"
 #include "progress/ProgressForm.h"
 #include "widgets/BgrColor.h"
@@ -195,6 +196,7 @@ void MainForm::BuildMenus() {
     mnuCustom = Named(mnuOptions->addAction(QStringLiteral("&Custom Exercises...")), "mnuCustom");
     mnuOptions->addSeparator();
     mnuOptionsItem = Named(mnuOptions->addAction(QStringLiteral("&Options...")), "mnuOptionsItem");
+    connect(mnuOptionsItem, &QAction::triggered, this, &MainForm::ShowOptions);
 
     mnuChapters = bar->addMenu(QStringLiteral("&Chapters"));
     mnuChapters->setObjectName(QStringLiteral("mnuChapters"));
@@ -289,6 +291,23 @@ void MainForm::ShowPlaybackSettings() {
 
 PlaybackForm* MainForm::playbackForm() const {
     return playbackForm_;
+}
+
+void MainForm::ShowOptions() {
+    OptionsForm options(
+        ctx_.dialog, runModal_, mainTextColor, mainBgColor,
+        [this](std::uint32_t textColor, std::uint32_t bgColor) {
+            mainTextColor = textColor;
+            mainBgColor = bgColor;
+            ApplyDisplayColors();
+        },
+        this);
+    CenterOnScreen(options);
+    const QString folderBefore = progressFolder;
+    runModal_(options);
+    // The next open or save starts in the new folder; the report open now stays where it is.
+    if (report_ && progressFolder != folderBefore)
+        report_->GetDefaultProgressPath();
 }
 
 CExercise* MainForm::Exercise() const {

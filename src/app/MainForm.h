@@ -169,6 +169,7 @@ private:
     void ConnectReportCommands();
     void ShowAbout();
     void ShowPlaybackSettings();
+    void ShowOptions();
     void SetLabelColor(QLabel* label, std::uint32_t bgr);
     bool HandleKey(QKeyEvent* event);
     bool KeysReachExercise(const QWidget* widget) const;

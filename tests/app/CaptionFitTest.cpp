@@ -5,6 +5,8 @@
 #include "exercise/ChooseExForm.h"
 #include "midi/GeneralMidi.h"
 #include "midi/PlaybackForm.h"
+#include "options/BrowseForm.h"
+#include "options/OptionsForm.h"
 #include "progress/CProgressReport.h"
 #include "progress/GetUserForm.h"
 #include "progress/ProgressForm.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -364,6 +367,34 @@ TEST_F(CaptionFitTest, PlaybackSettingsHoldEveryChannelProgramAndInstrument) {
     for (const QPushButton* button : {settings.SampleButton, settings.SendButton, settings.OKButton,
                                       settings.CancelButton, settings.HelpButton})
         EXPECT_TRUE(ButtonFits(button));
+}
+
+TEST_F(CaptionFitTest, OptionsAndTheBrowserHoldTheirCaptions) {
+    OptionsForm options(
+        dialog, [](QDialog&) {}, form->mainTextColor, form->mainBgColor, [](auto, auto) {}, form);
+    options.show();
+    for (const QLabel* label : {options.ProgressLocLabel, options.CustomLocLabel, options.SampleLabel})
+        EXPECT_TRUE(LabelFits(label));
+    for (const QGroupBox* frame : {options.FileLocFrame, options.ScreenColorsFrame})
+        EXPECT_TRUE(TitleFits(frame));
+    for (const QPushButton* button :
+         {options.ProgressLocBrowse, options.CustomLocBrowse, options.ScreenTextButton,
+          options.DefaultTextButton, options.ScreenBgButton, options.DefaultBgButton, options.OKButton,
+          options.CancelButton, options.HelpButton})
+        EXPECT_TRUE(ButtonFits(button));
+
+    BrowseForm browser(&options);
+    browser.show();
+    for (const QPushButton* button : {browser.OKButton, browser.CancelButton, browser.HelpButton})
+        EXPECT_TRUE(ButtonFits(button));
+    // A deep folder's path keeps to its label.
+    const QString deep = folder.filePath(QStringLiteral("a-rather-long-folder-name/and-another-one/and/a/"
+                                                        "third-one-that-is-longer-still"));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    browser.OpenFolder(deep);
+    EXPECT_EQ(browser.CurrentFolder(), deep);
+    EXPECT_TRUE(LabelFits(browser.CurDirLabel));
+    EXPECT_EQ(browser.CurDirLabel->toolTip(), deep);
 }
 
 } // namespace
