@@ -40,8 +40,10 @@ QString Unescape(const QString& field) {
     out.reserve(field.size());
     for (qsizetype i = 0; i < field.size(); ++i) {
         if (field[i] == QLatin1Char('\\') && i + 3 < field.size()) {
-            bool ok = false;
-            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
+            const QString digits = field.mid(i + 1, 3);
+            bool ok = std::all_of(digits.begin(), digits.end(),
+                                  [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('7'); });
+            const int code = ok ? digits.toInt(&ok, 8) : 0;
             if (ok) {
                 out += QChar(code);
                 i += 3;

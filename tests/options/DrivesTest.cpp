@@ -18,6 +18,7 @@ TEST(DrivesTest, OnlyTheVolumesAUserKeepsFoldersOnAreDrivesRootAndHomeFirst) {
                        "tmpfs /run/user/1000 tmpfs rw 0 0\n"
                        "/dev/sda2 /home ext4 rw 0 0\n"
                        "/dev/sdb1 /media/ann/My\\040Stick vfat rw 0 0\n"
+                       "/dev/sdd1 /media/ann/odd\\-12 vfat rw 0 0\n"
                        "/dev/sdc1 /run/media/ann/CARD exfat rw 0 0\n"
                        "overlay /var/lib/docker/overlay2/abc/merged overlay rw 0 0\n"
                        "/dev/sda1 /etc/hosts ext4 rw 0 0\n"
@@ -27,11 +28,12 @@ TEST(DrivesTest, OnlyTheVolumesAUserKeepsFoldersOnAreDrivesRootAndHomeFirst) {
                        "/dev/loop3 /snap/core/1234 squashfs ro 0 0\n");
     const auto isFolder = [](const QString& path) { return path != QLatin1String("/etc/hosts"); };
     EXPECT_EQ(DriveList(mounts, QStringLiteral("/home/ann"), isFolder),
-              (QStringList{"/", "/home/ann", "/boot", "/home", "/media/ann/My Stick", "/run/media/ann/CARD",
-                           "/tmp"}));
+              (QStringList{"/", "/home/ann", "/boot", "/home", "/media/ann/My Stick", "/media/ann/odd\\-12",
+                           "/run/media/ann/CARD", "/tmp"}));
     // A home that is a mount point of its own is listed once, in second place.
     EXPECT_EQ(DriveList(mounts, QStringLiteral("/home"), isFolder),
-              (QStringList{"/", "/home", "/boot", "/media/ann/My Stick", "/run/media/ann/CARD", "/tmp"}));
+              (QStringList{"/", "/home", "/boot", "/media/ann/My Stick", "/media/ann/odd\\-12",
+                           "/run/media/ann/CARD", "/tmp"}));
 }
 
 TEST(DrivesTest, ThisMachineOffersItsRootAndHomeFirst) {
