@@ -46,6 +46,7 @@ void AppRoot::Startup() {
     BuildTables();
     player_ = std::make_unique<CPlayer>(ctx_.midiOut, ctx_.prompts,
                                         QDir(ctx_.programFolder).filePath(QStringLiteral("MTemp.tdx")));
+    window_->UsePlayer(player_.get());
     chordDuration = kDefaultChordDuration;
     splash->close();
     splash.reset();
@@ -67,6 +68,7 @@ bool AppRoot::ConfirmExit() {
     if (answer != IPrompts::Result::Yes || (report_ && !report_->ConfirmSaveReport()))
         return false;
     // A running exercise is not stopped: its unrecorded score is not offered at exit.
+    window_->UsePlayer(nullptr);
     player_.reset();
     return true;
 }

@@ -7,6 +7,8 @@
 #include "custom/CustomForm.h"
 #include "exercise/ChooseExForm.h"
 #include "exercise/ExerciseFactory.h"
+#include "midi/PlaybackForm.h"
+#include "options/OptionsForm.h"
 #include "progress/CProgressReport.h"
 #include "progress/ProgressForm.h"
 #include "widgets/BgrColor.h"
@@ -191,10 +193,12 @@ void MainForm::BuildMenus() {
     mnuOptions = bar->addMenu(QStringLiteral("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
     mnuPlayback = Named(mnuOptions->addAction(QStringLiteral("&Playback Settings...")), "mnuPlayback");
+    connect(mnuPlayback, &QAction::triggered, this, &MainForm::ShowPlaybackSettings);
     mnuCustom = Named(mnuOptions->addAction(QStringLiteral("&Custom Exercises...")), "mnuCustom");
     connect(mnuCustom, &QAction::triggered, this, &MainForm::ShowCustomForm);
     mnuOptions->addSeparator();
     mnuOptionsItem = Named(mnuOptions->addAction(QStringLiteral("&Options...")), "mnuOptionsItem");
+    connect(mnuOptionsItem, &QAction::triggered, this, &MainForm::ShowOptions);
 
     mnuChapters = bar->addMenu(QStringLiteral("&Chapters"));
     mnuChapters->setObjectName(QStringLiteral("mnuChapters"));
@@ -266,6 +270,46 @@ void MainForm::UseReport(CProgressReport& report, ProgressForm& window) {
 
 void MainForm::UseExercises(ExerciseFactory& exercises) {
     exercises_ = &exercises;
+}
+
+void MainForm::UsePlayer(CPlayer* player) {
+    if (!player)
+        delete playbackForm_;
+    player_ = player;
+}
+
+void MainForm::ShowPlaybackSettings() {
+    if (!player_)
+        return;
+    // One at a time: a second use brings the open one forward as it is.
+    if (!playbackForm_) {
+        playbackForm_ = new PlaybackForm(*player_, ctx_.clock, this);
+        playbackForm_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    playbackForm_->show();
+    playbackForm_->raise();
+    playbackForm_->activateWindow();
+}
+
+PlaybackForm* MainForm::playbackForm() const {
+    return playbackForm_;
+}
+
+void MainForm::ShowOptions() {
+    OptionsForm options(
+        ctx_.dialog, runModal_, mainTextColor, mainBgColor,
+        [this](std::uint32_t textColor, std::uint32_t bgColor) {
+            mainTextColor = textColor;
+            mainBgColor = bgColor;
+            ApplyDisplayColors();
+        },
+        this);
+    CenterOnScreen(options);
+    const QString folderBefore = progressFolder;
+    runModal_(options);
+    // The next open or save starts in the new folder; the report open now stays where it is.
+    if (report_ && progressFolder != folderBefore)
+        report_->GetDefaultProgressPath();
 }
 
 CExercise* MainForm::Exercise() const {

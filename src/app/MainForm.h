@@ -9,11 +9,14 @@
 #include "core/MainView.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <functional>
 
 class CExercise;
+class CPlayer;
+class PlaybackForm;
 class ExerciseFactory;
 class CProgressReport;
 class CustomForm;
@@ -40,6 +43,8 @@ public:
     // and the exercise buttons do nothing.
     void UseReport(CProgressReport& report, ProgressForm& window);
     void UseExercises(ExerciseFactory& exercises);
+    // The player the playback settings work on; none closes them (the player is going).
+    void UsePlayer(CPlayer* player);
     // Asked when the window is being closed; true lets the program end.
     void SetExitGuard(std::function<bool()> guard) { exitGuard_ = std::move(guard); }
 
@@ -85,6 +90,8 @@ public:
     void SetExerciseReadout(const IExerciseReadout* readout) { readout_ = readout; }
     // The progress report window, loaded at start-up.
     ProgressForm* progressForm() const { return progressForm_; }
+    // The open playback settings, none while they are closed.
+    PlaybackForm* playbackForm() const;
     // How a modal dialog is run: exec() in the program, a scripted function in tests.
     using ModalRunner = std::function<void(QDialog&)>;
     void SetModalRunner(ModalRunner runner) { runModal_ = std::move(runner); }
@@ -166,6 +173,8 @@ private:
     void UpdateFileMenu();
     void ConnectReportCommands();
     void ShowAbout();
+    void ShowPlaybackSettings();
+    void ShowOptions();
     void SetLabelColor(QLabel* label, std::uint32_t bgr);
     bool HandleKey(QKeyEvent* event);
     bool KeysReachExercise(const QWidget* widget) const;
@@ -178,6 +187,8 @@ private:
     ProgressForm* progressForm_ = nullptr;
     CProgressReport* report_ = nullptr;
     ExerciseFactory* exercises_ = nullptr;
+    CPlayer* player_ = nullptr;
+    QPointer<PlaybackForm> playbackForm_;
     std::function<bool()> exitGuard_;
     ModalRunner runModal_;
     QString customCaption_;

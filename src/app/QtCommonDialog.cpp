@@ -2,6 +2,7 @@
 
 #include "widgets/BgrColor.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -14,6 +15,12 @@ QtCommonDialog::QtCommonDialog(QWidget* parent) : parent_(parent) {}
 
 QtCommonDialog::~QtCommonDialog() {
     delete printer_;
+}
+
+QWidget* QtCommonDialog::DialogParent() const {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return parent_;
 }
 
 QPrinter& QtCommonDialog::Printer() {
@@ -57,7 +64,7 @@ private:
 } // namespace
 
 std::unique_ptr<QFileDialog> QtCommonDialog::MakeFileDialog(bool saving) const {
-    auto dialog = std::make_unique<ExtendingFileDialog>(parent_, DefaultExt);
+    auto dialog = std::make_unique<ExtendingFileDialog>(DialogParent(), DefaultExt);
     // The platform's dialog would decide on its own what a name's extension is.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -102,7 +109,7 @@ CommonDialog::FileChoice QtCommonDialog::RunSave() {
 }
 
 bool QtCommonDialog::RunColor() {
-    const QColor chosen = QColorDialog::getColor(ColorFromBgr(Color), parent_);
+    const QColor chosen = QColorDialog::getColor(ColorFromBgr(Color), DialogParent());
     if (!chosen.isValid())
         return false;
     Color = BgrFromColor(chosen);
@@ -112,7 +119,7 @@ bool QtCommonDialog::RunColor() {
 bool QtCommonDialog::RunPrinter() {
     QPrinter& printer = Printer();
     printer.setCopyCount(Copies > 0 ? Copies : 1);
-    QPrintDialog dialog(&printer, parent_);
+    QPrintDialog dialog(&printer, DialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return false;
     Copies = printer.copyCount();

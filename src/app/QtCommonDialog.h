@@ -14,6 +14,9 @@ public:
     explicit QtCommonDialog(QWidget* parent = nullptr);
     ~QtCommonDialog() override;
     void SetParent(QWidget* parent) { parent_ = parent; }
+    // A dialog belongs to the window that asks for it: the modal dialog open over the program (the options
+    // asking for a colour), else the main window.
+    QWidget* DialogParent() const;
     // The printer chosen by the last printer dialog.
     QPrinter& Printer();
     // The file dialog that RunOpen or RunSave shows, set up from the current settings.

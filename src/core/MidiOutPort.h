@@ -16,4 +16,11 @@ public:
     virtual int Close(std::int32_t handle) = 0;
     // Why the last open failed, in words a user can act on; empty when the output cannot say.
     virtual QString FailureCause() const { return QString(); }
+    // The name the sound source gives program `program` (0-127) of bank 0 on the connection; empty when it
+    // names none.
+    virtual QString PresetName(std::int32_t handle, int program) const {
+        (void)handle;
+        (void)program;
+        return QString();
+    }
 };

@@ -2,6 +2,7 @@
 
 #include "core/MidiOutPort.h"
 #include "core/Prompts.h"
+#include "midi/GeneralMidi.h"
 
 #include <QFile>
 #include <fcntl.h>
@@ -56,6 +57,16 @@ void CPlayer::SendMidiOut(std::uint32_t theMessage) {
 
 void CPlayer::MidiOutClosePort() {
     port_.Close(hMidiOut);
+}
+
+void CPlayer::SendProgramChange(int theProgram) {
+    port_.ShortMsg(hMidiOut, 0xC0u + static_cast<std::uint32_t>(midiChannelOut) +
+                                 static_cast<std::uint32_t>(theProgram) * 0x100u);
+}
+
+QString CPlayer::InstrumentName(int program) const {
+    const QString own = port_.PresetName(hMidiOut, program);
+    return own.isEmpty() ? GeneralMidiName(program) : own;
 }
 
 bool CPlayer::AttemptMidiOutRepair() {

@@ -1,6 +1,6 @@
 #pragma once
-// The program's only way to make sound: owns the one MIDI output connection, packs note messages and sends
-// them.
+// The program's only way to make sound: owns the one MIDI output connection, packs note and program messages
+// and sends them.
 
 #include <QString>
 #include <cstdint>
@@ -17,6 +17,7 @@ public:
     CPlayer& operator=(const CPlayer&) = delete;
 
     int midiChannelOut = 0; // 0-15
+    int midiProgram = 0;    // 0-127, the program last accepted in the playback settings; never sent by itself
     std::int32_t hMidiOut = 0;
 
     std::uint32_t CreateMidiMessageOFF(int theNote) const;
@@ -24,9 +25,15 @@ public:
     void SendMidiOut(std::uint32_t theMessage);
     void MidiOutClosePort();
     std::uint32_t CreateMidiMessageON(int theNote) const;
+    // Sends a program change on the current channel; `midiProgram` stays as it is.
+    void SendProgramChange(int theProgram);
     bool AttemptMidiOutRepair();
     void MidiOutFailure();
     void SaveMidiOutNum();
+
+    // What the student hears as `program` (0-127): the SoundFont's own name for it where the output knows
+    // one, else its General MIDI name.
+    QString InstrumentName(int program) const;
 
     // The failure message: what failed, then the cause the output gave (none when it gave none).
     static QString FailureText(const QString& cause);

@@ -102,6 +102,16 @@ void FluidSynthEngine::Send(std::uint32_t message) {
     }
 }
 
+QString FluidSynthEngine::PresetName(int bank, int program) const {
+    if (!synth_ || fluid_synth_sfcount(synth_) == 0)
+        return QString();
+    // The most recently loaded font is the one the synthesizer plays from.
+    fluid_sfont_t* font = fluid_synth_get_sfont(synth_, 0);
+    fluid_preset_t* preset = font ? fluid_sfont_get_preset(font, bank, program) : nullptr;
+    const char* name = preset ? fluid_preset_get_name(preset) : nullptr;
+    return name ? QString::fromLatin1(name).trimmed() : QString();
+}
+
 std::vector<float> FluidSynthEngine::RenderMono(int frames) {
     std::vector<float> left(static_cast<size_t>(frames)), right(static_cast<size_t>(frames));
     fluid_synth_write_float(synth_, frames, left.data(), 0, 1, right.data(), 0, 1);

@@ -31,6 +31,8 @@ public:
     bool LoadSoundFont(const QString& path);
     // Plays a packed short message (status in bits 0-7, data in 8-15 and 16-23).
     void Send(std::uint32_t message);
+    // The loaded SoundFont's name for a preset; empty when it has none there.
+    QString PresetName(int bank, int program) const;
     // Renders `frames` frames of the left channel into memory.
     std::vector<float> RenderMono(int frames);
 

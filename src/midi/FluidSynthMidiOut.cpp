@@ -82,3 +82,8 @@ int FluidSynthMidiOut::ShortMsg(std::int32_t handle, std::uint32_t message) {
 int FluidSynthMidiOut::Close(std::int32_t handle) {
     return connections_.erase(handle) == 1 ? 0 : kInvalidHandle;
 }
+
+QString FluidSynthMidiOut::PresetName(std::int32_t handle, int program) const {
+    const auto it = connections_.find(handle);
+    return it == connections_.end() ? QString() : it->second->engine.PresetName(0, program);
+}

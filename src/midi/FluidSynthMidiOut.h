@@ -27,6 +27,7 @@ public:
     int ShortMsg(std::int32_t handle, std::uint32_t message) override;
     int Close(std::int32_t handle) override;
     QString FailureCause() const override { return failureCause_; }
+    QString PresetName(std::int32_t handle, int program) const override;
 
 private:
     struct Connection;

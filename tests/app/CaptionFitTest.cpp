@@ -5,6 +5,10 @@
 #include "custom/CCustom.h"
 #include "custom/CustomForm.h"
 #include "exercise/ChooseExForm.h"
+#include "midi/GeneralMidi.h"
+#include "midi/PlaybackForm.h"
+#include "options/BrowseForm.h"
+#include "options/OptionsForm.h"
 #include "progress/CProgressReport.h"
 #include "progress/GetUserForm.h"
 #include "progress/ProgressForm.h"
@@ -13,11 +17,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
@@ -385,6 +391,56 @@ TEST_F(CaptionFitTest, CustomExerciseEditorHoldsItsCaptionsAndEveryEntry) {
         EXPECT_LE(TextSpan(ui->ChordsLabel).second + kStatusGap, TextSpan(ui->ModeLabel).first);
     }
     customChords.clear();
+}
+
+TEST_F(CaptionFitTest, PlaybackSettingsHoldEveryChannelProgramAndInstrument) {
+    PlaybackForm settings(*root->Player(), clock, form);
+    settings.show();
+    settings.MIDISlider->setValue(15);
+    EXPECT_TRUE(LabelFits(settings.ChannelLabel));
+    for (int program = 0; program < kPrograms; ++program) {
+        settings.ProgramSlider->setValue(program);
+        EXPECT_TRUE(LabelFits(settings.ProgramLabel));
+        EXPECT_TRUE(LabelFits(settings.InstrumentLabel));
+    }
+    EXPECT_EQ(settings.ProgramLabel->text(), "Program: 128");
+    // The SoundFont's own preset names are at most twenty characters; the widest letters make the widest.
+    settings.InstrumentLabel->setText(QString(20, QLatin1Char('W')));
+    EXPECT_TRUE(LabelFits(settings.InstrumentLabel));
+    EXPECT_TRUE(TitleFits(settings.DurationFrame));
+    for (const QRadioButton* option : settings.timeOption)
+        EXPECT_TRUE(RadioFits(option));
+    for (const QPushButton* button : {settings.SampleButton, settings.SendButton, settings.OKButton,
+                                      settings.CancelButton, settings.HelpButton})
+        EXPECT_TRUE(ButtonFits(button));
+}
+
+TEST_F(CaptionFitTest, OptionsAndTheBrowserHoldTheirCaptions) {
+    OptionsForm options(
+        dialog, [](QDialog&) {}, form->mainTextColor, form->mainBgColor, [](auto, auto) {}, form);
+    options.show();
+    for (const QLabel* label : {options.ProgressLocLabel, options.CustomLocLabel, options.SampleLabel})
+        EXPECT_TRUE(LabelFits(label));
+    for (const QGroupBox* frame : {options.FileLocFrame, options.ScreenColorsFrame})
+        EXPECT_TRUE(TitleFits(frame));
+    for (const QPushButton* button :
+         {options.ProgressLocBrowse, options.CustomLocBrowse, options.ScreenTextButton,
+          options.DefaultTextButton, options.ScreenBgButton, options.DefaultBgButton, options.OKButton,
+          options.CancelButton, options.HelpButton})
+        EXPECT_TRUE(ButtonFits(button));
+
+    BrowseForm browser(&options);
+    browser.show();
+    for (const QPushButton* button : {browser.OKButton, browser.CancelButton, browser.HelpButton})
+        EXPECT_TRUE(ButtonFits(button));
+    // A deep folder's path keeps to its label.
+    const QString deep = folder.filePath(QStringLiteral("a-rather-long-folder-name/and-another-one/and/a/"
+                                                        "third-one-that-is-longer-still"));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    browser.OpenFolder(deep);
+    EXPECT_EQ(browser.CurrentFolder(), deep);
+    EXPECT_TRUE(LabelFits(browser.CurDirLabel));
+    EXPECT_EQ(browser.CurDirLabel->toolTip(), deep);
 }
 
 } // namespace

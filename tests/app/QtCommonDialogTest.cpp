@@ -119,4 +119,17 @@ TEST_F(QtCommonDialogTest, ATypedNameGetsTheExtensionEvenWithADotInIt) {
     }
 }
 
+TEST_F(QtCommonDialogTest, ADialogBelongsToTheModalWindowThatAsks) {
+    QWidget mainWindow;
+    common.SetParent(&mainWindow);
+    EXPECT_EQ(common.DialogParent(), &mainWindow);
+    QDialog options(&mainWindow);
+    options.setModal(true);
+    options.show();
+    EXPECT_EQ(common.DialogParent(), &options);
+    EXPECT_EQ(common.MakeFileDialog(false)->parentWidget(), &options);
+    options.hide();
+    EXPECT_EQ(common.DialogParent(), &mainWindow);
+}
+
 } // namespace

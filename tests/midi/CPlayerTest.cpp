@@ -67,6 +67,34 @@ TEST_F(CPlayerTest, PackedMessagesKeepTheChannelTheyWereMadeWith) {
     EXPECT_EQ(Bytes(player.CreateMidiMessageON(60))[0], 0x95);
 }
 
+TEST_F(CPlayerTest, ProgramChangeGoesOutAtOnceOnTheCurrentChannel) {
+    CPlayer player(port, prompts, deviceFile());
+    player.midiProgram = 7;
+    struct Case {
+        int channel, program;
+        std::array<int, 3> bytes;
+    };
+    const Case changes[] = {
+        {3, 0, {0xC3, 0x00, 0x00}}, {0, 127, {0xC0, 0x7F, 0x00}}, {15, 19, {0xCF, 0x13, 0x00}}};
+    for (const Case& c : changes) {
+        port.sent.clear();
+        player.midiChannelOut = c.channel;
+        player.SendProgramChange(c.program);
+        ASSERT_EQ(port.sent.size(), 1u);
+        EXPECT_EQ(port.sent[0].handle, 96);
+        EXPECT_EQ(Bytes(port.sent[0].message), c.bytes) << c.channel << " " << c.program;
+    }
+    EXPECT_EQ(player.midiProgram, 7) << "sending is not accepting";
+}
+
+TEST_F(CPlayerTest, InstrumentsAreNamedByTheirGeneralMidiNamesWhenTheOutputHasNone) {
+    CPlayer player(port, prompts, deviceFile());
+    const std::pair<int, const char*> names[] = {
+        {0, "Acoustic Grand Piano"}, {19, "Church Organ"}, {40, "Violin"}, {127, "Gunshot"}};
+    for (const auto& [program, name] : names)
+        EXPECT_EQ(player.InstrumentName(program), QString::fromLatin1(name)) << program;
+}
+
 TEST_F(CPlayerTest, SendsMessagesOnTheOpenHandleButNeverZero) {
     CPlayer player(port, prompts, deviceFile());
     player.SendMidiOut(0);

@@ -1,11 +1,16 @@
 #include "midi/CPlayer.h"
 #include "midi/FluidSynthEngine.h"
 #include "midi/FluidSynthMidiOut.h"
+#include "midi/PlaybackForm.h"
+#include "support/FakeClock.h"
 #include "support/FakePrompts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -33,6 +38,30 @@ double PowerAt(const std::vector<float>& samples, double frequency) {
     return power / (samples.size() * samples.size());
 }
 
+// A MIDI output that plays straight into an engine rendering to memory.
+class EngineSink : public IMidiOutPort {
+public:
+    explicit EngineSink(FluidSynthEngine& e) : engine(e) {}
+    FluidSynthEngine& engine;
+    int Open(std::int32_t& handle) override {
+        handle = 1;
+        return 0;
+    }
+    int ShortMsg(std::int32_t, std::uint32_t message) override {
+        engine.Send(message);
+        return 0;
+    }
+    int Close(std::int32_t) override { return 0; }
+    QString PresetName(std::int32_t, int program) const override { return engine.PresetName(0, program); }
+};
+
+double Rms(const std::vector<float>& samples, size_t from, size_t to) {
+    double sum = 0;
+    for (size_t i = from; i < to; ++i)
+        sum += static_cast<double>(samples[i]) * samples[i];
+    return std::sqrt(sum / static_cast<double>(to - from));
+}
+
 class FluidSynthTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -47,20 +76,7 @@ TEST_F(FluidSynthTest, RenderedChordHoldsItsFourPitchesAndNoOther) {
     ASSERT_TRUE(engine.LoadSoundFont(font));
     // The messages the player packs for a C major chord: C3 G3 E4 C5.
     FakePrompts prompts;
-    class Sink : public IMidiOutPort {
-    public:
-        explicit Sink(FluidSynthEngine& e) : engine(e) {}
-        FluidSynthEngine& engine;
-        int Open(std::int32_t& handle) override {
-            handle = 1;
-            return 0;
-        }
-        int ShortMsg(std::int32_t, std::uint32_t message) override {
-            engine.Send(message);
-            return 0;
-        }
-        int Close(std::int32_t) override { return 0; }
-    } sink(engine);
+    EngineSink sink(engine);
     QTemporaryDir dir;
     CPlayer player(sink, prompts, dir.filePath(QStringLiteral("MTemp.tdx")));
     const int chord[] = {48, 55, 64, 72};
@@ -90,6 +106,44 @@ TEST_F(FluidSynthTest, RenderedChordHoldsItsFourPitchesAndNoOther) {
     for (float s : after)
         rest = std::max(rest, static_cast<double>(std::abs(s)));
     EXPECT_LT(rest, loudest / 20) << "note-offs silence the chord";
+}
+
+// The instrument chosen in the playback settings reaches the synthesizer: a church organ holds its chord
+// at full strength, where the piano's dies away.
+TEST_F(FluidSynthTest, TheChosenOrganSoundsUnlikeThePiano) {
+    struct Heard {
+        QString name;
+        double early, late;
+    };
+    auto play = [&](int program) {
+        FluidSynthEngine engine;
+        EXPECT_TRUE(engine.LoadSoundFont(font));
+        EngineSink sink(engine);
+        FakePrompts prompts;
+        FakeClock clock;
+        QTemporaryDir dir;
+        CPlayer player(sink, prompts, dir.filePath(QStringLiteral("MTemp.tdx")));
+        PlaybackForm settings(player, clock);
+        settings.ProgramSlider->setValue(program);
+        settings.SendButton->click();
+        for (int note : {48, 55, 64, 72})
+            player.SendMidiOut(player.CreateMidiMessageON(note));
+        const std::vector<float> sound =
+            engine.RenderMono(static_cast<int>(FluidSynthEngine::kSampleRate * 3));
+        const auto at = [](double seconds) {
+            return static_cast<size_t>(seconds * FluidSynthEngine::kSampleRate);
+        };
+        return Heard{settings.InstrumentLabel->text(), Rms(sound, at(0.1), at(0.5)),
+                     Rms(sound, at(2.5), at(3.0))};
+    };
+    const Heard piano = play(0);
+    const Heard organ = play(19);
+    ASSERT_GT(piano.early, 0.01) << "the synthesizer made no sound";
+    ASSERT_GT(organ.early, 0.01);
+    EXPECT_FALSE(organ.name.isEmpty());
+    EXPECT_NE(organ.name, piano.name) << "the SoundFont names its presets";
+    EXPECT_GT(organ.late / organ.early, 0.7) << "the organ holds";
+    EXPECT_LT(piano.late / piano.early, 0.5) << "the piano dies away";
 }
 
 TEST_F(FluidSynthTest, OpenFailsCleanlyAndSaysWhy) {

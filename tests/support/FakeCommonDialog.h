@@ -18,6 +18,7 @@ public:
     // Settings as they were when each dialog was shown.
     QString seenFilter, seenDefaultExt, seenInitDir, seenFileName;
     std::uint32_t seenFlags = 0;
+    std::uint32_t seenColor = 0;
 
 protected:
     Choice Next() {
@@ -26,6 +27,7 @@ protected:
         seenInitDir = InitDir;
         seenFileName = FileName;
         seenFlags = Flags;
+        seenColor = Color;
         if (choices.empty()) {
             Choice cancelled;
             cancelled.accepted = false;

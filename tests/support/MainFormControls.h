@@ -56,6 +56,8 @@ public:
     TRIADIX_CONTROL(QAction, mnuSaveReport)
     TRIADIX_CONTROL(QAction, mnuSaveReportAs)
     TRIADIX_CONTROL(QAction, cmdHelpAbout)
+    TRIADIX_CONTROL(QAction, mnuPlayback)
+    TRIADIX_CONTROL(QAction, mnuOptionsItem)
 #undef TRIADIX_CONTROL
 
 private:

@@ -1,0 +1,169 @@
+#include "options/OptionsForm.h"
+
+#include "core/CommonDialog.h"
+#include "core/Globals.h"
+#include "options/BrowseForm.h"
+#include "widgets/BgrColor.h"
+#include "widgets/WindowGeometry.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect rect) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(rect);
+    return label;
+}
+
+// The folders are shown here and changed by Browse alone; nothing typed is taken.
+QLineEdit* MakeFolderBox(QWidget* parent, const char* name, QRect rect) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(rect);
+    box->setReadOnly(true);
+    return box;
+}
+
+void ShowFolder(QLineEdit* box, const QString& folder) {
+    box->setText(QDir::toNativeSeparators(folder));
+    box->setCursorPosition(0);
+    box->setToolTip(box->text());
+}
+
+} // namespace
+
+OptionsForm::OptionsForm(CommonDialog& dialog, ModalRunner runModal, std::uint32_t mainTextColor,
+                         std::uint32_t mainBgColor, ApplyColors applyColors, QWidget* parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      dialog_(dialog), runModal_(std::move(runModal)), applyColors_(std::move(applyColors)) {
+    setObjectName(QStringLiteral("OptionsForm"));
+    setWindowTitle(QStringLiteral("Options"));
+    setModal(true);
+    setFixedSize(TwipsToPixels(5655), TwipsToPixels(4215));
+
+    FileLocFrame = new QGroupBox(QStringLiteral("File Locations"), this);
+    FileLocFrame->setObjectName(QStringLiteral("FileLocFrame"));
+    FileLocFrame->setGeometry(TwipsRect(120, 120, 5415, 1695));
+    ProgressLocLabel = MakeLabel(FileLocFrame, "ProgressLocLabel", QStringLiteral("Progress Reports:"),
+                                 TwipsRect(120, 300, 3975, 255));
+    ProgressLocText = MakeFolderBox(FileLocFrame, "ProgressLocText", TwipsRect(120, 570, 3975, 315));
+    ProgressLocBrowse = MakeButton(FileLocFrame, "ProgressLocBrowse", QStringLiteral("Browse..."),
+                                   TwipsRect(4215, 555, 1095, 345));
+    CustomLocLabel = MakeLabel(FileLocFrame, "CustomLocLabel", QStringLiteral("Custom Exercises:"),
+                               TwipsRect(120, 990, 3975, 255));
+    CustomLocText = MakeFolderBox(FileLocFrame, "CustomLocText", TwipsRect(120, 1260, 3975, 315));
+    CustomLocBrowse = MakeButton(FileLocFrame, "CustomLocBrowse", QStringLiteral("Browse.."),
+                                 TwipsRect(4215, 1245, 1095, 345));
+
+    ScreenColorsFrame = new QGroupBox(QStringLiteral("Screen Colors"), this);
+    ScreenColorsFrame->setObjectName(QStringLiteral("ScreenColorsFrame"));
+    ScreenColorsFrame->setGeometry(TwipsRect(120, 1920, 3855, 2175));
+    ScreenTextButton = MakeButton(ScreenColorsFrame, "ScreenTextButton", QStringLiteral("Text..."),
+                                  TwipsRect(120, 300, 1455, 375));
+    DefaultTextButton = MakeButton(ScreenColorsFrame, "DefaultTextButton", QStringLiteral("Default"),
+                                   TwipsRect(1680, 300, 1095, 375));
+    ScreenBgButton = MakeButton(ScreenColorsFrame, "ScreenBgButton", QStringLiteral("Background..."),
+                                TwipsRect(120, 780, 1455, 375));
+    DefaultBgButton = MakeButton(ScreenColorsFrame, "DefaultBgButton", QStringLiteral("Default"),
+                                 TwipsRect(1680, 780, 1095, 375));
+    SampleBox = new QFrame(ScreenColorsFrame);
+    SampleBox->setObjectName(QStringLiteral("SampleBox"));
+    SampleBox->setGeometry(TwipsRect(120, 1260, 3615, 795));
+    SampleBox->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SampleBox->setAutoFillBackground(true);
+    SampleLabel = MakeLabel(SampleBox, "SampleLabel", QStringLiteral("Sample"), SampleBox->rect());
+    SampleLabel->setAlignment(Qt::AlignCenter);
+    QFont sampleFont(QStringLiteral("Arial"));
+    sampleFont.setPointSizeF(14.25);
+    SampleLabel->setFont(sampleFont);
+
+    OKButton = MakeDefaultButton(this, "OKButton", QStringLiteral("OK"), TwipsRect(4200, 2040, 1335, 375));
+    CancelButton =
+        MakeButton(this, "CancelButton", QStringLiteral("Cancel"), TwipsRect(4200, 2520, 1335, 375));
+    HelpButton = MakeButton(this, "HelpButton", QStringLiteral("Help"), TwipsRect(4200, 3000, 1335, 375));
+
+    connect(ScreenTextButton, &QPushButton::clicked, this, [this] {
+        if (ChooseColor(textColor))
+            PaintSample();
+    });
+    connect(DefaultTextButton, &QPushButton::clicked, this, [this] {
+        textColor = kDefaultTextColor;
+        PaintSample();
+    });
+    connect(ScreenBgButton, &QPushButton::clicked, this, [this] {
+        if (ChooseColor(bgColor))
+            PaintSample();
+    });
+    connect(DefaultBgButton, &QPushButton::clicked, this, [this] {
+        bgColor = kDefaultBackColor;
+        PaintSample();
+    });
+    connect(ProgressLocBrowse, &QPushButton::clicked, this, [this] {
+        if (OptionsBrowsePath(1))
+            ShowFolder(ProgressLocText, progFileLoc);
+    });
+    connect(CustomLocBrowse, &QPushButton::clicked, this, [this] {
+        if (OptionsBrowsePath(2))
+            ShowFolder(CustomLocText, custFileLoc);
+    });
+    connect(OKButton, &QPushButton::clicked, this, &OptionsForm::OK);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    textColor = mainTextColor;
+    bgColor = mainBgColor;
+    PaintSample();
+    progFileLoc = progressFolder;
+    custFileLoc = customFolder;
+    ShowFolder(ProgressLocText, progFileLoc);
+    ShowFolder(CustomLocText, custFileLoc);
+}
+
+void OptionsForm::PaintSample() {
+    QPalette box = SampleBox->palette();
+    box.setColor(QPalette::Window, ColorFromBgr(bgColor));
+    SampleBox->setPalette(box);
+    QPalette label = SampleLabel->palette();
+    label.setColor(QPalette::WindowText, ColorFromBgr(textColor));
+    SampleLabel->setPalette(label);
+}
+
+bool OptionsForm::ChooseColor(std::uint32_t& color) {
+    dialog_.Color = color;
+    dialog_.CancelError = true;
+    // Cancelling and any failure of the dialog alike leave the colour as it was.
+    if (dialog_.ShowColor() != CommonDialog::kConfirmed)
+        return false;
+    color = dialog_.Color;
+    return true;
+}
+
+bool OptionsForm::OptionsBrowsePath(int fromWhere) {
+    QString& folder = fromWhere == 1 ? progFileLoc : custFileLoc;
+    BrowseForm browser(this);
+    browser.setWindowTitle(fromWhere == 1 ? QStringLiteral("Progress Report Location")
+                                          : QStringLiteral("Custom Exercise Location"));
+    browser.OpenFolder(folder);
+    CenterOnScreen(browser);
+    runModal_(browser);
+    wasOK = browser.wasOK;
+    if (!wasOK)
+        return false;
+    fileLoc = browser.fileLoc;
+    folder = fileLoc;
+    return true;
+}
+
+void OptionsForm::OK() {
+    progressFolder = progFileLoc;
+    customFolder = custFileLoc;
+    applyColors_(textColor, bgColor);
+    accept();
+}

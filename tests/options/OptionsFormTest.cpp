@@ -1,0 +1,237 @@
+#include "options/OptionsForm.h"
+#include "options/BrowseForm.h"
+#include "progress/CProgressReport.h"
+#include "support/ExerciseFixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+class OptionsFormTest : public ExerciseFixture {
+protected:
+    // Opens the options from the menu and runs `script` on them; the browser, opened from them, runs
+    // `browse`.
+    void WithOptions(const std::function<void(OptionsForm&)>& script,
+                     const std::function<void(BrowseForm&)>& browse = nullptr) {
+        bool ran = false;
+        form->SetModalRunner([&](QDialog& dialog) {
+            if (auto* browser = dynamic_cast<BrowseForm*>(&dialog)) {
+                ASSERT_TRUE(browse) << "the browser was not expected";
+                browser->show();
+                browse(*browser);
+                return;
+            }
+            auto* options = dynamic_cast<OptionsForm*>(&dialog);
+            ASSERT_NE(options, nullptr);
+            ran = true;
+            options->show();
+            script(*options);
+        });
+        ui->mnuOptionsItem->trigger();
+        EXPECT_TRUE(ran);
+    }
+    static QColor Background(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
+    static QColor Text(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+    // Double-clicks the folder named `name` in the browser's folder list, as a user opens it.
+    static void OpenSubfolder(BrowseForm& browser, const QString& name) {
+        const auto found = browser.CurDirBox->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        QWidget* view = browser.CurDirBox->viewport();
+        const QPoint at = browser.CurDirBox->visualItemRect(found.first()).center();
+        QTest::mouseClick(view, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view, Qt::LeftButton, {}, at);
+    }
+    QString Made(const QString& relative) {
+        EXPECT_TRUE(QDir(folder.path()).mkpath(relative));
+        return QDir(folder.path()).filePath(relative);
+    }
+
+    static constexpr QColor kDarkBlue{0, 0, 192};
+    static constexpr QColor kPaleCyan{192, 255, 255};
+};
+
+TEST_F(OptionsFormTest, ColoursChangeThePreviewOnlyUntilOk) {
+    WithOptions([&](OptionsForm& options) {
+        EXPECT_EQ(options.windowTitle(), "Options");
+        EXPECT_FALSE(options.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(options.ProgressLocText->text(), folder.path());
+        EXPECT_EQ(options.CustomLocText->text(), folder.path());
+        EXPECT_EQ(Background(options.SampleBox), kDarkBlue);
+        EXPECT_EQ(Text(options.SampleLabel), kPaleCyan);
+
+        dialog.choices = {{true, {}, 0x000000}, {false, {}, 0x00FF00}, {true, {}, 0x0000FF}};
+        options.ScreenBgButton->click();
+        EXPECT_EQ(dialog.seenColor, 0xC00000u) << "the dialog starts on the colour being edited";
+        EXPECT_EQ(Background(options.SampleBox), QColor(0, 0, 0));
+        options.ScreenTextButton->click();
+        EXPECT_EQ(dialog.seenColor, 0xFFFFC0u);
+        EXPECT_TRUE(dialog.CancelError);
+        EXPECT_EQ(Text(options.SampleLabel), kPaleCyan) << "a cancelled colour dialog changes nothing";
+        options.ScreenTextButton->click();
+        EXPECT_EQ(Text(options.SampleLabel), QColor(255, 0, 0));
+        EXPECT_EQ(Background(ui->DisplayArea), kDarkBlue) << "nothing reaches the main window before OK";
+
+        options.DefaultTextButton->click();
+        EXPECT_EQ(Text(options.SampleLabel), kPaleCyan);
+        EXPECT_EQ(Background(options.SampleBox), QColor(0, 0, 0));
+        options.OKButton->click();
+        EXPECT_FALSE(options.isVisible());
+    });
+    EXPECT_EQ(form->mainBgColor, 0u);
+    EXPECT_EQ(form->mainTextColor, 0xFFFFC0u);
+    EXPECT_EQ(Background(ui->DisplayArea), QColor(0, 0, 0));
+
+    WithOptions([&](OptionsForm& options) {
+        EXPECT_EQ(Background(options.SampleBox), QColor(0, 0, 0)) << "loaded from the main window";
+        options.DefaultBgButton->click();
+        EXPECT_EQ(Background(options.SampleBox), kDarkBlue);
+        EXPECT_EQ(Background(ui->DisplayArea), QColor(0, 0, 0));
+        options.OKButton->click();
+    });
+    EXPECT_EQ(Background(ui->DisplayArea), kDarkBlue);
+}
+
+TEST_F(OptionsFormTest, OnABlackBackgroundWrongIsInTheTextColour) {
+    const QColor white(255, 255, 255);
+    dialog.choices = {{true, {}, 0x000000}, {true, {}, 0xFFFFFF}};
+    WithOptions([&](OptionsForm& options) {
+        options.ScreenBgButton->click();
+        options.ScreenTextButton->click();
+        options.OKButton->click();
+    });
+    for (QLabel* label : {ui->KeyLabel, ui->ChordLabel, ui->ScoreLabel, ui->YourAnswerLabel,
+                          ui->CorrectAnswerLabel, ui->RightWrongLabel})
+        EXPECT_EQ(Text(label), white) << label->objectName().toStdString();
+    Select(0, 0, 0);
+    ui->StartButton->click();
+    ui->StartButton->click();
+    AnswerWrong();
+    EXPECT_EQ(ui->RightWrongLabel->text(), "Wrong");
+    EXPECT_EQ(Text(ui->RightWrongLabel), white);
+
+    WithOptions([&](OptionsForm& options) {
+        options.DefaultBgButton->click();
+        options.OKButton->click();
+    });
+    ui->StartButton->click();
+    AnswerWrong();
+    EXPECT_EQ(Text(ui->RightWrongLabel), QColor(255, 0, 0)) << "red again on the default background";
+}
+
+TEST_F(OptionsFormTest, BrowseOkTakesTheFolderAndCancelKeepsTheOldOne) {
+    const QString reports = Made(QStringLiteral("reports"));
+    Made(QStringLiteral("reports/other"));
+    WithOptions(
+        [&](OptionsForm& options) {
+            options.ProgressLocBrowse->click();
+            EXPECT_EQ(options.ProgressLocText->text(), reports);
+            options.ProgressLocBrowse->click();
+            EXPECT_EQ(options.ProgressLocText->text(), reports) << "the browser was cancelled";
+            EXPECT_EQ(progressFolder, folder.path()) << "nothing is applied before OK";
+            options.OKButton->click();
+        },
+        [&, calls = 0](BrowseForm& browser) mutable {
+            EXPECT_EQ(browser.windowTitle(), "Progress Report Location");
+            if (calls++ == 0) {
+                EXPECT_EQ(browser.CurrentFolder(), folder.path());
+                OpenSubfolder(browser, QStringLiteral("reports"));
+                EXPECT_EQ(browser.CurrentFolder(), reports);
+                EXPECT_EQ(browser.CurDirLabel->text(), reports);
+                browser.OKButton->click();
+            } else {
+                EXPECT_EQ(browser.CurrentFolder(), reports) << "it starts in the folder being edited";
+                OpenSubfolder(browser, QStringLiteral("other"));
+                browser.CancelButton->click();
+            }
+        });
+    EXPECT_EQ(progressFolder, reports);
+    EXPECT_EQ(customFolder, folder.path());
+}
+
+TEST_F(OptionsFormTest, TheCustomBrowserIsTitledForItAndStartsInItsFolder) {
+    customFolder = Made(QStringLiteral("custom/set"));
+    WithOptions(
+        [&](OptionsForm& options) {
+            options.CustomLocBrowse->click();
+            options.CancelButton->click();
+        },
+        [&](BrowseForm& browser) {
+            EXPECT_EQ(browser.windowTitle(), "Custom Exercise Location");
+            EXPECT_EQ(browser.CurrentFolder(), customFolder);
+            EXPECT_EQ(browser.CurDriveBox->currentText(), DriveOf(customFolder, MachineDrives()));
+            // The chain down to the folder, then its subfolders; the current one is marked.
+            EXPECT_EQ(browser.CurDirBox->currentItem()->text(0), "set");
+            browser.CancelButton->click();
+            EXPECT_FALSE(browser.wasOK);
+        });
+}
+
+TEST_F(OptionsFormTest, ATypedPathIsNotTakenAndCancelAppliesNothing) {
+    const QString reports = Made(QStringLiteral("reports"));
+    WithOptions(
+        [&](OptionsForm& options) {
+            options.ProgressLocBrowse->click();
+            QTest::keyClicks(options.ProgressLocText, QStringLiteral("/typed"));
+            QTest::keyClicks(options.CustomLocText, QStringLiteral("/typed"));
+            // Even a text put there some other way is only shown.
+            options.ProgressLocText->setText(QStringLiteral("/elsewhere"));
+            options.OKButton->click();
+        },
+        [&](BrowseForm& browser) {
+            OpenSubfolder(browser, QStringLiteral("reports"));
+            browser.OKButton->click();
+        });
+    EXPECT_EQ(progressFolder, reports);
+    EXPECT_EQ(customFolder, folder.path());
+
+    dialog.choices = {{true, {}, 0x000000}};
+    WithOptions(
+        [&](OptionsForm& options) {
+            EXPECT_EQ(options.ProgressLocText->text(), reports);
+            options.ScreenBgButton->click();
+            options.CustomLocBrowse->click();
+            options.CancelButton->click();
+        },
+        [&](BrowseForm& browser) { browser.OKButton->click(); });
+    EXPECT_EQ(form->mainBgColor, 0xC00000u);
+    EXPECT_EQ(customFolder, folder.path());
+}
+
+TEST_F(OptionsFormTest, AVanishedFolderOpensAtItsNearestParent) {
+    const QString gone = Made(QStringLiteral("kept/gone"));
+    progressFolder = gone;
+    ASSERT_TRUE(QDir(gone).removeRecursively());
+    WithOptions(
+        [&](OptionsForm& options) {
+            EXPECT_EQ(options.ProgressLocText->text(), gone);
+            options.ProgressLocBrowse->click();
+            EXPECT_EQ(options.ProgressLocText->text(), QDir(folder.path()).filePath(QStringLiteral("kept")));
+            options.OKButton->click();
+        },
+        [&](BrowseForm& browser) {
+            EXPECT_EQ(browser.CurrentFolder(), QDir(folder.path()).filePath(QStringLiteral("kept")));
+            browser.OKButton->click();
+        });
+}
+
+TEST_F(OptionsFormTest, ANewProgressFolderIsWhereTheNextOpenAndSaveStart) {
+    const QString reports = Made(QStringLiteral("reports"));
+    const QString reportFile = report->fileName;
+    WithOptions(
+        [&](OptionsForm& options) {
+            options.ProgressLocBrowse->click();
+            options.OKButton->click();
+        },
+        [&](BrowseForm& browser) {
+            OpenSubfolder(browser, QStringLiteral("reports"));
+            browser.OKButton->click();
+        });
+    EXPECT_EQ(report->fileName, reportFile) << "the open report stays where it is";
+    report->OpenReport();
+    EXPECT_EQ(dialog.seenInitDir, reports + QLatin1Char('/'));
+}
+
+} // namespace
