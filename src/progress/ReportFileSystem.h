@@ -22,9 +22,10 @@ public:
     virtual std::error_code ListReports(const QString& folder, QStringList& fileNames);
     // Hands the file's records of `recordSize` bytes to `record` one at a time, from the first, until less
     // than a whole record is left or `record` returns false; only one record is held at a time, whatever the
-    // file's size. A file that does not exist is created empty first. 0 or a classic file-error number.
+    // file's size. A file that does not exist is created empty first, unless `createMissing` is false. 0 or a
+    // classic file-error number.
     int ReadRecords(const QString& path, int recordSize,
-                    const std::function<bool(const char* record)>& record);
+                    const std::function<bool(const char* record)>& record, bool createMissing = true);
     // Makes `path` hold exactly `bytes`. 0 or a classic file-error number; on failure the file is untouched.
     int Replace(const QString& path, const QByteArray& bytes);
     bool Exists(const QString& path) const;
