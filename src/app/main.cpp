@@ -64,6 +64,8 @@ int main(int argc, char* argv[]) {
         if (const auto exitCode = Answer(command))
             return *exitCode;
     }
+    // Lets the desktop match the window with the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(DesktopId());
     UseClassicDialogFont();
 
     QtPrompts prompts;
