@@ -11,6 +11,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   qt6-qpa-plugins fonts-dejavu-core
+  desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev
 )
 
 missing=()

@@ -27,7 +27,7 @@ AppRoot::AppRoot(AppContext context) : ctx_(std::move(context)), window_(std::ma
 
 AppRoot::~AppRoot() = default;
 
-void AppRoot::Startup() {
+void AppRoot::Startup(const CommandLine& command) {
     auto splash = std::make_unique<SplashForm>(nullptr);
     CenterOnScreen(*splash);
     splash->setEnabled(true);
@@ -58,8 +58,12 @@ void AppRoot::Startup() {
     auto* reportWindow = new ProgressForm(ctx_, *report_, window_.get());
     window_->UseReport(*report_, *reportWindow);
     window_->UseExercises(*exercises_);
-    reportWindow->Load();
+    reportWindow->Load(command.reportFile);
+    if (!command.exerciseFile.isEmpty())
+        OpenCustomExerciseAtStartup(command.exerciseFile);
 }
+
+void AppRoot::OpenCustomExerciseAtStartup(const QString&) {}
 
 bool AppRoot::ConfirmExit() {
     const auto answer =

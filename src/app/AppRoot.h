@@ -3,6 +3,7 @@
 // windows, hands the models to the windows and owns them all. main.cpp and the tests' fixtures build the
 // program through it, so both run the same wiring.
 
+#include "app/CommandLine.h"
 #include "core/AppContext.h"
 
 #include <memory>
@@ -22,8 +23,13 @@ public:
     AppRoot& operator=(const AppRoot&) = delete;
 
     // The start-up sequence: splash, tables, MIDI player, the window enabled, then the report window loaded
-    // hidden, which runs the start-up choice of the student.
-    void Startup();
+    // hidden, which runs the start-up choice of the student, or opens the report named on the command line in
+    // its place; last, the custom exercise named there is opened.
+    void Startup(const CommandLine& command = CommandLine());
+
+    // The custom exercise named on the command line. The custom exercise editor is not part of the program
+    // yet: until it is, the file is not opened.
+    void OpenCustomExerciseAtStartup(const QString& path);
 
     MainForm& Window() const { return *window_; }
     // The models, none before start-up made them; the player is gone once the program is leaving.

@@ -110,12 +110,13 @@ private:
 
 namespace SafeFile {
 
-int ReadRecords(const QString& path, int recordSize, const std::function<bool(const char* record)>& record) {
+int ReadRecords(const QString& path, int recordSize, const std::function<bool(const char* record)>& record,
+                bool createMissing) {
     const QByteArray name = QFile::encodeName(path);
     // Without O_NONBLOCK a FIFO under the file's name would hold the open until a writer came.
     constexpr int kReading = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
     int fd = ::open(name.constData(), kReading);
-    if (fd < 0 && errno == ENOENT) {
+    if (fd < 0 && errno == ENOENT && createMissing) {
         Descriptor created(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (created.Get() < 0)
             return ClassicFileError(errno, path);

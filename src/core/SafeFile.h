@@ -15,9 +15,10 @@
 namespace SafeFile {
 
 // Hands the file's records of `recordSize` bytes to `record` one at a time, from the first, until less than
-// a whole record is left or `record` returns false. A file that does not exist is created empty first.
-// 0 or a classic file-error number.
-int ReadRecords(const QString& path, int recordSize, const std::function<bool(const char* record)>& record);
+// a whole record is left or `record` returns false. A file that does not exist is created empty first,
+// unless `createMissing` is false. 0 or a classic file-error number.
+int ReadRecords(const QString& path, int recordSize, const std::function<bool(const char* record)>& record,
+                bool createMissing = true);
 
 // Makes `path` hold exactly `bytes`. 0 or a classic file-error number; on failure the file is untouched and
 // no temporary file is left behind.

@@ -52,13 +52,21 @@ FluidSynthEngine::~FluidSynthEngine() {
 }
 
 QString FluidSynthEngine::FindSoundFont(const QString& folder) {
+    return FindSoundFonts(folder).value(0);
+}
+
+QStringList FluidSynthEngine::FindSoundFonts(const QString& folder) {
     const QDir dir(folder);
     const QString preferred = dir.filePath(DefaultSoundFontName());
+    QStringList fonts;
     if (QFileInfo(preferred).isReadable())
-        return preferred;
-    const QFileInfoList fonts =
-        dir.entryInfoList(SoundFontPatterns(), QDir::Files | QDir::Readable, QDir::Name);
-    return fonts.isEmpty() ? QString() : fonts.first().absoluteFilePath();
+        fonts.append(preferred);
+    for (const QFileInfo& font :
+         dir.entryInfoList(SoundFontPatterns(), QDir::Files | QDir::Readable, QDir::Name)) {
+        if (font.fileName() != DefaultSoundFontName())
+            fonts.append(font.absoluteFilePath());
+    }
+    return fonts;
 }
 
 bool FluidSynthEngine::LoadSoundFont(const QString& path) {

@@ -27,6 +27,9 @@ public:
     // The system's General MIDI SoundFont: the default one, else any .sf2/.sf3 in the same folder; empty when
     // there is none.
     static QString FindSoundFont(const QString& folder = SoundFontFolder());
+    // Every readable SoundFont of the folder, in the order they are preferred (FindSoundFont gives the
+    // first).
+    static QStringList FindSoundFonts(const QString& folder = SoundFontFolder());
 
     bool LoadSoundFont(const QString& path);
     // Plays a packed short message (status in bits 0-7, data in 8-15 and 16-23).

@@ -44,7 +44,8 @@ QString FluidSynthMidiOut::NoAudioText() const {
 }
 
 int FluidSynthMidiOut::Open(std::int32_t& handle) {
-    const QString font = FluidSynthEngine::FindSoundFont(soundFontFolder_);
+    const QString font =
+        chosenSoundFont_.isEmpty() ? FluidSynthEngine::FindSoundFont(soundFontFolder_) : chosenSoundFont_;
     if (font.isEmpty()) {
         failureCause_ = NoSoundFontText();
         return kNoSoundFont;

@@ -23,6 +23,9 @@ public:
                                                            QStringLiteral("alsa")});
     ~FluidSynthMidiOut() override;
 
+    // Plays this SoundFont rather than the system's; the next Open fails when it cannot be loaded.
+    void UseSoundFont(const QString& path) { chosenSoundFont_ = path; }
+
     int Open(std::int32_t& handle) override;
     int ShortMsg(std::int32_t handle, std::uint32_t message) override;
     int Close(std::int32_t handle) override;
@@ -36,6 +39,7 @@ private:
     QString NoAudioText() const;
 
     QString soundFontFolder_;
+    QString chosenSoundFont_;
     QStringList audioDrivers_;
     QString failureCause_;
     std::map<std::int32_t, std::unique_ptr<Connection>> connections_;

@@ -85,6 +85,10 @@ public:
     bool MakeNewUserReport();
     void ChooseUserName();
     void InformFutureProgress();
+    // Reads the report at `path` in place of the start-up choice, the student named after the file. A file
+    // that cannot be read (a missing one included) gets its file-error box and leaves the report empty and
+    // unnamed: false then.
+    bool OpenStartupReport(const QString& path);
 
     // Sorting the list of curChap: kSortByDate by date, any other key by part.
     enum SortType : int { kSortByDate = 1, kSortByPart = 2 };
@@ -101,6 +105,7 @@ private:
     // Shows the file dialog (`show`) set up for report files; true when a name was confirmed.
     bool AskReportFile(std::uint32_t flags, int (CommonDialog::*show)());
     void SetFileFromDialog();
+    bool ReadReportFile(bool createMissing);
     void Changed();
 
     IPrompts& prompts_;

@@ -7,6 +7,7 @@
 #include "progress/ReportFileSystem.h"
 #include "progress/ReportRecord.h"
 
+#include <QFileInfo>
 #include <stdexcept>
 
 namespace {
@@ -86,20 +87,27 @@ bool CProgressReport::WriteReport() {
 }
 
 bool CProgressReport::ReadReport() {
+    return ReadReportFile(true);
+}
+
+bool CProgressReport::ReadReportFile(bool createMissing) {
     if (fileName.isEmpty())
         return false;
     const int rememberedChap = curChap;
     bool outOfRange = false;
-    int error = files_->ReadRecords(fileName, kReportRecordSize, [&](const char* record) {
-        auto grade = std::make_shared<CGrade>(clock_);
-        DecodeGradeRecord(record, *grade);
-        try {
-            RecordScore(grade);
-        } catch (const std::out_of_range&) {
-            outOfRange = true;
-        }
-        return !outOfRange;
-    });
+    int error = files_->ReadRecords(
+        fileName, kReportRecordSize,
+        [&](const char* record) {
+            auto grade = std::make_shared<CGrade>(clock_);
+            DecodeGradeRecord(record, *grade);
+            try {
+                RecordScore(grade);
+            } catch (const std::out_of_range&) {
+                outOfRange = true;
+            }
+            return !outOfRange;
+        },
+        createMissing);
     if (outOfRange)
         error = ClassicError::SubscriptOutOfRange;
     if (error != 0) {
@@ -112,6 +120,19 @@ bool CProgressReport::ReadReport() {
     curChap = rememberedChap;
     IsDirty = false;
     return true;
+}
+
+bool CProgressReport::OpenStartupReport(const QString& path) {
+    const QFileInfo file(path);
+    fileName = file.absoluteFilePath();
+    userName_ = StudentOf(file.fileName());
+    progressPath = file.absolutePath() + QLatin1Char('/');
+    // Only an existing report is opened: a mistyped name must not leave an empty report behind.
+    if (ReadReportFile(false))
+        return true;
+    ClearReport();
+    IsDirty = false;
+    return false;
 }
 
 bool CProgressReport::ConfirmSaveReport() {

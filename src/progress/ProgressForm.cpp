@@ -114,12 +114,13 @@ ProgressForm::~ProgressForm() {
     report_->SetUserChooser(nullptr);
 }
 
-void ProgressForm::Load() {
+void ProgressForm::Load(const QString& reportFile) {
     if (loaded_)
         return;
     loaded_ = true;
     CenterOnScreen(*this);
-    report_->GetStartupReport();
+    if (reportFile.isEmpty() || !report_->OpenStartupReport(reportFile))
+        report_->GetStartupReport();
 }
 
 void ProgressForm::ShowReport() {

@@ -22,9 +22,10 @@ public:
 
     CProgressReport& Report() { return *report_; }
 
-    // Centres the window and runs the start-up choice of the student; once per run, at start-up, while the
-    // window stays hidden.
-    void Load();
+    // Centres the window and runs the start-up choice of the student, or opens `reportFile` in its place (the
+    // choice still runs when that file cannot be read); once per run, at start-up, while the window stays
+    // hidden.
+    void Load(const QString& reportFile = QString());
     // Shows the window, not modal, in front of the others and up to date with the report.
     void ShowReport();
     // The steps run whenever the window is shown or comes back into view: chapter, list, date and name.

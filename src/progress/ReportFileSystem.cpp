@@ -40,8 +40,8 @@ std::error_code ReportFileSystem::ListReports(const QString& folder, QStringList
 }
 
 int ReportFileSystem::ReadRecords(const QString& path, int recordSize,
-                                  const std::function<bool(const char* record)>& record) {
-    return SafeFile::ReadRecords(path, recordSize, record);
+                                  const std::function<bool(const char* record)>& record, bool createMissing) {
+    return SafeFile::ReadRecords(path, recordSize, record, createMissing);
 }
 
 int ReportFileSystem::Replace(const QString& path, const QByteArray& bytes) {

@@ -18,7 +18,7 @@ public:
     virtual std::error_code ListReports(const QString& folder, QStringList& fileNames);
     // SafeFile::ReadRecords.
     int ReadRecords(const QString& path, int recordSize,
-                    const std::function<bool(const char* record)>& record);
+                    const std::function<bool(const char* record)>& record, bool createMissing = true);
     // SafeFile::Replace.
     int Replace(const QString& path, const QByteArray& bytes);
     bool Exists(const QString& path) const;

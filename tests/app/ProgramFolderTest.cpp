@@ -24,4 +24,18 @@ TEST(ProgramFolderTest, AFolderThatCannotBeWrittenGivesWayToTheUsersDataFolder) 
     EXPECT_TRUE(QDir(chosen).exists());
 }
 
+// Even where it can be written (as root), an installed program's folder holds no student's files.
+TEST(ProgramFolderTest, AnInstalledProgramsFolderGivesWayToTheUsersDataFolder) {
+    QTemporaryDir prefix;
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    ASSERT_TRUE(QDir().mkpath(prefix.filePath(QStringLiteral("share/applications"))));
+    EXPECT_EQ(ProgramDataFolder(bin), QDir::cleanPath(bin)) << "not installed yet";
+    QFile entry(
+        prefix.filePath(QStringLiteral("share/applications/") + DesktopId() + QStringLiteral(".desktop")));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    EXPECT_EQ(ProgramDataFolder(bin),
+              QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+}
+
 } // namespace

@@ -246,6 +246,42 @@ TEST_F(FluidSynthTest, FindsTheDefaultFontFirstThenAnyOther) {
     EXPECT_EQ(FluidSynthEngine::FindSoundFont(dir.path()), dir.filePath(QStringLiteral("alpha.sf2")));
     touch("default-GM.sf2");
     EXPECT_EQ(FluidSynthEngine::FindSoundFont(dir.path()), dir.filePath(QStringLiteral("default-GM.sf2")));
+    EXPECT_EQ(
+        FluidSynthEngine::FindSoundFonts(dir.path()),
+        QStringList({dir.filePath(QStringLiteral("default-GM.sf2")),
+                     dir.filePath(QStringLiteral("alpha.sf2")), dir.filePath(QStringLiteral("zeta.sf3"))}));
+}
+
+// A SoundFont chosen for the run is played whatever the SoundFont folder holds, and one that cannot be loaded
+// silences the run with the usual failure box.
+TEST_F(FluidSynthTest, AChosenSoundFontReplacesTheSystemsOne) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("missing.sf2"));
+    struct Case {
+        const char* name;
+        QString chosen;
+        int result;
+    };
+    const Case cases[] = {
+        // Loaded, so the open gets as far as the audio driver that cannot be had.
+        {"a real font in place of an empty folder", font, FluidSynthMidiOut::kNoAudioDevice},
+        {"a file that does not exist", missing, FluidSynthMidiOut::kNoSoundFont},
+    };
+    for (const Case& c : cases) {
+        FluidSynthMidiOut out(dir.path(), {QStringLiteral("no-such-driver")});
+        out.UseSoundFont(c.chosen);
+        std::int32_t handle = 0;
+        EXPECT_EQ(out.Open(handle), c.result) << c.name;
+    }
+
+    FluidSynthMidiOut out(FluidSynthEngine::SoundFontFolder());
+    out.UseSoundFont(missing);
+    FakePrompts prompts;
+    CPlayer player(out, prompts, dir.filePath(QStringLiteral("MTemp.tdx")));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].title, "MIDI Configuration Failure");
+    EXPECT_EQ(prompts.boxes[0].text,
+              "I was unable to set up MIDI output.\rThe SoundFont " + missing + " could not be loaded.");
 }
 
 } // namespace

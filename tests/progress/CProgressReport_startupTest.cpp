@@ -1,4 +1,5 @@
 #include "ProgressFixture.h"
+#include "core/FileErrors.h"
 
 #include <QFileInfo>
 
@@ -228,6 +229,63 @@ TEST_F(CProgressReportStartupTest, NamesThatWouldHideTheReportOrCannotNameAFileA
     report->WelcomeNewUser();
     EXPECT_TRUE(prompts.boxes.empty());
     EXPECT_EQ(ReadFile(PathOf(longest + QStringLiteral(".tdp"))), QByteArray("New\r\n"));
+}
+
+// A report named when the program is started, in a folder of its own: its grades are the report and its
+// name the student, with nothing asked.
+TEST_F(CProgressReportStartupTest, AReportNamedAtStartUpIsReadWithoutAQuestion) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("class")));
+    Report(QStringLiteral("class/Dora.TDP"), 5);
+    Report(QStringLiteral("Ben.tdp"), 4);
+    report->curChap = 3;
+    EXPECT_TRUE(report->OpenStartupReport(PathOf(QStringLiteral("class/Dora.TDP"))));
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_TRUE(prompts.inputs.empty());
+    EXPECT_EQ(report->UserName(), "Dora");
+    EXPECT_EQ(report->fileName, Slashed() + "class/Dora.TDP");
+    EXPECT_EQ(report->progressPath, Slashed() + "class/");
+    EXPECT_EQ(report->Scores(5).size(), 1u);
+    EXPECT_TRUE(report->Scores(4).empty());
+    EXPECT_EQ(report->curChap, 3);
+    EXPECT_FALSE(report->IsDirty);
+}
+
+// A named report that cannot be read gets the usual file-error box and leaves no student, no grades and no
+// new file behind, so the start-up choice can run as if nothing had been named.
+TEST_F(CProgressReportStartupTest, AReportNamedAtStartUpThatCannotBeReadLeavesTheReportEmpty) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Folder.tdp")));
+    // One good grade, then a record of a chapter the course does not have.
+    QByteArray records(40, '\0');
+    records[8] = 2;
+    records[28] = 99;
+    WriteFile(PathOf(QStringLiteral("Bad.tdp")), records);
+    struct Case {
+        const char* name;
+        QString path;
+        QString message;
+    };
+    const Case cases[] = {
+        {"a missing file", PathOf(QStringLiteral("Nobody.tdp")),
+         FileErrorMessage(ClassicError::FileNotFound)},
+        {"a missing folder", PathOf(QStringLiteral("gone/Nobody.tdp")),
+         FileErrorMessage(ClassicError::PathNotFound)},
+        {"a folder", PathOf(QStringLiteral("Folder.tdp")), FileErrorMessage(ClassicError::PathFileError)},
+        {"a chapter out of range", PathOf(QStringLiteral("Bad.tdp")),
+         FileErrorMessage(ClassicError::SubscriptOutOfRange)},
+    };
+    const QStringList before = FolderEntries();
+    for (const Case& c : cases) {
+        prompts.boxes.clear();
+        EXPECT_FALSE(report->OpenStartupReport(c.path)) << c.name;
+        ASSERT_EQ(prompts.boxes.size(), 1u) << c.name;
+        EXPECT_EQ(prompts.boxes[0].text, c.message) << c.name;
+        EXPECT_EQ(prompts.boxes[0].title, "Triadix") << c.name;
+        EXPECT_TRUE(report->UserName().isEmpty()) << c.name;
+        EXPECT_TRUE(report->fileName.isEmpty()) << c.name;
+        EXPECT_TRUE(report->Scores(2).empty()) << c.name;
+        EXPECT_FALSE(report->IsDirty) << c.name;
+        EXPECT_EQ(FolderEntries(), before) << c.name;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // start-up already run.
 
 #include "app/AppRoot.h"
+#include "app/CommandLine.h"
 #include "app/MainForm.h"
 #include "core/AppContext.h"
 #include "core/Globals.h"
@@ -28,6 +29,8 @@ protected:
     std::unique_ptr<AppRoot> root;
     MainForm* form = nullptr;
     std::unique_ptr<MainFormControls> ui;
+    // The program's command line, as main() reads it.
+    QStringList arguments{QStringLiteral("triadix")};
 
     // Runs before the program is built: a test scripts the ports or the folder here.
     virtual void BeforeStartup() {
@@ -41,7 +44,7 @@ protected:
         root = std::make_unique<AppRoot>(AppContext{prompts, clock, random, dialog, midi, folder.path()});
         form = &root->Window();
         ui = std::make_unique<MainFormControls>(*form);
-        root->Startup();
+        root->Startup(ParseCommandLine(arguments));
     }
     void TearDown() override {
         ui.reset();

@@ -1,0 +1,24 @@
+#pragma once
+// What the program is asked for on its command line: help, its version, the SoundFonts it finds, a SoundFont
+// for the run, and one file to open (a progress report or a custom exercise).
+
+#include <QString>
+#include <QStringList>
+
+struct CommandLine {
+    enum class Action {
+        Run,            // start the program
+        Print,          // print `text` (help, version) and leave
+        ListSoundFonts, // print the SoundFonts found and leave
+        Fail,           // print `text` (what is wrong) on the standard error and leave with a failure
+    };
+    Action action = Action::Run;
+    QString text;
+    // Absolute paths; empty when not given.
+    QString reportFile;
+    QString exerciseFile;
+    QString soundFont;
+};
+
+// `arguments` as QCoreApplication::arguments() gives them: the program first.
+CommandLine ParseCommandLine(const QStringList& arguments);

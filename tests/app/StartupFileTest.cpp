@@ -1,0 +1,83 @@
+// A progress report named on the command line, opened at start-up in place of the choice of the student.
+
+#include "core/FileErrors.h"
+#include "progress/ProgressForm.h"
+#include "support/MainFormFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+
+namespace {
+
+class StartupFileTest : public MainFormFixture {
+protected:
+    // A report of one grade per (chapter, score) pair.
+    void WriteReport(const QString& path, std::initializer_list<std::pair<int, int>> grades) {
+        QByteArray bytes;
+        for (const auto& [chapter, score] : grades) {
+            QByteArray record(20, '\0');
+            record[8] = static_cast<char>(chapter);
+            record[16] = static_cast<char>(score);
+            record[18] = 12;
+            bytes += record;
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    QString Elsewhere(const QString& name) {
+        QDir(folder.path()).mkpath(QStringLiteral("elsewhere"));
+        return folder.filePath(QStringLiteral("elsewhere/") + name);
+    }
+};
+
+class StartupWithAReportTest : public StartupFileTest {
+protected:
+    void BeforeStartup() override {
+        // Two reports in the progress folder: started without a file, the program would ask whose it is.
+        WriteReport(folder.filePath(QStringLiteral("Abe.tdp")), {{1, 10}});
+        WriteReport(folder.filePath(QStringLiteral("Ben.tdp")), {{1, 20}});
+        WriteReport(Elsewhere(QStringLiteral("Cleo.tdp")), {{0, 75}, {3, 40}});
+        arguments << Elsewhere(QStringLiteral("Cleo.tdp"));
+    }
+};
+
+TEST_F(StartupWithAReportTest, TheReportIsOpenedWithNoQuestion) {
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_TRUE(prompts.inputs.empty());
+    CProgressReport& report = *root->Report();
+    EXPECT_EQ(report.UserName(), "Cleo");
+    EXPECT_EQ(report.fileName, Elsewhere(QStringLiteral("Cleo.tdp")));
+    ASSERT_EQ(report.Scores(0).size(), 1u);
+    EXPECT_EQ(report.Scores(0)[0]->Score(), 75);
+    ASSERT_EQ(report.Scores(3).size(), 1u);
+    EXPECT_TRUE(report.Scores(1).empty());
+
+    ui->mnuShowReport->trigger();
+    ProgressForm& window = *form->progressForm();
+    EXPECT_EQ(window.NameLabel->text(), "Cleo");
+    ASSERT_EQ(window.ScoresList->count(), 1);
+    EXPECT_TRUE(window.ScoresList->item(0)->text().endsWith(QStringLiteral("12 chords 75%")))
+        << window.ScoresList->item(0)->text().toStdString();
+}
+
+class StartupWithAMissingReportTest : public StartupFileTest {
+protected:
+    void BeforeStartup() override {
+        arguments << folder.filePath(QStringLiteral("Nobody.tdp"));
+        prompts.typed = {std::nullopt};
+    }
+};
+
+TEST_F(StartupWithAMissingReportTest, TheFileErrorIsShownThenTheUsualStartUp) {
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, FileErrorMessage(ClassicError::FileNotFound));
+    EXPECT_EQ(prompts.boxes[0].title, "Triadix");
+    ASSERT_EQ(prompts.inputs.size(), 1u) << "the empty progress folder welcomes a new student";
+    EXPECT_EQ(prompts.inputs[0].title, "Welcome to Triadix");
+    EXPECT_TRUE(root->Report()->UserName().isEmpty());
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("Nobody.tdp"))));
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build and checks what it holds and what it depends on.
+# Usage: check-debian-package.sh BUILD_DIR DESKTOP_ID VERSION
+set -euo pipefail
+build=$1 id=$2 version=$3
+for tool in cpack dpkg-deb dpkg-shlibdeps; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (dpkg-dev)"
+    exit 77
+  fi
+done
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null || fail "cpack"
+deb=$(echo "$out"/triadix_"$version"_*.deb)
+[ -f "$deb" ] || fail "no triadix_${version}_<arch>.deb in $(ls "$out")"
+
+files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
+expected=$(printf '%s\n' \
+  ./usr/bin/triadix \
+  "./usr/share/applications/$id.desktop" \
+  "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
+  "./usr/share/metainfo/$id.metainfo.xml" \
+  "./usr/share/mime/packages/$id.xml" | sort)
+[ "$files" = "$expected" ] || fail "the package holds:
+$files"
+
+depends=$(dpkg-deb --field "$deb" Depends)
+# The libraries the program links, found by dpkg-shlibdeps, and what it loads at run time.
+for needed in libqt6widgets6 libqt6core6 libfluidsynth3 qt6-qpa-plugins \
+  'timgm6mb-soundfont | fluid-soundfont-gm'; do
+  [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
+done
+echo "$deb: Depends: $depends"
