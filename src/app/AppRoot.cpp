@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QTimer>
 
 namespace {
 
@@ -63,7 +64,11 @@ void AppRoot::Startup(const CommandLine& command) {
         OpenCustomExerciseAtStartup(command.exerciseFile);
 }
 
-void AppRoot::OpenCustomExerciseAtStartup(const QString&) {}
+void AppRoot::OpenCustomExerciseAtStartup(const QString& path) {
+    // Once the event loop runs, so the editor opens over a main window that is already on the screen.
+    QTimer::singleShot(0, window_.get(),
+                       [window = window_.get(), path] { window->OpenCustomExercise(path); });
+}
 
 bool AppRoot::ConfirmExit() {
     const auto answer =

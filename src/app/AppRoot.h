@@ -27,8 +27,7 @@ public:
     // its place; last, the custom exercise named there is opened.
     void Startup(const CommandLine& command = CommandLine());
 
-    // The custom exercise named on the command line. The custom exercise editor is not part of the program
-    // yet: until it is, the file is not opened.
+    // The custom exercise named on the command line, opened in the custom exercise editor.
     void OpenCustomExerciseAtStartup(const QString& path);
 
     MainForm& Window() const { return *window_; }

@@ -520,13 +520,23 @@ void MainForm::SetCustomCaption(const QString& caption) {
         ShowChordsLabel();
 }
 
-void MainForm::ShowCustomForm() {
+CustomForm& MainForm::EnsureCustomForm() {
     if (!customForm_) {
         customForm_ = new CustomForm(ctx_, *this, this);
         SetCustomCaption(customForm_->windowTitle());
         connect(customForm_, &CustomForm::captionChanged, this, &MainForm::SetCustomCaption);
     }
-    runModal_(*customForm_);
+    return *customForm_;
+}
+
+void MainForm::ShowCustomForm() {
+    runModal_(EnsureCustomForm());
+}
+
+void MainForm::OpenCustomExercise(const QString& path) {
+    CustomForm& editor = EnsureCustomForm();
+    if (editor.File().OpenFile(path))
+        runModal_(editor);
 }
 
 void MainForm::SetLabelColor(QLabel* label, std::uint32_t bgr) {

@@ -100,6 +100,9 @@ public:
     void SetCustomCaption(const QString& caption);
     // Options → Custom Exercises: the editor, modal; created on first use, afterwards only hidden.
     void ShowCustomForm();
+    // A custom exercise file opened in the editor, which is then shown; a file that cannot be read is
+    // reported and the editor stays closed.
+    void OpenCustomExercise(const QString& path);
     CustomForm* customForm() const { return customForm_; }
 
     // Applies a display colour pair to the display area and its labels.
@@ -192,5 +195,6 @@ private:
     std::function<bool()> exitGuard_;
     ModalRunner runModal_;
     QString customCaption_;
+    CustomForm& EnsureCustomForm();
     CustomForm* customForm_ = nullptr;
 };

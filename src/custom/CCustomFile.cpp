@@ -41,9 +41,8 @@ void CCustomFile::SetCaption(const QString& caption) {
     view_.SetCaption(caption_);
 }
 
-void CCustomFile::TitleFromDialog() {
-    // The dialog gives every name its ".tdc", so the last four characters are the extension.
-    const QString title = dialog_.FileTitle();
+void CCustomFile::UseTitle(const QString& title) {
+    // Every name the dialog gives ends in ".tdc", so the last four characters are the extension.
     SetCaption(kCaptionPrefix + title.left(title.size() - 4));
     fileTitle = title;
 }
@@ -60,7 +59,8 @@ bool CCustomFile::AskFile(bool saving) {
     } else {
         dialog_.FileName = fileName;
         dialog_.Flags = CommonDialog::kHideReadOnly;
-        dialog_.InitDir = programFolder_;
+        // The custom exercise folder of the options, where a teacher keeps the exercises.
+        dialog_.InitDir = customFolder.isEmpty() ? programFolder_ : customFolder;
         outcome = dialog_.ShowOpen();
     }
     if (outcome == CommonDialog::kInvalidFileName)
@@ -82,7 +82,7 @@ bool CCustomFile::WriteCustom() {
     return true;
 }
 
-bool CCustomFile::ReadCustom() {
+bool CCustomFile::ReadCustom(bool createMissing) {
     if (fileName.isEmpty())
         fileName = dialog_.FileName;
     if (fileName.isEmpty())
@@ -92,25 +92,28 @@ bool CCustomFile::ReadCustom() {
     int recordNumber = 0;
     bool badRecord = false;
     bool tooMany = false;
-    const int error = SafeFile::ReadRecords(fileName, kCustomRecordSize, [&](const char* bytes) {
-        ++recordNumber;
-        const CustomRecord record = DecodeCustomRecord(bytes);
-        if (!IsCustomMode(record.mode) || !IsCustomChord(record.func, record.position)) {
-            badRecord = true;
-            return false;
-        }
-        if (static_cast<int>(customChords.size()) >= kMaxCustomChords) {
-            tooMany = true;
-            return false;
-        }
-        curMode = record.mode;
-        CCustom entry;
-        entry.Func(record.func);
-        entry.Position(record.position);
-        entry.CreateName(curMode);
-        customChords.push_back(entry);
-        return true;
-    });
+    const int error = SafeFile::ReadRecords(
+        fileName, kCustomRecordSize,
+        [&](const char* bytes) {
+            ++recordNumber;
+            const CustomRecord record = DecodeCustomRecord(bytes);
+            if (!IsCustomMode(record.mode) || !IsCustomChord(record.func, record.position)) {
+                badRecord = true;
+                return false;
+            }
+            if (static_cast<int>(customChords.size()) >= kMaxCustomChords) {
+                tooMany = true;
+                return false;
+            }
+            curMode = record.mode;
+            CCustom entry;
+            entry.Func(record.func);
+            entry.Position(record.position);
+            entry.CreateName(curMode);
+            customChords.push_back(entry);
+            return true;
+        },
+        createMissing);
     if (error == 0 && !badRecord && !tooMany)
         return true;
 
@@ -139,11 +142,27 @@ void CCustomFile::OpenCustom() {
         return;
     fileName = dialog_.FileName;
     if (ReadCustom()) {
-        TitleFromDialog();
+        UseTitle(dialog_.FileTitle());
         view_.SelectMode(curMode);
     }
     IsDirty = false;
     view_.DisplayList();
+}
+
+bool CCustomFile::OpenFile(const QString& path) {
+    fileName = path;
+    const bool read = ReadCustom(false);
+    if (read) {
+        UseTitle(QFileInfo(path).fileName());
+        view_.SelectMode(curMode);
+    } else {
+        // Nothing was opened: no half-read list under no name waits in the editor.
+        customChords.clear();
+        fileName.clear();
+    }
+    IsDirty = false;
+    view_.DisplayList();
+    return read;
 }
 
 bool CCustomFile::SaveCustom() {
@@ -164,7 +183,7 @@ bool CCustomFile::SaveCustomAs() {
     fileName = dialog_.FileName;
     const bool written = WriteCustom();
     if (written)
-        TitleFromDialog();
+        UseTitle(dialog_.FileTitle());
     return written;
 }
 

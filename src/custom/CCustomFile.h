@@ -21,7 +21,7 @@ public:
 
 class CCustomFile {
 public:
-    // `programFolder` is where the open dialog starts.
+    // The open dialog starts in the options' custom exercise folder, or in `programFolder` while none is set.
     CCustomFile(IPrompts& prompts, CommonDialog& dialog, ICustomView& view, QString programFolder);
 
     // 0 major, 1 minor: the mode entries are named in and files are written in.
@@ -33,8 +33,12 @@ public:
     const QString& Caption() const { return caption_; }
 
     bool WriteCustom();
-    bool ReadCustom();
+    // A file that does not exist is created empty, unless `createMissing` is false.
+    bool ReadCustom(bool createMissing = true);
     void OpenCustom();
+    // Opens the file at `path` as Open does after its dialog, except that a missing file is an error, not a
+    // new file, and that a failed read leaves the list empty and untitled.
+    bool OpenFile(const QString& path);
     bool SaveCustom();
     bool SaveCustomAs();
     bool ConfirmSaveCustom();
@@ -45,7 +49,7 @@ public:
 
 private:
     void SetCaption(const QString& caption);
-    void TitleFromDialog();
+    void UseTitle(const QString& title);
     bool AskFile(bool saving);
 
     IPrompts& prompts_;

@@ -1,12 +1,16 @@
 // A progress report named on the command line, opened at start-up in place of the choice of the student.
 
 #include "core/FileErrors.h"
+#include "custom/CCustom.h"
+#include "custom/CustomForm.h"
 #include "progress/ProgressForm.h"
 #include "support/MainFormFixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QRadioButton>
 
 namespace {
 
@@ -78,6 +82,66 @@ TEST_F(StartupWithAMissingReportTest, TheFileErrorIsShownThenTheUsualStartUp) {
     EXPECT_EQ(prompts.inputs[0].title, "Welcome to Triadix");
     EXPECT_TRUE(root->Report()->UserName().isEmpty());
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("Nobody.tdp"))));
+}
+
+// A custom exercise named on the command line opens in the editor once the program runs its event loop.
+class StartupWithACustomExerciseTest : public StartupFileTest {
+protected:
+    void BeforeStartup() override {
+        StartupFileTest::BeforeStartup();
+        arguments << exercise;
+    }
+    // Lets the event loop run once, with the editor's modal run recorded instead of exec().
+    void RunEventLoop() {
+        form->SetModalRunner([this](QDialog& dialog) { shown.push_back(&dialog); });
+        QCoreApplication::processEvents();
+    }
+    QString exercise = Elsewhere(QStringLiteral("Cadences.tdc"));
+    std::vector<QDialog*> shown;
+};
+
+TEST_F(StartupWithACustomExerciseTest, TheEditorOpensWithTheFilesChords) {
+    // Minor: ii 6/5, then V 7.
+    QFile file(exercise);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromHex("010001000400010004000300"));
+    file.close();
+
+    RunEventLoop();
+    ASSERT_EQ(shown.size(), 1u);
+    CustomForm* editor = form->customForm();
+    ASSERT_EQ(shown[0], editor);
+    EXPECT_EQ(editor->windowTitle(), "CustomExercise: Cadences");
+    EXPECT_TRUE(editor->ModeButton[1]->isChecked());
+    ASSERT_EQ(customChords.size(), 2u);
+    EXPECT_EQ(customChords[0].Name(), "ii 6/5");
+    EXPECT_EQ(customChords[1].Name(), "V 7");
+    EXPECT_FALSE(editor->File().IsDirty);
+    EXPECT_TRUE(prompts.boxes.empty());
+    customChords.clear();
+}
+
+TEST_F(StartupWithACustomExerciseTest, AMissingFileIsReportedAndNeitherCreatedNorShown) {
+    RunEventLoop();
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, FileErrorMessage(ClassicError::FileNotFound));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(QFile::exists(exercise));
+    EXPECT_TRUE(form->customForm()->File().fileName.isEmpty());
+}
+
+TEST_F(StartupWithACustomExerciseTest, ABadRecordLeavesNoHalfReadListBehind) {
+    QFile file(exercise);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromHex("000004000300"
+                                   "000063000000")); // V 7, then function 99
+    file.close();
+
+    RunEventLoop();
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(customChords.empty());
+    EXPECT_TRUE(form->customForm()->File().fileName.isEmpty());
 }
 
 } // namespace

@@ -109,6 +109,14 @@ TEST_F(CustomFilesTest, OpeningReadsWholeRecordsInTheFilesMode) {
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
+TEST_F(CustomFilesTest, TheOpenDialogStartsInTheCustomExerciseFolderOfTheOptions) {
+    const QString chosen = PathOf(QStringLiteral("exercises"));
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    customFolder = chosen;
+    Choose(form->mnuOpen); // cancelled
+    EXPECT_EQ(dialog.seenInitDir, chosen);
+}
+
 TEST_F(CustomFilesTest, OpeningANewNameCreatesItEmptyAndCancellingChangesNothing) {
     Add(4, 3);
     Open(QStringLiteral("Fresh"));
