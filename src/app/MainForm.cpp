@@ -193,6 +193,9 @@ void MainForm::BuildMenus() {
     mnuCustom = Named(mnuOptions->addAction(QStringLiteral("&Custom Exercises...")), "mnuCustom");
     mnuOptions->addSeparator();
     mnuOptionsItem = Named(mnuOptions->addAction(QStringLiteral("&Options...")), "mnuOptionsItem");
+    mnuChordView = Named(mnuOptions->addAction(QStringLiteral("Chord &View")), "mnuChordView");
+    mnuChordView->setCheckable(true);
+    mnuChordView->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
 
     mnuChapters = bar->addMenu(QStringLiteral("&Chapters"));
     mnuChapters->setObjectName(QStringLiteral("mnuChapters"));

@@ -90,6 +90,9 @@ public:
     // The custom exercise editor's caption, shown in the chord-list label for a custom exercise.
     void SetCustomCaption(const QString& caption) { customCaption_ = caption; }
 
+    // "Chord View" in the Options menu: checked while the chord view is open.
+    QAction* ChordViewAction() const { return mnuChordView; }
+
     // Applies a display colour pair to the display area and its labels.
     void ApplyDisplayColors();
 
@@ -149,6 +152,7 @@ private:
     QAction* mnuPlayback;
     QAction* mnuCustom;
     QAction* mnuOptionsItem;
+    QAction* mnuChordView;
     std::array<QAction*, kChapters> cmdChap{};
     QAction* mnuHelpContents;
     QAction* mnuHelpSearch;
