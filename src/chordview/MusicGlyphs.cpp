@@ -50,7 +50,7 @@ QPainterPath TrebleClefPath(QPointF gLine, qreal space) {
     c.cubicTo(0.75, -3.90, 0.55, -3.05, -0.05, -2.50);   // the top loop turns down
     c.cubicTo(0.05, -1.20, 0.25, 0.80, 0.35, 2.05);      // the stem through the curl
     c.cubicTo(0.45, 2.70, -0.15, 3.00, -0.45, 2.60);     // the hook below
-    QPainterPath unit = Stroked(c, 0.17) + Dot(-0.30, 2.45, 0.28);
+    QPainterPath unit = Stroked(c, 0.2) + Dot(-0.30, 2.45, 0.3);
     return Placed(unit, gLine, space);
 }
 
