@@ -88,6 +88,27 @@ TEST_F(ChordViewTest, AnswerButtonPopUpShowsTheChordItPlays) {
     ExpectShown(ChordNotes(Ex().theGenerator.AnswerChord(3)), ui->AnsButton[2]->text());
 }
 
+TEST_F(ChordViewTest, PlayButtonsSoundTheShownChordThroughTheProgramsPlayer) {
+    Toggle()->trigger();
+    Select(15, 2, 1);
+    ui->StartButton->click();
+    ui->StartButton->click();
+    AnswerRight();
+    const CChord& chord = Ex().theGenerator.curChord;
+    auto on = [&](int v) { return static_cast<std::uint32_t>(chord.MidiMessageON(v)); };
+    auto off = [&](int v) { return static_cast<std::uint32_t>(chord.MidiMessageOFF(v)); };
+    midi.sent.clear();
+    clock.sleeps.clear();
+    View().findChild<QPushButton*>(QStringLiteral("ArpeggioButton"))->click();
+    View().findChild<QPushButton*>(QStringLiteral("BassButton"))->click();
+    View().findChild<QPushButton*>(QStringLiteral("SopranoButton"))->click();
+    EXPECT_EQ(Sent(), (std::vector<std::uint32_t>{on(0),  off(0), on(1), off(1), on(2), off(2), on(3),
+                                                  off(3), on(0),  on(1), on(2),  on(3), off(0), off(1),
+                                                  off(2), off(3), on(0), off(0), on(3), off(3)}));
+    EXPECT_EQ(clock.sleeps,
+              (std::vector<int>{250, 250, 250, 250, chordDuration, chordDuration, chordDuration}));
+}
+
 TEST_F(ChordViewTest, FocusAndKeysStayInTheMainWindow) {
     form->activateWindow();
     QCoreApplication::processEvents();
