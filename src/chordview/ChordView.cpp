@@ -18,7 +18,7 @@ constexpr qreal kSpace = 10; // pixels between two staff lines
 constexpr qreal kLeft = 12;
 constexpr qreal kTrebleBottom = 10 * kSpace; // the treble staff's bottom line
 constexpr qreal kBassBottom = 20 * kSpace;
-constexpr qreal kStaffWidth = 23 * kSpace;
+constexpr qreal kStaffWidth = 20 * kSpace;
 constexpr qreal kSignatureX = kLeft + 4.2 * kSpace;
 constexpr qreal kNoteX = kLeft + 15 * kSpace;
 
@@ -147,7 +147,7 @@ KeyboardWidget::KeyboardWidget(QWidget* parent) : QWidget(parent) {
 }
 
 QSize KeyboardWidget::sizeHint() const {
-    return QSize(36 * 15, 80);
+    return QSize(36 * 12, 72);
 }
 
 void KeyboardWidget::SetChord(const std::optional<ShownChord>& chord) {
@@ -234,7 +234,7 @@ NumeralWidget::NumeralWidget(QWidget* parent) : QWidget(parent) {
 }
 
 QSize NumeralWidget::sizeHint() const {
-    return QSize(200, 160);
+    return QSize(170, 160);
 }
 
 void NumeralWidget::SetChord(const std::optional<ShownChord>& chord) {
@@ -399,11 +399,25 @@ void ChordView::PlaceBesideMainWindow() {
     const QRect main = mainWindow_->frameGeometry();
     const QScreen* screen = mainWindow_->screen() ? mainWindow_->screen() : QGuiApplication::primaryScreen();
     const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-    QPoint at(main.right() + 8, main.top());
-    if (at.x() + width() > room.right())
-        at.setX(std::max(room.left(), main.left() - width() - 8));
-    if (at.y() + height() > room.bottom())
-        at.setY(std::max(room.top(), room.bottom() - height()));
+    constexpr int kGap = 8;
+    // Right of the main window, else left of it, else below it; where none has room, at the screen's edge on
+    // the side with more room, covering as little of the main window as it can.
+    const QPoint right(main.right() + kGap, main.top());
+    const QPoint left(main.left() - kGap - width(), main.top());
+    const QPoint below(main.left(), main.bottom() + kGap);
+    QPoint at;
+    if (right.x() + width() <= room.right())
+        at = right;
+    else if (left.x() >= room.left())
+        at = left;
+    else if (below.y() + height() <= room.bottom())
+        at = below;
+    else if (room.right() - main.right() >= main.left() - room.left())
+        at = QPoint(room.right() - width(), main.top());
+    else
+        at = QPoint(room.left(), main.top());
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
     move(at);
 }
 
