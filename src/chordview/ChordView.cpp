@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -27,6 +29,8 @@ const QColor kVoiceColors[4] = {QColor(30, 90, 200), QColor(20, 140, 60), QColor
                                 QColor(200, 30, 40)}; // bass, tenor, alto, soprano
 
 const char* const kGroup = "ChordView";
+// Long enough for the window system to have finished its own reaction to the click.
+constexpr int kReturnAfterMs = 150;
 
 // Sharps and flats as the font can draw them, else as the letters b and #.
 QString Legible(QString text, const QFont& font) {
@@ -342,6 +346,12 @@ ChordView::ChordView(CChordDisplay& display, QWidget* mainWindow)
     layout->addWidget(keyboard_);
     layout->addLayout(buttons);
 
+    // A click anywhere in the window: some window managers take the activation from the main window even
+    // from a window that accepts no focus, and leave it with none.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{this, staff_, numeral_, keyboard_, arpeggio_, bass_, soprano_})
+        w->installEventFilter(this);
+
     display_.SetOnChange([this] { Refresh(); });
     Refresh();
 }
@@ -421,12 +431,34 @@ void ChordView::PlaceBesideMainWindow() {
     move(at);
 }
 
+void ChordView::ReturnActivation() {
+    // Asked of the window system even when Qt still counts the main window active: after a click here some
+    // window managers leave no window active without Qt hearing of it yet.
+    if (mainWindow_->isVisible() && mainWindow_->windowHandle())
+        mainWindow_->windowHandle()->requestActivate();
+}
+
 bool ChordView::event(QEvent* event) {
     // A window system that activates it all the same (one that ignores the hint not to) gets the activation
     // handed back, so the main window's keys keep working.
-    if (event->type() == QEvent::WindowActivate && mainWindow_->isVisible())
-        mainWindow_->activateWindow();
+    if (event->type() == QEvent::WindowActivate)
+        ReturnActivation();
     return QWidget::event(event);
+}
+
+bool ChordView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+        ReturnActivation();
+        QTimer::singleShot(kReturnAfterMs, this, [this] { ReturnActivation(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChordView::moveEvent(QMoveEvent* event) {
+    // Dragged by its title bar: the window manager took the activation for the drag.
+    if (event->spontaneous() && isVisible())
+        QTimer::singleShot(kReturnAfterMs, this, [this] { ReturnActivation(); });
+    QWidget::moveEvent(event);
 }
 
 void ChordView::closeEvent(QCloseEvent* event) {

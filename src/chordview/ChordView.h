@@ -95,11 +95,15 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Refresh();
     void PlaceBesideMainWindow();
+    // Gives the keyboard back to the main window.
+    void ReturnActivation();
 
     CChordDisplay& display_;
     QWidget* mainWindow_;
