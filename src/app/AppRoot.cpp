@@ -2,6 +2,8 @@
 
 #include "app/MainForm.h"
 #include "app/SplashForm.h"
+#include "chordview/CChordDisplay.h"
+#include "chordview/ChordView.h"
 #include "core/Clock.h"
 #include "core/Globals.h"
 #include "core/Prompts.h"
@@ -11,6 +13,7 @@
 #include "progress/ProgressForm.h"
 #include "widgets/WindowGeometry.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QTimer>
@@ -59,6 +62,7 @@ void AppRoot::Startup(const CommandLine& command) {
     auto* reportWindow = new ProgressForm(ctx_, *report_, window_.get());
     window_->UseReport(*report_, *reportWindow);
     window_->UseExercises(*exercises_);
+    UseChordView();
     reportWindow->Load(command.reportFile);
     if (!command.exerciseFile.isEmpty())
         OpenCustomExerciseAtStartup(command.exerciseFile);
@@ -70,6 +74,17 @@ void AppRoot::OpenCustomExerciseAtStartup(const QString& path) {
                        [window = window_.get(), path] { window->OpenCustomExercise(path); });
 }
 
+void AppRoot::UseChordView() {
+    chordDisplay_ = std::make_unique<CChordDisplay>(*player_, ctx_.clock);
+    exercises_->SetChordShown(chordDisplay_.get());
+    chordView_ = new ChordView(*chordDisplay_, window_.get());
+    QAction* toggle = window_->ChordViewAction();
+    QObject::connect(toggle, &QAction::toggled, chordView_,
+                     [view = chordView_](bool on) { view->SetOpen(on); });
+    QObject::connect(chordView_, &ChordView::closedByUser, toggle, [toggle] { toggle->setChecked(false); });
+    toggle->setChecked(ChordView::WasOpen());
+}
+
 bool AppRoot::ConfirmExit() {
     const auto answer =
         ctx_.prompts.MsgBox(QStringLiteral("Are you sure you want to exit?"), QStringLiteral("Exit Triadix"),
@@ -77,6 +92,8 @@ bool AppRoot::ConfirmExit() {
     if (answer != IPrompts::Result::Yes || (report_ && !report_->ConfirmSaveReport()))
         return false;
     // A running exercise is not stopped: its unrecorded score is not offered at exit.
+    if (chordView_)
+        chordView_->SaveSettings();
     window_->UsePlayer(nullptr);
     player_.reset();
     return true;

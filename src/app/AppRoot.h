@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class CChordDisplay;
+class ChordView;
 class CPlayer;
 class CProgressReport;
 class ExerciseFactory;
@@ -35,16 +37,24 @@ public:
     CPlayer* Player() const { return player_.get(); }
     CProgressReport* Report() const { return report_.get(); }
     ExerciseFactory* Exercises() const { return exercises_.get(); }
+    // The chord view, a tool window of the main window, and what it shows; none before start-up.
+    ChordView* ChordWindow() const { return chordView_; }
+    CChordDisplay* ChordDisplay() const { return chordDisplay_.get(); }
 
 private:
     // The exit dialog and the report's save question; true when the program may end.
     bool ConfirmExit();
+    // The chord view and its menu item; open again if it was open when the program last ended.
+    void UseChordView();
 
     AppContext ctx_;
     std::unique_ptr<CPlayer> player_;
     std::unique_ptr<CProgressReport> report_;
+    // Outlives the window (its chord view draws it) and the exercises (they hand it their chords).
+    std::unique_ptr<CChordDisplay> chordDisplay_;
     // The report window is the main window's child; both go before the report they show.
     std::unique_ptr<MainForm> window_;
     // The current exercise draws on the window and goes first.
     std::unique_ptr<ExerciseFactory> exercises_;
+    ChordView* chordView_ = nullptr;
 };

@@ -199,6 +199,9 @@ void MainForm::BuildMenus() {
     mnuOptions->addSeparator();
     mnuOptionsItem = Named(mnuOptions->addAction(QStringLiteral("&Options...")), "mnuOptionsItem");
     connect(mnuOptionsItem, &QAction::triggered, this, &MainForm::ShowOptions);
+    mnuChordView = Named(mnuOptions->addAction(QStringLiteral("Chord &View")), "mnuChordView");
+    mnuChordView->setCheckable(true);
+    mnuChordView->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
 
     mnuChapters = bar->addMenu(QStringLiteral("&Chapters"));
     mnuChapters->setObjectName(QStringLiteral("mnuChapters"));

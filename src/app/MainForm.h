@@ -105,6 +105,9 @@ public:
     void OpenCustomExercise(const QString& path);
     CustomForm* customForm() const { return customForm_; }
 
+    // "Chord View" in the Options menu: checked while the chord view is open.
+    QAction* ChordViewAction() const { return mnuChordView; }
+
     // Applies a display colour pair to the display area and its labels.
     void ApplyDisplayColors();
 
@@ -164,6 +167,7 @@ private:
     QAction* mnuPlayback;
     QAction* mnuCustom;
     QAction* mnuOptionsItem;
+    QAction* mnuChordView;
     std::array<QAction*, kChapters> cmdChap{};
     QAction* mnuHelpContents;
     QAction* mnuHelpSearch;

@@ -55,7 +55,11 @@ void CExercise::PlayStudentAnswer() {
 }
 
 void CExercise::PlayAnswerButton() {
-    SoundAnswerChord(view_.WhichAnsButton());
+    const int item = view_.WhichAnsButton();
+    if (item >= 1 && item <= static_cast<int>(theGenerator.answerChords.size()))
+        ShowChord(theGenerator.AnswerChord(item), theGenerator.chordNames[static_cast<size_t>(item - 1)],
+                  QString());
+    SoundAnswerChord(item);
 }
 
 void CExercise::SoundAnswerChord(int item) {
@@ -63,6 +67,22 @@ void CExercise::SoundAnswerChord(int item) {
     if (item < 1 || item > static_cast<int>(theGenerator.answerChords.size()))
         return;
     Sound(theGenerator.AnswerChord(item));
+}
+
+void CExercise::ShowChord(const CChord& chord, const QString& name, const QString& answer) {
+    if (!chordShown_)
+        return;
+    ShownChord shown;
+    shown.keyPitchClass = keyCenter_ >= 0 ? keyCenter_ : keyCenter_ + 12;
+    shown.mode = ExerciseSelection.mode;
+    shown.name = name;
+    shown.answer = answer;
+    for (int i = 0; i < CChord::kVoices; ++i) {
+        shown.notes[i] = chord.Notes(i);
+        shown.messageOn[i] = chord.MidiMessageON(i);
+        shown.messageOff[i] = chord.MidiMessageOFF(i);
+    }
+    chordShown_->ShowChord(shown);
 }
 
 void CExercise::ChooseKey() {
@@ -88,6 +108,7 @@ void CExercise::StartExercise() {
     totalAnswered_ = 0;
     ChooseKey();
     MakeTonic();
+    ShowChord(tonic, FunctionNames(ExerciseSelection.mode, 0), QString());
     PlayTonic();
     theGenerator.SetupGenerator();
     for (int k = 0; k < IAnswerButtons::kCount; ++k) {
@@ -120,6 +141,8 @@ void CExercise::NewChord() {
     view_.SetButtonVisible(IMainView::Button::PlayAnswer, false);
     ++totalChords_;
     view_.ShowChordLabel();
+    if (chordShown_)
+        chordShown_->ClearChord();
     PlayChord();
 }
 
@@ -141,6 +164,7 @@ void CExercise::CheckAnswer() {
     view_.ShowScoreLabel();
     view_.ShowYourAnswerLabel();
     view_.ShowCorrectAnswerLabel();
+    ShowChord(theGenerator.curChord, correctAnswer_, stuAnswer_);
     hasAnswered = true;
     hasClicked = true;
 }

@@ -3,6 +3,7 @@
 // generator build the chord set, presents chords one at a time, judges answers and keeps the score in a grade
 // that Stop offers to record in the progress report.
 
+#include "core/ChordShown.h"
 #include "core/IChordExercise.h"
 #include "core/MainView.h"
 #include "harmony/CChord.h"
@@ -64,6 +65,9 @@ public:
     // The whole percentage of right answers, rounded down; 0 before the first answer.
     static int ScorePercent(long long right, long long answered);
 
+    // Where the chord is shown once it may be seen; none shows nothing.
+    void SetChordShown(IChordShown* shown) { chordShown_ = shown; }
+
     static QString RefuseNewChordText();
     static QString NewChordFailureText();
 
@@ -72,6 +76,7 @@ private:
     void Sound(const CChord& chord);
     // Item 1-12 of the answer chords.
     void SoundAnswerChord(int item);
+    void ShowChord(const CChord& chord, const QString& name, const QString& answer);
 
     CPlayer& player_;
     IMainView& view_;
@@ -79,6 +84,7 @@ private:
     IClock& clock_;
     IPrompts& prompts_;
     CProgressReport* report_;
+    IChordShown* chordShown_ = nullptr;
     int keyCenter_ = 0;
     QString stuAnswer_;
     QString correctAnswer_;

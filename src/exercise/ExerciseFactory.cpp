@@ -6,7 +6,14 @@ ExerciseFactory::ExerciseFactory(CPlayer& player, IRandom& random, IClock& clock
 
 CExercise& ExerciseFactory::Create(IMainView& view) {
     current_ = std::make_unique<CExercise>(player_, view, random_, clock_, prompts_, report_);
+    current_->SetChordShown(chordShown_);
     return *current_;
+}
+
+void ExerciseFactory::SetChordShown(IChordShown* shown) {
+    chordShown_ = shown;
+    if (current_)
+        current_->SetChordShown(shown);
 }
 
 void ExerciseFactory::End() {

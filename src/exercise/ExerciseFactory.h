@@ -17,6 +17,8 @@ public:
     // Stops the current exercise, which may offer its score for recording, and releases it.
     void End();
     CExercise* Current() const { return current_.get(); }
+    // Where every exercise from now on shows its chords.
+    void SetChordShown(IChordShown* shown);
 
 private:
     CPlayer& player_;
@@ -24,5 +26,6 @@ private:
     IClock& clock_;
     IPrompts& prompts_;
     CProgressReport* report_;
+    IChordShown* chordShown_ = nullptr;
     std::unique_ptr<CExercise> current_;
 };

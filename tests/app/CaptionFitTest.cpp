@@ -2,6 +2,7 @@
 // control is filled with the widest text it can hold, through the routine that fills it, and measured with
 // the font and style it really draws with.
 
+#include "chordview/ChordView.h"
 #include "custom/CCustom.h"
 #include "custom/CustomForm.h"
 #include "exercise/ChooseExForm.h"
@@ -15,6 +16,7 @@
 #include "support/ExerciseFixture.h"
 #include "widgets/WindowGeometry.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -297,6 +299,18 @@ TEST_F(CaptionFitTest, MainWindowButtonsAndFramesHoldTheirCaptions) {
     EXPECT_TRUE(ButtonFits(ui->StartButton));
     for (const QGroupBox* frame : {ui->AnswerFrame, ui->ControlFrame})
         EXPECT_TRUE(TitleFits(frame));
+}
+
+TEST_F(CaptionFitTest, ChordViewButtonsHoldTheirCaptions) {
+    form->ChordViewAction()->trigger();
+    Select(15, 1, 1);
+    ui->StartButton->click();
+    ui->StartButton->click();
+    AnswerWrong();
+    const auto buttons = root->ChordWindow()->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 3);
+    for (const QPushButton* button : buttons)
+        EXPECT_TRUE(ButtonFits(button));
 }
 
 TEST_F(CaptionFitTest, ReportWindowHoldsItsCaptionsEntriesAndDates) {

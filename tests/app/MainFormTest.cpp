@@ -89,8 +89,8 @@ TEST_F(MainFormTest, MenusHoldEveryItemWithItsAccessKey) {
               QStringList({"Show Progress &Report...", "-", "&New Progress Report",
                            "&Open Progress Report...", "&Save Progress Report", "Save Progress Report &As...",
                            "-", "&Print Progress Report...", "-", "E&xit"}));
-    EXPECT_EQ(ActionTexts(ui->mnuOptions),
-              QStringList({"&Playback Settings...", "&Custom Exercises...", "-", "&Options..."}));
+    EXPECT_EQ(ActionTexts(ui->mnuOptions), QStringList({"&Playback Settings...", "&Custom Exercises...", "-",
+                                                        "&Options...", "Chord &View"}));
     EXPECT_EQ(ActionTexts(ui->mnuChapters),
               QStringList({"&1: I V V7", "&2: I6 V6 vii6", "&3: Inversions of V7", "&4: IV ii ii6",
                            "&5: vi IV6", "&6: ii7", "&7: IV7", "&8: vii7", "&9: iii", "1&0: I6/4 ii6/4 V6/4",

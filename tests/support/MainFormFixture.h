@@ -14,6 +14,7 @@
 #include "support/MainFormControls.h"
 #include "support/SeededRandom.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -40,6 +41,8 @@ protected:
 
     void SetUp() override {
         ResetGlobals();
+        // What the program remembers between runs stays in this test's folder.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
         BeforeStartup();
         root = std::make_unique<AppRoot>(AppContext{prompts, clock, random, dialog, midi, folder.path()});
         form = &root->Window();

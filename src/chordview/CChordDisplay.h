@@ -1,0 +1,39 @@
+#pragma once
+// What the chord view shows and plays: the chord last handed over by the exercise (none before the answer)
+// and the three ways of hearing it again, through the program's one player on the chord's own channel.
+
+#include "core/ChordShown.h"
+
+#include <functional>
+#include <optional>
+
+class CPlayer;
+class IClock;
+
+class CChordDisplay : public IChordShown {
+public:
+    static constexpr int kArpeggioNoteMs = 250;
+
+    CChordDisplay(CPlayer& player, IClock& clock);
+
+    void ShowChord(const ShownChord& chord) override;
+    void ClearChord() override;
+    const std::optional<ShownChord>& Current() const { return current_; }
+
+    // Runs whenever the chord shown changes (the window repaints).
+    void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+
+    // Bass upward, each voice alone for kArpeggioNoteMs, then the whole chord for the chord duration.
+    void PlayArpeggio();
+    void PlayBass();
+    void PlaySoprano();
+
+private:
+    void Send(std::int32_t message);
+    void PlayVoice(int voice, int milliseconds);
+
+    CPlayer& player_;
+    IClock& clock_;
+    std::optional<ShownChord> current_;
+    std::function<void()> onChange_;
+};

@@ -1,0 +1,86 @@
+#include "chordview/ChordNotation.h"
+
+#include <cstdlib>
+
+namespace {
+
+// The step of each clef's bottom line from middle C: E4 and G2.
+int BottomLineStep(Clef clef) {
+    return clef == Clef::Treble ? 2 : -10;
+}
+
+// Where the signature's symbols stand on the treble staff, in their order of adding (F C G D A E B sharps,
+// B E A D G C F flats); the bass staff has them one line lower.
+constexpr int kSharpPositions[7] = {8, 5, 9, 6, 3, 7, 4};
+constexpr int kFlatPositions[7] = {4, 7, 3, 6, 2, 5, 1};
+
+} // namespace
+
+StaffPlace PlaceOnStaff(int diatonicStep, Clef clef) {
+    StaffPlace place;
+    place.position = diatonicStep - BottomLineStep(clef);
+    if (place.position < 0)
+        place.ledgerLines = -place.position / 2;
+    else if (place.position > 8)
+        place.ledgerLines = (place.position - 8) / 2;
+    return place;
+}
+
+std::vector<int> SignaturePositions(int signature, Clef clef) {
+    std::vector<int> positions;
+    const int shift = clef == Clef::Treble ? 0 : -2;
+    for (int i = 0; i < std::abs(signature) && i < 7; ++i)
+        positions.push_back((signature > 0 ? kSharpPositions[i] : kFlatPositions[i]) + shift);
+    return positions;
+}
+
+std::array<PlacedVoice, 4> PlaceChord(const ShownChord& chord) {
+    const KeySpelling key = SpellKey(chord.keyPitchClass, chord.mode);
+    std::array<PlacedVoice, 4> voices;
+    for (int v = 0; v < 4; ++v) {
+        PlacedVoice& p = voices[static_cast<size_t>(v)];
+        p.voice = v;
+        p.midiNote = chord.notes[static_cast<size_t>(v)];
+        p.spelled = SpellNote(chord.keyPitchClass, chord.mode, chord.name, p.midiNote);
+        p.clef = v <= 1 ? Clef::Bass : Clef::Treble;
+        p.place = PlaceOnStaff(p.spelled.DiatonicStep(), p.clef);
+        p.showAccidental = p.spelled.accidental != SignatureAccidental(key.signature, p.spelled.letter);
+    }
+    // Each staff holds a lower voice (bass, alto) and an upper one (tenor, soprano).
+    for (int lower : {0, 2}) {
+        const PlacedVoice& low = voices[static_cast<size_t>(lower)];
+        PlacedVoice& high = voices[static_cast<size_t>(lower + 1)];
+        if (high.spelled == low.spelled)
+            high.sharesNotehead = true;
+        else if (std::abs(high.place.position - low.place.position) == 1)
+            high.besideLower = true;
+    }
+    return voices;
+}
+
+Numeral ChordNumeral(const QString& chordName, int mode) {
+    const ChordNameParts parts = SplitChordName(chordName);
+    Numeral numeral;
+    numeral.symbol = parts.symbol;
+    if (!parts.figure.isEmpty())
+        numeral.figures = parts.figure.split(QLatin1Char('/'));
+    const bool seventh = !numeral.figures.isEmpty() && numeral.figures != QStringList{QStringLiteral("6")} &&
+                         numeral.figures != QStringList{QStringLiteral("6"), QStringLiteral("4")};
+    // The leading-tone chords are diminished (their seventh too: the curriculum's is the diminished seventh);
+    // the supertonic of minor is diminished as a triad and half-diminished as a seventh chord.
+    const QString degree = parts.symbol.toLower();
+    if (degree == QLatin1String("vii"))
+        numeral.symbol += QChar(0x00B0);
+    else if (degree == QLatin1String("ii") && mode != 0)
+        numeral.symbol += seventh ? QChar(0x00F8) : QChar(0x00B0);
+    return numeral;
+}
+
+QString WrongAnswerLine(const QString& answer, const QString& played) {
+    return QStringLiteral("You: ") + answer + QStringLiteral(" \u2014 Played: ") + played;
+}
+
+QString VoiceLetter(int voice) {
+    static const char* const kLetters[] = {"B", "T", "A", "S"};
+    return QLatin1String(kLetters[voice & 3]);
+}

@@ -1,0 +1,469 @@
+#include "chordview/ChordView.h"
+
+#include "chordview/MusicGlyphs.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+
+namespace {
+
+constexpr qreal kSpace = 10; // pixels between two staff lines
+constexpr qreal kLeft = 12;
+constexpr qreal kTrebleBottom = 10 * kSpace; // the treble staff's bottom line
+constexpr qreal kBassBottom = 20 * kSpace;
+constexpr qreal kStaffWidth = 20 * kSpace;
+constexpr qreal kSignatureX = kLeft + 4.2 * kSpace;
+constexpr qreal kNoteX = kLeft + 15 * kSpace;
+
+const QColor kInk(20, 20, 20);
+const QColor kVoiceColors[4] = {QColor(30, 90, 200), QColor(20, 140, 60), QColor(220, 120, 0),
+                                QColor(200, 30, 40)}; // bass, tenor, alto, soprano
+
+const char* const kGroup = "ChordView";
+// Long enough for the window system to have finished its own reaction to the click.
+constexpr int kReturnAfterMs = 150;
+
+// Sharps and flats as the font can draw them, else as the letters b and #.
+QString Legible(QString text, const QFont& font) {
+    const QFontMetrics fm(font);
+    if (!fm.inFontUcs4(0x266D))
+        text.replace(QChar(0x266D), QLatin1Char('b'));
+    if (!fm.inFontUcs4(0x266F))
+        text.replace(QChar(0x266F), QLatin1Char('#'));
+    return text;
+}
+
+bool IsBlackKey(int midi) {
+    const int pc = midi % 12;
+    return pc == 1 || pc == 3 || pc == 6 || pc == 8 || pc == 10;
+}
+
+} // namespace
+
+// ---- Grand staff ----
+
+GrandStaffWidget::GrandStaffWidget(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("GrandStaff"));
+    setMinimumSize(sizeHint());
+}
+
+QSize GrandStaffWidget::sizeHint() const {
+    return QSize(static_cast<int>(kLeft + kStaffWidth + kSpace), static_cast<int>(kBassBottom + 4 * kSpace));
+}
+
+void GrandStaffWidget::SetChord(const std::optional<ShownChord>& chord) {
+    voices_.clear();
+    signature_ = 0;
+    if (chord) {
+        const auto placed = PlaceChord(*chord);
+        voices_.assign(placed.begin(), placed.end());
+        signature_ = SpellKey(chord->keyPitchClass, chord->mode).signature;
+    }
+    update();
+}
+
+qreal GrandStaffWidget::LineY(Clef clef, int position) const {
+    return (clef == Clef::Treble ? kTrebleBottom : kBassBottom) - position * kSpace / 2;
+}
+
+void GrandStaffWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), Qt::white);
+    p.setPen(QPen(kInk, 1));
+    for (Clef clef : {Clef::Treble, Clef::Bass})
+        for (int line = 0; line <= 8; line += 2)
+            p.drawLine(QPointF(kLeft, LineY(clef, line)), QPointF(kLeft + kStaffWidth, LineY(clef, line)));
+    // The system's line and the ends.
+    p.setPen(QPen(kInk, 1.5));
+    p.drawLine(QPointF(kLeft, LineY(Clef::Treble, 8)), QPointF(kLeft, LineY(Clef::Bass, 0)));
+    p.drawLine(QPointF(kLeft + kStaffWidth, LineY(Clef::Treble, 8)),
+               QPointF(kLeft + kStaffWidth, LineY(Clef::Bass, 0)));
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawPath(TrebleClefPath(QPointF(kLeft + 1.8 * kSpace, LineY(Clef::Treble, 2)), kSpace));
+    p.drawPath(BassClefPath(QPointF(kLeft + 1.0 * kSpace, LineY(Clef::Bass, 6)), kSpace));
+    if (voices_.empty())
+        return;
+
+    const int sign = signature_ > 0 ? 1 : -1;
+    for (Clef clef : {Clef::Treble, Clef::Bass}) {
+        const std::vector<int> positions = SignaturePositions(signature_, clef);
+        for (size_t i = 0; i < positions.size(); ++i)
+            p.drawPath(
+                AccidentalPath(sign, QPointF(kSignatureX + i * kSpace, LineY(clef, positions[i])), kSpace));
+    }
+
+    // Accidentals of one staff: the highest nearest its note, lower ones stepped left where they would touch.
+    for (Clef clef : {Clef::Treble, Clef::Bass}) {
+        std::vector<const PlacedVoice*> marked;
+        for (const PlacedVoice& v : voices_)
+            if (v.clef == clef && v.showAccidental && !v.sharesNotehead)
+                marked.push_back(&v);
+        std::sort(marked.begin(), marked.end(), [](const PlacedVoice* a, const PlacedVoice* b) {
+            return a->place.position > b->place.position;
+        });
+        qreal x = kNoteX - 1.9 * kSpace;
+        for (size_t i = 0; i < marked.size(); ++i) {
+            if (i > 0 && marked[i - 1]->place.position - marked[i]->place.position < 6)
+                x -= 0.6 *
+                         (AccidentalWidth(marked[i - 1]->spelled.accidental) +
+                          AccidentalWidth(marked[i]->spelled.accidental)) *
+                         kSpace +
+                     0.2 * kSpace;
+            p.drawPath(AccidentalPath(marked[i]->spelled.accidental,
+                                      QPointF(x, LineY(clef, marked[i]->place.position)), kSpace));
+        }
+    }
+
+    for (const PlacedVoice& v : voices_) {
+        if (v.sharesNotehead)
+            continue;
+        const qreal x = kNoteX + (v.besideLower ? 1.55 * kSpace : 0);
+        const int pos = v.place.position;
+        p.setPen(QPen(kInk, 1.2));
+        for (int line = -2; line >= pos; line -= 2)
+            p.drawLine(QPointF(x - 1.15 * kSpace, LineY(v.clef, line)),
+                       QPointF(x + 1.15 * kSpace, LineY(v.clef, line)));
+        for (int line = 10; line <= pos; line += 2)
+            p.drawLine(QPointF(x - 1.15 * kSpace, LineY(v.clef, line)),
+                       QPointF(x + 1.15 * kSpace, LineY(v.clef, line)));
+        p.setPen(Qt::NoPen);
+        p.drawPath(WholeNotePath(QPointF(x, LineY(v.clef, pos)), kSpace));
+    }
+}
+
+// ---- Keyboard ----
+
+KeyboardWidget::KeyboardWidget(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Keyboard"));
+    setMinimumSize(sizeHint());
+}
+
+QSize KeyboardWidget::sizeHint() const {
+    return QSize(36 * 12, 72);
+}
+
+void KeyboardWidget::SetChord(const std::optional<ShownChord>& chord) {
+    marks_.clear();
+    lowest_ = kLowest;
+    highest_ = kHighest;
+    if (chord) {
+        // Voices from the top down, so a shared key reads "SA", "TB".
+        for (int v = 3; v >= 0; --v)
+            marks_[chord->notes[static_cast<size_t>(v)]] += VoiceLetter(v);
+        // A note beyond the five octaves widens the keyboard to the next C.
+        lowest_ = std::min(lowest_, marks_.begin()->first / 12 * 12);
+        highest_ = std::max(highest_, (marks_.rbegin()->first + 11) / 12 * 12);
+    }
+    update();
+}
+
+void KeyboardWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    int whites = 0;
+    for (int m = lowest_; m <= highest_; ++m)
+        whites += IsBlackKey(m) ? 0 : 1;
+    const qreal w = static_cast<qreal>(width() - 1) / whites;
+    const qreal h = height() - 1;
+    QFont small = font();
+    small.setPointSizeF(7);
+    QFont bold = font();
+    bold.setBold(true);
+    bold.setPointSizeF(7.5);
+
+    auto voiceColor = [](const QString& letters) {
+        static const QString kOrder = QStringLiteral("BTAS");
+        return kVoiceColors[kOrder.indexOf(letters.back())];
+    };
+    auto drawMark = [&](QPointF centre, const QString& letters) {
+        const qreal rw = std::max(w * 0.8, QFontMetricsF(bold).horizontalAdvance(letters) + 4);
+        const QRectF r(centre.x() - rw / 2, centre.y() - 7, rw, 14);
+        p.setPen(Qt::NoPen);
+        p.setBrush(voiceColor(letters));
+        p.drawRoundedRect(r, 6, 6);
+        p.setPen(Qt::white);
+        p.setFont(bold);
+        p.drawText(r, Qt::AlignCenter, letters);
+    };
+
+    std::map<int, qreal> whiteX;
+    int index = 0;
+    for (int m = lowest_; m <= highest_; ++m) {
+        if (IsBlackKey(m))
+            continue;
+        const QRectF key(index * w, 0, w, h);
+        whiteX[m] = key.x();
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(marks_.count(m) ? voiceColor(marks_.at(m)).lighter(170) : QColor(Qt::white));
+        p.drawRect(key);
+        if (m % 12 == 0) {
+            p.setFont(small);
+            p.setPen(Qt::darkGray);
+            p.drawText(QRectF(key.x(), h - 14, w, 13), Qt::AlignCenter,
+                       QStringLiteral("C%1").arg(m / 12 - 1));
+        }
+        ++index;
+    }
+    for (int m = lowest_ + 1; m <= highest_; ++m) {
+        if (!IsBlackKey(m))
+            continue;
+        const QRectF key(whiteX[m - 1] + w * 0.68, 0, w * 0.64, h * 0.6);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(marks_.count(m) ? voiceColor(marks_.at(m)).darker(130) : QColor(Qt::black));
+        p.drawRect(key);
+    }
+    for (const auto& [m, letters] : marks_) {
+        const qreal centreX = IsBlackKey(m) ? whiteX[m - 1] + w : whiteX[m] + w / 2;
+        drawMark(QPointF(centreX, IsBlackKey(m) ? h * 0.6 - 10 : h - 24), letters);
+    }
+}
+
+// ---- Numeral ----
+
+NumeralWidget::NumeralWidget(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Numeral"));
+    setMinimumSize(sizeHint());
+}
+
+QSize NumeralWidget::sizeHint() const {
+    return QSize(170, 160);
+}
+
+void NumeralWidget::SetChord(const std::optional<ShownChord>& chord) {
+    numeral_ = {};
+    keyLine_.clear();
+    answerLine_.clear();
+    if (chord) {
+        numeral_ = ChordNumeral(chord->name, chord->mode);
+        keyLine_ = KeyDisplayName(chord->keyPitchClass, chord->mode);
+        if (chord->AnsweredWrong())
+            answerLine_ = WrongAnswerLine(chord->answer, chord->name);
+    }
+    update();
+}
+
+void NumeralWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), Qt::white);
+    if (numeral_.symbol.isEmpty()) {
+        p.setPen(Qt::darkGray);
+        p.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+                   QStringLiteral("The chord is shown after your answer."));
+        return;
+    }
+    QFont big(QStringLiteral("serif"));
+    big.setPointSizeF(30);
+    QFont figure(QStringLiteral("serif"));
+    figure.setPointSizeF(13);
+    const QFontMetricsF bigMetrics(big);
+    const QFontMetricsF figureMetrics(figure);
+
+    const qreal symbolWidth = bigMetrics.horizontalAdvance(numeral_.symbol);
+    qreal figuresWidth = 0;
+    for (const QString& f : numeral_.figures)
+        figuresWidth = std::max(figuresWidth, figureMetrics.horizontalAdvance(f));
+    const qreal left = (width() - symbolWidth - figuresWidth - 2) / 2;
+    const qreal baseline = 16 + bigMetrics.ascent();
+    p.setPen(kInk);
+    p.setFont(big);
+    p.drawText(QPointF(left, baseline), numeral_.symbol);
+    // Figures stacked from the cap height down, the lowest one ending at the baseline or below it.
+    p.setFont(figure);
+    const qreal top = baseline - bigMetrics.capHeight();
+    for (int i = 0; i < numeral_.figures.size(); ++i)
+        p.drawText(
+            QPointF(left + symbolWidth + 2, top + figureMetrics.ascent() * 0.85 + i * figureMetrics.ascent()),
+            numeral_.figures[i]);
+
+    QFont keyFont = font();
+    keyFont.setPointSizeF(12);
+    p.setFont(keyFont);
+    const qreal keyTop = baseline + bigMetrics.descent() + 8;
+    p.drawText(QRectF(0, keyTop, width(), 24), Qt::AlignHCenter | Qt::AlignTop, Legible(keyLine_, keyFont));
+    if (!answerLine_.isEmpty()) {
+        QFont answerFont = font();
+        answerFont.setPointSizeF(10.5);
+        answerFont.setBold(true);
+        p.setFont(answerFont);
+        p.setPen(QColor(190, 20, 30));
+        p.drawText(QRectF(0, keyTop + 30, width(), 40), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                   answerLine_);
+    }
+}
+
+// ---- The window ----
+
+ChordView::ChordView(CChordDisplay& display, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Tool | Qt::WindowDoesNotAcceptFocus | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      display_(display), mainWindow_(mainWindow) {
+    setObjectName(QStringLiteral("ChordView"));
+    setWindowTitle(QStringLiteral("Chord View"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(true);
+
+    staff_ = new GrandStaffWidget(this);
+    numeral_ = new NumeralWidget(this);
+    keyboard_ = new KeyboardWidget(this);
+    arpeggio_ = new QPushButton(QStringLiteral("Play as arpeggio"), this);
+    arpeggio_->setObjectName(QStringLiteral("ArpeggioButton"));
+    bass_ = new QPushButton(QStringLiteral("Play bass"), this);
+    bass_->setObjectName(QStringLiteral("BassButton"));
+    soprano_ = new QPushButton(QStringLiteral("Play soprano"), this);
+    soprano_->setObjectName(QStringLiteral("SopranoButton"));
+    for (QPushButton* b : {arpeggio_, bass_, soprano_}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+    }
+    connect(arpeggio_, &QPushButton::clicked, this, [this] { display_.PlayArpeggio(); });
+    connect(bass_, &QPushButton::clicked, this, [this] { display_.PlayBass(); });
+    connect(soprano_, &QPushButton::clicked, this, [this] { display_.PlaySoprano(); });
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(staff_);
+    top->addWidget(numeral_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(arpeggio_);
+    buttons->addWidget(bass_);
+    buttons->addWidget(soprano_);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(keyboard_);
+    layout->addLayout(buttons);
+
+    // A click anywhere in the window: some window managers take the activation from the main window even
+    // from a window that accepts no focus, and leave it with none.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{this, staff_, numeral_, keyboard_, arpeggio_, bass_, soprano_})
+        w->installEventFilter(this);
+
+    display_.SetOnChange([this] { Refresh(); });
+    Refresh();
+}
+
+ChordView::~ChordView() {
+    display_.SetOnChange(nullptr);
+}
+
+void ChordView::Refresh() {
+    const std::optional<ShownChord>& chord = display_.Current();
+    staff_->SetChord(chord);
+    keyboard_->SetChord(chord);
+    numeral_->SetChord(chord);
+    for (QPushButton* b : {arpeggio_, bass_, soprano_})
+        b->setEnabled(chord.has_value());
+    // The exercise blocks the thread while the chord sounds; what is shown must be on screen before that.
+    if (isVisible())
+        repaint();
+}
+
+bool ChordView::WasOpen() {
+    QSettings settings;
+    return settings.value(QStringLiteral("%1/open").arg(QLatin1String(kGroup)), false).toBool();
+}
+
+void ChordView::SaveSettings() const {
+    QSettings settings;
+    settings.beginGroup(QLatin1String(kGroup));
+    settings.setValue(QStringLiteral("open"), isVisible());
+    if (placed_)
+        settings.setValue(QStringLiteral("geometry"), saveGeometry());
+}
+
+void ChordView::SetOpen(bool open) {
+    if (open == isVisible())
+        return;
+    if (open) {
+        if (!placed_) {
+            QSettings settings;
+            const QByteArray geometry =
+                settings.value(QStringLiteral("%1/geometry").arg(QLatin1String(kGroup))).toByteArray();
+            if (geometry.isEmpty() || !restoreGeometry(geometry))
+                PlaceBesideMainWindow();
+            placed_ = true;
+        }
+        show();
+    } else {
+        hide();
+    }
+    SaveSettings();
+}
+
+void ChordView::PlaceBesideMainWindow() {
+    adjustSize();
+    const QRect main = mainWindow_->frameGeometry();
+    const QScreen* screen = mainWindow_->screen() ? mainWindow_->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    constexpr int kGap = 8;
+    // Right of the main window, else left of it, else below it; where none has room, at the screen's edge on
+    // the side with more room, covering as little of the main window as it can.
+    const QPoint right(main.right() + kGap, main.top());
+    const QPoint left(main.left() - kGap - width(), main.top());
+    const QPoint below(main.left(), main.bottom() + kGap);
+    QPoint at;
+    if (right.x() + width() <= room.right())
+        at = right;
+    else if (left.x() >= room.left())
+        at = left;
+    else if (below.y() + height() <= room.bottom())
+        at = below;
+    else if (room.right() - main.right() >= main.left() - room.left())
+        at = QPoint(room.right() - width(), main.top());
+    else
+        at = QPoint(room.left(), main.top());
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
+    move(at);
+}
+
+void ChordView::ReturnActivation() {
+    // Asked of the window system even when Qt still counts the main window active: after a click here some
+    // window managers leave no window active without Qt hearing of it yet.
+    if (mainWindow_->isVisible() && mainWindow_->windowHandle())
+        mainWindow_->windowHandle()->requestActivate();
+}
+
+bool ChordView::event(QEvent* event) {
+    // A window system that activates it all the same (one that ignores the hint not to) gets the activation
+    // handed back, so the main window's keys keep working.
+    if (event->type() == QEvent::WindowActivate)
+        ReturnActivation();
+    return QWidget::event(event);
+}
+
+bool ChordView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+        ReturnActivation();
+        QTimer::singleShot(kReturnAfterMs, this, [this] { ReturnActivation(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChordView::moveEvent(QMoveEvent* event) {
+    // Dragged by its title bar: the window manager took the activation for the drag.
+    if (event->spontaneous() && isVisible())
+        QTimer::singleShot(kReturnAfterMs, this, [this] { ReturnActivation(); });
+    QWidget::moveEvent(event);
+}
+
+void ChordView::closeEvent(QCloseEvent* event) {
+    event->accept();
+    hide();
+    SaveSettings();
+    emit closedByUser();
+}

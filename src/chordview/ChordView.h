@@ -1,0 +1,117 @@
+#pragma once
+// The chord view: a tool window beside the main window that shows the chord last answered (or heard from an
+// answer button, or the tonic at the start) on a grand staff and a keyboard, with its numeral and key, and
+// plays it again. It never takes the keyboard focus, so the main window's keys keep working while it is open.
+
+#include "chordview/CChordDisplay.h"
+#include "chordview/ChordNotation.h"
+
+#include <QWidget>
+#include <map>
+#include <optional>
+
+class QPushButton;
+
+// The grand staff with the key signature and the four voices as whole notes.
+class GrandStaffWidget : public QWidget {
+public:
+    explicit GrandStaffWidget(QWidget* parent);
+    void SetChord(const std::optional<ShownChord>& chord);
+    // What is drawn: the four voices placed, empty when no chord is shown.
+    const std::vector<PlacedVoice>& Voices() const { return voices_; }
+    int Signature() const { return signature_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    qreal LineY(Clef clef, int position) const;
+    std::vector<PlacedVoice> voices_;
+    int signature_ = 0;
+};
+
+// A piano keyboard with the voices' keys marked S, A, T, B.
+class KeyboardWidget : public QWidget {
+public:
+    static constexpr int kLowest = 36;  // C2
+    static constexpr int kHighest = 96; // C7
+    explicit KeyboardWidget(QWidget* parent);
+    void SetChord(const std::optional<ShownChord>& chord);
+    // The keys marked, each with the letters of its voices ("S", "TA" for a unison).
+    const std::map<int, QString>& Marks() const { return marks_; }
+    int Lowest() const { return lowest_; }
+    int Highest() const { return highest_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::map<int, QString> marks_;
+    int lowest_ = kLowest;
+    int highest_ = kHighest;
+};
+
+// The numeral with its stacked figures, the key, and on a wrong answer what was answered and what played.
+class NumeralWidget : public QWidget {
+public:
+    explicit NumeralWidget(QWidget* parent);
+    void SetChord(const std::optional<ShownChord>& chord);
+    const Numeral& Shown() const { return numeral_; }
+    const QString& KeyLine() const { return keyLine_; }
+    const QString& AnswerLine() const { return answerLine_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Numeral numeral_;
+    QString keyLine_;
+    QString answerLine_;
+};
+
+class ChordView : public QWidget {
+    Q_OBJECT
+public:
+    ChordView(CChordDisplay& display, QWidget* mainWindow);
+    ~ChordView() override;
+
+    // Shows or hides the window and remembers it; the first time it is placed beside the main window.
+    void SetOpen(bool open);
+    // Whether it was open when the program last ended, and where.
+    static bool WasOpen();
+    void SaveSettings() const;
+
+    const GrandStaffWidget& Staff() const { return *staff_; }
+    const KeyboardWidget& Keyboard() const { return *keyboard_; }
+    const NumeralWidget& NumeralPart() const { return *numeral_; }
+    QPushButton* ArpeggioButton() const { return arpeggio_; }
+
+signals:
+    // The user closed the window itself.
+    void closedByUser();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Refresh();
+    void PlaceBesideMainWindow();
+    // Gives the keyboard back to the main window.
+    void ReturnActivation();
+
+    CChordDisplay& display_;
+    QWidget* mainWindow_;
+    GrandStaffWidget* staff_;
+    KeyboardWidget* keyboard_;
+    NumeralWidget* numeral_;
+    QPushButton* arpeggio_;
+    QPushButton* bass_;
+    QPushButton* soprano_;
+    bool placed_ = false;
+};

@@ -1,0 +1,172 @@
+// The chord view in the running program: nothing of a chord before the answer, the chord played after it, the
+// chord of an answer button's pop-up and the tonic at the start; the menu item; the main window keeps the
+// keys; open or closed and where are remembered.
+
+#include "chordview/ChordView.h"
+#include "chordview/CChordDisplay.h"
+#include "harmony/Spelling.h"
+#include "support/ExerciseFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+namespace {
+
+class ChordViewTest : public ExerciseFixture {
+protected:
+    ChordView& View() { return *root->ChordWindow(); }
+    QAction* Toggle() { return form->ChordViewAction(); }
+    int KeyPitchClass() { return Ex().KeyCenter() >= 0 ? Ex().KeyCenter() : Ex().KeyCenter() + 12; }
+
+    void ExpectNothingShown() {
+        EXPECT_TRUE(View().Staff().Voices().empty());
+        EXPECT_TRUE(View().Keyboard().Marks().empty());
+        EXPECT_TRUE(View().NumeralPart().Shown().symbol.isEmpty());
+        EXPECT_TRUE(View().NumeralPart().KeyLine().isEmpty());
+        EXPECT_FALSE(View().ArpeggioButton()->isEnabled());
+    }
+    // The view shows `notes` as the chord `name` of the run's key.
+    void ExpectShown(const std::vector<int>& notes, const QString& name) {
+        const auto& voices = View().Staff().Voices();
+        ASSERT_EQ(voices.size(), 4u);
+        for (int v = 0; v < 4; ++v) {
+            EXPECT_EQ(voices[v].midiNote, notes[v]);
+            EXPECT_EQ(voices[v].spelled, SpellNote(KeyPitchClass(), ExerciseSelection.mode, name,
+                                                   notes[static_cast<size_t>(v)]));
+            EXPECT_TRUE(View().Keyboard().Marks().at(notes[static_cast<size_t>(v)]).contains(VoiceLetter(v)));
+        }
+        EXPECT_EQ(View().NumeralPart().Shown().symbol, ChordNumeral(name, ExerciseSelection.mode).symbol);
+        EXPECT_EQ(View().NumeralPart().KeyLine(), KeyDisplayName(KeyPitchClass(), ExerciseSelection.mode));
+        EXPECT_TRUE(View().ArpeggioButton()->isEnabled());
+    }
+};
+
+TEST_F(ChordViewTest, MenuItemClosesTheOptionsMenu) {
+    QAction* item = ui->mnuOptions->actions().last();
+    EXPECT_EQ(item, Toggle());
+    EXPECT_EQ(item->text(), QStringLiteral("Chord &View"));
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_FALSE(View().isVisible());
+    Toggle()->trigger();
+    EXPECT_TRUE(View().isVisible());
+    View().close();
+    EXPECT_FALSE(Toggle()->isChecked());
+}
+
+TEST_F(ChordViewTest, ShowsNothingBeforeTheAnswerAndThePlayedChordAfterIt) {
+    Toggle()->trigger();
+    Select(4, 0, 1); // Chapter Five, Part One, minor
+    ExpectNothingShown();
+    ui->StartButton->click();
+    ExpectShown(ChordNotes(Ex().tonic), QStringLiteral("i"));
+
+    ui->StartButton->click();
+    ExpectNothingShown();
+
+    const QString played = Ex().CorrectAnswer();
+    const QString answered = WrongButton()->text();
+    AnswerWrong();
+    ExpectShown(ChordNotes(Ex().theGenerator.curChord), played);
+    EXPECT_EQ(View().NumeralPart().AnswerLine(), WrongAnswerLine(answered, played));
+
+    ui->StartButton->click();
+    ExpectNothingShown();
+    AnswerRight();
+    ExpectShown(ChordNotes(Ex().theGenerator.curChord), Ex().CorrectAnswer());
+    EXPECT_TRUE(View().NumeralPart().AnswerLine().isEmpty());
+}
+
+TEST_F(ChordViewTest, AnswerButtonPopUpShowsTheChordItPlays) {
+    Select(2, 0, 0);
+    ui->StartButton->click();
+    ui->StartButton->click();
+    form->whichAnsButton = 3;
+    ui->mnuButtonItem[0]->trigger();
+    ExpectShown(ChordNotes(Ex().theGenerator.AnswerChord(3)), ui->AnsButton[2]->text());
+}
+
+TEST_F(ChordViewTest, PlayButtonsSoundTheShownChordThroughTheProgramsPlayer) {
+    Toggle()->trigger();
+    Select(15, 2, 1);
+    ui->StartButton->click();
+    ui->StartButton->click();
+    AnswerRight();
+    const CChord& chord = Ex().theGenerator.curChord;
+    auto on = [&](int v) { return static_cast<std::uint32_t>(chord.MidiMessageON(v)); };
+    auto off = [&](int v) { return static_cast<std::uint32_t>(chord.MidiMessageOFF(v)); };
+    midi.sent.clear();
+    clock.sleeps.clear();
+    View().findChild<QPushButton*>(QStringLiteral("ArpeggioButton"))->click();
+    View().findChild<QPushButton*>(QStringLiteral("BassButton"))->click();
+    View().findChild<QPushButton*>(QStringLiteral("SopranoButton"))->click();
+    EXPECT_EQ(Sent(), (std::vector<std::uint32_t>{on(0),  off(0), on(1), off(1), on(2), off(2), on(3),
+                                                  off(3), on(0),  on(1), on(2),  on(3), off(0), off(1),
+                                                  off(2), off(3), on(0), off(0), on(3), off(3)}));
+    EXPECT_EQ(clock.sleeps,
+              (std::vector<int>{250, 250, 250, 250, chordDuration, chordDuration, chordDuration}));
+}
+
+TEST_F(ChordViewTest, FocusAndKeysStayInTheMainWindow) {
+    form->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), form);
+    Select(0, 0, 0);
+    ui->StartButton->click();
+    ui->StartButton->click();
+    QWidget* const focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && focus->window() == form);
+    QTest::keyClick(focus, Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(View().isVisible());
+    QCoreApplication::processEvents();
+    QTest::mouseClick(View().ArpeggioButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), form);
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+
+    // The keys go where the focus is: F-keys answer, Enter plays the next chord, Esc stops.
+    const int right =
+        static_cast<int>(std::find_if(ui->AnsButton.begin(), ui->AnsButton.end(),
+                                      [&](QPushButton* b) { return b->text() == Ex().CorrectAnswer(); }) -
+                         ui->AnsButton.begin());
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_F1 + right));
+    EXPECT_EQ(Ex().TotalCorrect(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Ex().TotalChords(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(Ex().isExercise);
+}
+
+TEST_F(ChordViewTest, OpenAndPlaceAreRememberedBetweenRuns) {
+    Toggle()->trigger();
+    View().move(321, 234);
+    const QPoint placed = View().pos();
+    prompts.answers = {IPrompts::Result::Yes};
+    form->close();
+
+    ui.reset();
+    root.reset();
+    prompts.typed = {std::nullopt};
+    root = std::make_unique<AppRoot>(AppContext{prompts, clock, random, dialog, midi, folder.path()});
+    form = &root->Window();
+    ui = std::make_unique<MainFormControls>(*form);
+    root->Startup();
+    EXPECT_TRUE(Toggle()->isChecked());
+    EXPECT_TRUE(View().isVisible());
+    EXPECT_EQ(View().pos(), placed);
+
+    // Closed, it stays closed the next time.
+    Toggle()->trigger();
+    ui.reset();
+    root.reset();
+    prompts.typed = {std::nullopt};
+    root = std::make_unique<AppRoot>(AppContext{prompts, clock, random, dialog, midi, folder.path()});
+    form = &root->Window();
+    ui = std::make_unique<MainFormControls>(*form);
+    root->Startup();
+    EXPECT_FALSE(View().isVisible());
+}
+
+} // namespace
