@@ -7,6 +7,7 @@
 
 #include "FakeCommonDialog.h"
 #include "FakePrompts.h"
+#include "FuzzSupport.h"
 #include "core/Globals.h"
 #include "custom/CCustom.h"
 #include "custom/CCustomFile.h"
@@ -92,18 +93,6 @@ std::string ModelWriteFile(int mode, const std::vector<Entry>& entries) {
 
 // ---- Checking the real editor against the model ----
 
-[[noreturn]] void Fail(const std::string& what) {
-    std::fprintf(stderr, "\ncustom_reader_fuzzer: %s\n", what.c_str());
-    std::fflush(stderr);
-    std::abort();
-}
-
-#define CHECK(condition, what)                                                                               \
-    do {                                                                                                     \
-        if (!(condition))                                                                                    \
-            Fail(what);                                                                                      \
-    } while (false)
-
 class RecordingView : public ICustomView {
 public:
     int displays = 0;
@@ -129,42 +118,6 @@ void CheckEntries(const std::vector<Entry>& model, int nameMode, const char* sta
         CHECK(real.Name().toStdString() == name,
               where + ": named \"" + real.Name().toStdString() + "\", the model \"" + name + "\"");
     }
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    QFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::ReadOnly))
-        Fail("cannot read " + path.string());
-    const QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fclose(file) != 0)
-        Fail("cannot write " + path.string());
-}
-
-std::filesystem::path scratch;
-
-void RemoveScratch() {
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch, ignored);
-}
-
-// A folder of its own under TMPDIR: scripts/fuzz points that at memory and removes it afterwards.
-void MakeScratch() {
-    std::error_code error;
-    const std::filesystem::path base = std::filesystem::temp_directory_path(error);
-    std::string name = ((error ? std::filesystem::path("/tmp") : base) / "triadix-fuzz-XXXXXX").string();
-    if (!mkdtemp(name.data()))
-        Fail("cannot make a scratch folder " + name);
-    scratch = name;
-    std::atexit(RemoveScratch);
-}
-
-QString QtPath(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
 }
 
 void RunOne(const std::uint8_t* data, std::size_t size) {

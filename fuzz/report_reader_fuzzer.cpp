@@ -9,6 +9,7 @@
 #include "FakeClock.h"
 #include "FakeCommonDialog.h"
 #include "FakePrompts.h"
+#include "FuzzSupport.h"
 #include "core/Globals.h"
 #include "core/ReportPorts.h"
 #include "progress/CProgressReport.h"
@@ -114,19 +115,6 @@ std::string ModelWriteFile(const Chapters& chapters) {
 
 // ---- Checking the real report against the model ----
 
-[[noreturn]] void Fail(const std::string& what) {
-    std::fprintf(stderr, "\nreport_reader_fuzzer: %s\n", what.c_str());
-    std::fflush(stderr);
-    std::abort();
-}
-
-// The message is only built when the check fails.
-#define CHECK(condition, what)                                                                               \
-    do {                                                                                                     \
-        if (!(condition))                                                                                    \
-            Fail(what);                                                                                      \
-    } while (false)
-
 std::string Describe(const Record& r) {
     char text[160];
     std::snprintf(text, sizeof text,
@@ -175,20 +163,6 @@ void CheckList(const std::vector<Record>& real, const std::vector<Record>& model
 void CheckReport(const CProgressReport& report, const Chapters& model, const char* stage) {
     for (int c = 0; c < kChapterCount; ++c)
         CheckList(RealList(report, c), model[static_cast<std::size_t>(c)], c, stage);
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    QFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::ReadOnly))
-        Fail("cannot read " + path.string());
-    const QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fclose(file) != 0)
-        Fail("cannot write " + path.string());
 }
 
 class RecordingView : public IReportView {
@@ -252,29 +226,6 @@ void CheckSorted(const std::vector<Record>& before, const std::vector<Record>& a
         CHECK(inOrder, where + ", positions " + std::to_string(k) + " and " + std::to_string(k + 1) +
                            " out of order: " + Describe(after[k - 1]) + " then " + Describe(after[k]));
     }
-}
-
-std::filesystem::path scratch;
-
-void RemoveScratch() {
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch, ignored);
-}
-
-// A folder of its own under TMPDIR: scripts/fuzz points that at memory and removes it afterwards, crash or
-// not.
-void MakeScratch() {
-    std::error_code error;
-    const std::filesystem::path base = std::filesystem::temp_directory_path(error);
-    std::string name = ((error ? std::filesystem::path("/tmp") : base) / "triadix-fuzz-XXXXXX").string();
-    if (!mkdtemp(name.data()))
-        Fail("cannot make a scratch folder " + name);
-    scratch = name;
-    std::atexit(RemoveScratch);
-}
-
-QString QtPath(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
 }
 
 void RunOne(const std::uint8_t* data, std::size_t size) {
