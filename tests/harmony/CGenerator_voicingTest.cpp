@@ -3,6 +3,7 @@
 #include "HarmonyFixture.h"
 #include "harmony/Curriculum.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -173,7 +174,36 @@ int SlotNamed(const CGenerator& g, const QString& name) {
     return -1;
 }
 
-TEST_F(HarmonyTest, RandomVoicingsOfEveryPartModeAndKeyKeepTheRules) {
+class RandomVoicingTest : public HarmonyTest {
+protected:
+    // Checks the voicing of every answer chord of the set just started in `key`, then of `draws` drawn chords
+    // (calling `eachDrawn` after each); returns how many draws were voiced.
+    int ExpectGoodSetAndDraws(int key, int draws, const std::string& where,
+                              const std::function<void()>& eachDrawn = {}) {
+        for (int k = 1; k <= generator.numChords; ++k) {
+            EXPECT_TRUE(generator.answerChordVoiced[k - 1]) << where << " sample " << k;
+            ExpectGoodVoicing(generator, k - 1, generator.AnswerChord(k), key, player,
+                              where + " sample " + std::to_string(k));
+        }
+        int voiced = 0;
+        for (int i = 0; i < draws; ++i) {
+            if (!generator.GetExerciseChord())
+                continue;
+            ++voiced;
+            const int slot = SlotNamed(generator, exercise.correctAnswer);
+            EXPECT_GE(slot, 0) << where;
+            if (slot < 0)
+                continue;
+            ExpectGoodVoicing(generator, slot, generator.curChord, key, player,
+                              where + " " + exercise.correctAnswer.toStdString());
+            if (eachDrawn)
+                eachDrawn();
+        }
+        return voiced;
+    }
+};
+
+TEST_F(RandomVoicingTest, EveryPartModeAndKeyKeepsTheRules) {
     random.values = UniformStream(6);
     int voiced = 0, wideTenors = 0;
     for (int chapter = 0; chapter < kChapters; ++chapter)
@@ -184,21 +214,9 @@ TEST_F(HarmonyTest, RandomVoicingsOfEveryPartModeAndKeyKeepTheRules) {
                     const std::string where = "chapter " + std::to_string(chapter) + " part " +
                                               std::to_string(part) + " mode " + std::to_string(mode) +
                                               " key " + std::to_string(key);
-                    for (int k = 1; k <= generator.numChords; ++k) {
-                        ASSERT_TRUE(generator.answerChordVoiced[k - 1]) << where << " sample " << k;
-                        ExpectGoodVoicing(generator, k - 1, generator.AnswerChord(k), key, player,
-                                          where + " sample " + std::to_string(k));
-                    }
-                    for (int i = 0; i < 20; ++i) {
-                        if (!generator.GetExerciseChord())
-                            continue;
-                        ++voiced;
-                        const int slot = SlotNamed(generator, exercise.correctAnswer);
-                        ASSERT_GE(slot, 0) << where;
-                        ExpectGoodVoicing(generator, slot, generator.curChord, key, player,
-                                          where + " " + exercise.correctAnswer.toStdString());
+                    voiced += ExpectGoodSetAndDraws(key, 20, where, [&] {
                         wideTenors += generator.curChord.Notes(1) - generator.curChord.Notes(0) > 12 ? 1 : 0;
-                    }
+                    });
                 }
     EXPECT_GT(voiced, 15000);
     EXPECT_GT(wideTenors, 0) << "the first tenor candidate may lie up to 18 above";
@@ -278,7 +296,7 @@ TEST_F(HarmonyTest, EachNewChordReseedsOnceAndUsesThePlayersChannel) {
 
 namespace {
 
-TEST_F(HarmonyTest, RandomVoicingsOfEveryCustomChordModeAndKeyKeepTheRules) {
+TEST_F(RandomVoicingTest, EveryCustomChordModeAndKeyKeepsTheRules) {
     random.values = UniformStream(15);
     // Every chord the editor offers: the diatonic functions in all seven figures, the Neapolitan in two,
     // the augmented sixths once; twelve at a time.
@@ -302,20 +320,7 @@ TEST_F(HarmonyTest, RandomVoicingsOfEveryCustomChordModeAndKeyKeepTheRules) {
                 const std::string where = "entries from " + std::to_string(first) + " mode " +
                                           std::to_string(mode) + " key " + std::to_string(key);
                 ASSERT_EQ(generator.numChords, static_cast<int>(customChords.size())) << where;
-                for (int k = 1; k <= generator.numChords; ++k) {
-                    ASSERT_TRUE(generator.answerChordVoiced[k - 1]) << where << " sample " << k;
-                    ExpectGoodVoicing(generator, k - 1, generator.AnswerChord(k), key, player,
-                                      where + " sample " + std::to_string(k));
-                }
-                for (int i = 0; i < 40; ++i) {
-                    if (!generator.GetExerciseChord())
-                        continue;
-                    ++voiced;
-                    const int slot = SlotNamed(generator, exercise.correctAnswer);
-                    ASSERT_GE(slot, 0) << where;
-                    ExpectGoodVoicing(generator, slot, generator.curChord, key, player,
-                                      where + " " + exercise.correctAnswer.toStdString());
-                }
+                voiced += ExpectGoodSetAndDraws(key, 40, where);
             }
     }
     EXPECT_GT(voiced, 4000);
