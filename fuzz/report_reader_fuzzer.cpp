@@ -170,8 +170,11 @@ public:
     QStringList rows;
     int adjustments = 0;
 
-    void ClearScores() override { rows.clear(); }
-    void AddScore(const QString& scoreLine) override { rows.append(scoreLine); }
+    void ShowScores(int count, std::function<QString(int)> rowText) override {
+        rows.clear();
+        for (int r = 0; r < count; ++r)
+            rows.append(rowText(r));
+    }
     void AdjustFormButtons() override { ++adjustments; }
     void ReportChanged() override {}
 };

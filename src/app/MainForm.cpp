@@ -7,6 +7,7 @@
 #include "custom/CustomForm.h"
 #include "exercise/ChooseExForm.h"
 #include "exercise/ExerciseFactory.h"
+#include "midi/CPlayer.h"
 #include "midi/PlaybackForm.h"
 #include "options/OptionsForm.h"
 #include "progress/CProgressReport.h"
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -103,23 +105,27 @@ void MainForm::BuildControls() {
     PlayAnswerButton = MakeButton(client, "PlayAnswerButton", QStringLiteral("Play My Answer"),
                                   TwipsRect(6000, 1080, 1455, 375));
     connect(StartButton, &QPushButton::clicked, this, [this] {
+        if (Sounding())
+            return;
         StartButtonClick();
         emit startButtonClicked();
     });
     connect(StopButton, &QPushButton::clicked, this, [this] {
+        if (Sounding())
+            return;
         StopButtonClick();
         emit stopButtonClicked();
     });
     connect(PlayTonicButton, &QPushButton::clicked, this, [this] {
-        if (CExercise* exercise = Exercise())
+        if (CExercise* exercise = Sounding() ? nullptr : Exercise())
             exercise->PlayTonic();
     });
     connect(RepeatChordButton, &QPushButton::clicked, this, [this] {
-        if (CExercise* exercise = Exercise())
+        if (CExercise* exercise = Sounding() ? nullptr : Exercise())
             exercise->PlayChord();
     });
     connect(PlayAnswerButton, &QPushButton::clicked, this, [this] {
-        if (CExercise* exercise = Exercise())
+        if (CExercise* exercise = Sounding() ? nullptr : Exercise())
             exercise->PlayStudentAnswer();
     });
     // Tab still reaches every button; the left press is given the focus in eventFilter.
@@ -472,7 +478,7 @@ void MainForm::StopButtonClick() {
 }
 
 void MainForm::AnsButtonClick(int index) {
-    CExercise* exercise = Exercise();
+    CExercise* exercise = Sounding() ? nullptr : Exercise();
     if (!exercise)
         return;
     stuAnsButton = index + 1;
@@ -491,6 +497,8 @@ void MainForm::AnsButtonRightRelease(int index, const QPoint& globalPos) {
 }
 
 void MainForm::ButtonMenuItemClick(int item) {
+    if (Sounding())
+        return;
     if (item == 0) {
         if (CExercise* exercise = Exercise())
             exercise->PlayAnswerButton();
@@ -637,7 +645,30 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+bool MainForm::Sounding() const {
+    return player_ && player_->Sounding();
+}
+
 void MainForm::closeEvent(QCloseEvent* event) {
+    // A close that arrives while a chord sounds (the window manager's close button is no input the wait
+    // holds back) is answered once the chord has ended.
+    if (Sounding()) {
+        event->ignore();
+        if (!closeAfterSound_) {
+            closeAfterSound_ = true;
+            player_->AfterSound([self = QPointer<MainForm>(this)] {
+                if (self)
+                    QMetaObject::invokeMethod(
+                        self,
+                        [self] {
+                            self->closeAfterSound_ = false;
+                            self->close();
+                        },
+                        Qt::QueuedConnection);
+            });
+        }
+        return;
+    }
     if (exitGuard_ && !exitGuard_()) {
         event->ignore();
         return;

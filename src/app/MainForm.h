@@ -131,6 +131,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A chord or note is sounding: its wait runs the event loop, and nothing may start another meanwhile.
+    bool Sounding() const;
     // Controls, named as the rest of the program knows them; tests find them by these object names.
     QGroupBox* AnswerFrame;
     std::array<QPushButton*, IAnswerButtons::kCount> AnsButton{};
@@ -195,6 +197,7 @@ private:
     CProgressReport* report_ = nullptr;
     ExerciseFactory* exercises_ = nullptr;
     CPlayer* player_ = nullptr;
+    bool closeAfterSound_ = false;
     QPointer<PlaybackForm> playbackForm_;
     std::function<bool()> exitGuard_;
     ModalRunner runModal_;

@@ -1,5 +1,5 @@
 #pragma once
-// The real clock: QThread's sleep and the system calendar.
+// The real clock: a wait that keeps the windows drawn but holds back user input, and the system calendar.
 
 #include "core/Clock.h"
 

@@ -7,7 +7,8 @@
 class IClock {
 public:
     virtual ~IClock() = default;
-    // Blocks the calling (GUI) thread; nothing repaints meanwhile.
+    // Returns after `milliseconds`. The windows may repaint meanwhile, but no user input is handled until it
+    // returns.
     virtual void Sleep(int milliseconds) = 0;
     virtual QDate Today() = 0;
     virtual QDateTime Now() = 0;

@@ -4,14 +4,16 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class IReportView {
 public:
     virtual ~IReportView() = default;
-    virtual void ClearScores() = 0;
-    // Adds a row at the end of the list of scores.
-    virtual void AddScore(const QString& scoreLine) = 0;
+    // Shows `count` rows in place of the list of scores. Row r (from 0) reads `rowText(r)`, which keeps
+    // giving the rows as they were at this call until the next one, so a long list need not be written out
+    // before it is seen.
+    virtual void ShowScores(int count, std::function<QString(int row)> rowText) = 0;
     virtual void AdjustFormButtons() = 0;
     // The grades or the chapter on show changed without a Display: rows drawn before no longer stand for
     // them. Called once per change, so a view may be told many times in a row.

@@ -35,6 +35,9 @@ void CExercise::MakeTonic() {
 }
 
 void CExercise::Sound(const CChord& chord) {
+    if (player_.Sounding())
+        return;
+    const CPlayer::SoundingScope sounding(player_);
     for (int i = 0; i < CChord::kVoices; ++i)
         player_.SendMidiOut(static_cast<std::uint32_t>(chord.MidiMessageON(i)));
     clock_.Sleep(chordDuration);

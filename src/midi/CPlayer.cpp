@@ -124,3 +124,27 @@ void CPlayer::SaveMidiOutNum() {
     }
     ::close(fd);
 }
+
+void CPlayer::AfterSound(std::function<void()> then) {
+    if (!then)
+        return;
+    if (!Sounding()) {
+        then();
+        return;
+    }
+    afterSound_.push_back(std::move(then));
+}
+
+CPlayer::SoundingScope::SoundingScope(CPlayer& player) : player_(player) {
+    ++player_.sounding_;
+}
+
+CPlayer::SoundingScope::~SoundingScope() {
+    if (--player_.sounding_ > 0)
+        return;
+    // What waited may start a sound of its own.
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(player_.afterSound_);
+    for (auto& then : waiting)
+        then();
+}

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class IMidiOutPort;
 class IPrompts;
@@ -38,8 +40,27 @@ public:
     // The failure message: what failed, then the cause the output gave (none when it gave none).
     static QString FailureText(const QString& cause);
 
+    // True while a sound waits out its length. The wait lets the windows repaint, and with them timers and
+    // posted events run: none of them may start another sound or change the exercise meanwhile.
+    bool Sounding() const { return sounding_ > 0; }
+    // Runs `then` once the sound in progress has ended (at once when none is).
+    void AfterSound(std::function<void()> then);
+    // Marks a sound in progress for its lifetime.
+    class SoundingScope {
+    public:
+        explicit SoundingScope(CPlayer& player);
+        ~SoundingScope();
+        SoundingScope(const SoundingScope&) = delete;
+        SoundingScope& operator=(const SoundingScope&) = delete;
+
+    private:
+        CPlayer& player_;
+    };
+
 private:
     IMidiOutPort& port_;
     IPrompts& prompts_;
     QString deviceFile_;
+    int sounding_ = 0;
+    std::vector<std::function<void()>> afterSound_;
 };

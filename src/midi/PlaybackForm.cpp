@@ -6,9 +6,11 @@
 #include "midi/GeneralMidi.h"
 #include "widgets/WindowGeometry.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -131,6 +133,9 @@ void PlaybackForm::ShowProgram(int value) {
 }
 
 void PlaybackForm::Sample() {
+    if (player_.Sounding())
+        return;
+    const CPlayer::SoundingScope sounding(player_);
     // The slider's program, for a moment: afterwards the device is back on the chosen one.
     player_.SendProgramChange(ProgramSlider->value());
     const std::uint32_t low = player_.CreateMidiMessageON(kSampleLow);
@@ -141,6 +146,18 @@ void PlaybackForm::Sample() {
     player_.SendMidiOut(player_.CreateMidiMessageOFF(kSampleLow));
     player_.SendMidiOut(player_.CreateMidiMessageOFF(kSampleHigh));
     player_.SendProgramChange(chosenProgram);
+}
+
+void PlaybackForm::closeEvent(QCloseEvent* event) {
+    if (player_.Sounding()) {
+        event->ignore();
+        player_.AfterSound([self = QPointer<PlaybackForm>(this)] {
+            if (self)
+                QMetaObject::invokeMethod(self, &QWidget::close, Qt::QueuedConnection);
+        });
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void PlaybackForm::Send() {

@@ -55,6 +55,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // A close while the sample sounds waits until it has ended: the window must outlive its own sample.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ShowChannel(int value);

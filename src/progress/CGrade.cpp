@@ -11,10 +11,10 @@ namespace {
 
 // Every number of a grade is stored in a 16-bit field of the report file; a value that would not survive the
 // trip is refused rather than written back as a different one.
-int Checked16(int value, const char* what) {
+std::int16_t Checked16(int value, const char* what) {
     if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
         throw std::out_of_range(what);
-    return value;
+    return static_cast<std::int16_t>(value);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // One recorded score: when, which chapter, part and mode, in which key, how well and over how many chords.
 
 #include <array>
+#include <cstdint>
 
 class IClock;
 
@@ -29,9 +30,10 @@ public:
 private:
     IClock* clock_;
     double gradeDate_ = 0.0;
-    std::array<int, 3> exercise_{};
-    int key_ = 0;
-    int score_ = 0;
-    int totChords_ = 0;
+    // 16 bits each, as in the report file (the setters refuse anything wider): a report holds many grades.
+    std::array<std::int16_t, 3> exercise_{};
+    std::int16_t key_ = 0;
+    std::int16_t score_ = 0;
+    std::int16_t totChords_ = 0;
     bool saved_ = false;
 };

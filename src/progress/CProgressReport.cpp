@@ -28,7 +28,12 @@ QString ReportChapterEntry(int chapter) {
 
 CProgressReport::CProgressReport(IPrompts& prompts, CommonDialog& dialog, IClock& clock)
     : prompts_(prompts), dialog_(dialog), clock_(clock), ownFiles_(std::make_unique<ReportFileSystem>()),
-      files_(ownFiles_.get()) {}
+      files_(ownFiles_.get()), dateFormat_(ScoreDateFormat(locale_)) {}
+
+void CProgressReport::SetLocale(const QLocale& locale) {
+    locale_ = locale;
+    dateFormat_ = ScoreDateFormat(locale_);
+}
 
 CProgressReport::~CProgressReport() = default;
 
@@ -66,6 +71,27 @@ bool CProgressReport::ConfirmRecordScore() {
                            IPrompts::Icon::Question) == IPrompts::Result::Yes;
 }
 
+void CProgressReport::DeleteGrades(std::vector<int> positions) {
+    GradeList& list = ChapterList(curChap);
+    const int size = static_cast<int>(list.size());
+    for (int p : positions)
+        if (p < 1 || p > size)
+            throw std::out_of_range("CProgressReport::DeleteGrades position");
+    if (positions.empty())
+        return;
+    // One pass over the list, however many go.
+    std::vector<bool> doomed(list.size(), false);
+    for (int p : positions)
+        doomed[static_cast<std::size_t>(p - 1)] = true;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (!doomed[i])
+            list[kept++] = std::move(list[i]);
+    list.resize(kept);
+    IsDirty = true;
+    Changed();
+}
+
 void CProgressReport::DeleteGrade(int index) {
     GradeList& list = ChapterList(curChap);
     if (index < 1 || index > static_cast<int>(list.size()))
@@ -77,8 +103,7 @@ void CProgressReport::DeleteGrade(int index) {
 
 void CProgressReport::ClearReport() {
     for (GradeList& list : theScores)
-        while (!list.empty())
-            list.erase(list.begin());
+        list.clear();
     userName_.clear();
     fileName.clear();
     Changed();
@@ -101,17 +126,33 @@ void CProgressReport::NewReport() {
 }
 
 QString CProgressReport::MakeScoreString(const CGrade& curGrade) const {
+    return ScoreDate(curGrade) + ScorePart(curGrade) + ScoreChords(curGrade) + ScoreResult(curGrade);
+}
+
+QString CProgressReport::ScoreDate(const CGrade& curGrade) const {
     const QDateTime when = FromOleDate(curGrade.GradeDate());
     QString date;
     if (when.isValid()) {
-        date = locale_.toString(when.date(), ScoreDateFormat(locale_));
+        date = locale_.toString(when.date(), dateFormat_);
         if (when.time() != QTime(0, 0))
             date += QLatin1Char(' ') + locale_.toString(when.time(), QLocale::ShortFormat);
     }
-    return date + QStringLiteral(" ") + QStringLiteral("Part ") + QString::number(curGrade.Exercise(1) + 1) +
+    return date;
+}
+
+QString CProgressReport::ScorePart(const CGrade& curGrade) {
+    return QStringLiteral(" ") + QStringLiteral("Part ") + QString::number(curGrade.Exercise(1) + 1) +
            QStringLiteral(" ") + (curGrade.Exercise(2) != 0 ? minorSuffix : majorSuffix) +
-           QStringLiteral("    ") + QString::number(curGrade.TotChords()) + QStringLiteral(" ") +
-           QStringLiteral("chords ") + QString::number(curGrade.Score()) + QStringLiteral("%");
+           QStringLiteral("    ");
+}
+
+QString CProgressReport::ScoreChords(const CGrade& curGrade) {
+    return QString::number(curGrade.TotChords());
+}
+
+QString CProgressReport::ScoreResult(const CGrade& curGrade) {
+    return QStringLiteral(" ") + QStringLiteral("chords ") + QString::number(curGrade.Score()) +
+           QStringLiteral("%");
 }
 
 void CProgressReport::Changed() {
@@ -123,8 +164,10 @@ void CProgressReport::Changed() {
 void CProgressReport::Display() {
     if (!view_)
         return;
-    view_->ClearScores();
-    for (const auto& grade : ChapterList(curChap))
-        view_->AddScore(MakeScoreString(*grade));
+    // The rows keep the grades they were drawn from; sorting changes grades in place but draws again at once.
+    auto rows = std::make_shared<const GradeList>(ChapterList(curChap));
+    view_->ShowScores(static_cast<int>(rows->size()), [this, rows](int row) {
+        return MakeScoreString(*rows->at(static_cast<std::size_t>(row)));
+    });
     view_->AdjustFormButtons();
 }

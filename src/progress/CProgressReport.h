@@ -38,7 +38,7 @@ public:
     // The disk; none means the real one.
     void SetFileSystem(ReportFileSystem* files);
     // The date formats of the score lines and the report window (the system's unless a test sets one).
-    void SetLocale(const QLocale& locale) { locale_ = locale; }
+    void SetLocale(const QLocale& locale);
     const QLocale& Locale() const { return locale_; }
 
     int curChap = 0;
@@ -61,10 +61,19 @@ public:
     void RecordScore(const std::shared_ptr<CGrade>& theGrade);
     bool ConfirmRecordScore();
     void DeleteGrade(int index);
+    // Deletes the grades at these positions of curChap (from 1, in any order) in one change; throws
+    // std::out_of_range and deletes none when a position is outside the list.
+    void DeleteGrades(std::vector<int> positions);
     void ClearReport();
     bool ConfirmReportOverwrite();
     void NewReport();
     QString MakeScoreString(const CGrade& curGrade) const;
+    // The pieces of a score line, which is ScoreDate + ScorePart + ScoreChords + ScoreResult: the date (and
+    // time, if any), the part and mode, the number of chords, and the score.
+    QString ScoreDate(const CGrade& curGrade) const;
+    static QString ScorePart(const CGrade& curGrade);
+    static QString ScoreChords(const CGrade& curGrade);
+    static QString ScoreResult(const CGrade& curGrade);
     void Display();
 
     // Report files.
@@ -116,6 +125,8 @@ private:
     std::unique_ptr<ReportFileSystem> ownFiles_;
     ReportFileSystem* files_;
     QLocale locale_ = QLocale::system();
+    // The score lines' date format in locale_, worked out once rather than for every line.
+    QString dateFormat_;
     QString userName_;
     unsigned revision_ = 0;
     std::array<GradeList, kChapters> theScores;

@@ -69,8 +69,8 @@ void CProgressReport::ExchangeGrades(GradeList& theSc, int aIndex, int bIndex) {
         throw std::out_of_range("CProgressReport::ExchangeGrades positions");
     CGrade& a = *theSc[static_cast<std::size_t>(aIndex - 1)];
     CGrade& b = *theSc[static_cast<std::size_t>(bIndex - 1)];
-    CGrade temp(clock_);
-    CopyGrade(a, temp);
+    // A copy, not a new grade: a new one would ask the clock for today's date at every exchange.
+    CGrade temp = a;
     CopyGrade(b, a);
     CopyGrade(temp, b);
     Changed();

@@ -3,16 +3,20 @@
 #include "core/Clock.h"
 #include "core/Prompts.h"
 #include "progress/GetUserForm.h"
+#include "progress/ScoresModel.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -64,8 +68,12 @@ ProgressForm::ProgressForm(AppContext context, CProgressReport& report, QWidget*
     for (int c = 0; c < kChapters; ++c)
         ChapCombo->addItem(ReportChapterEntry(c));
 
-    ScoresList = new QListWidget(this);
+    scores_ = new ScoresModel(this);
+    ScoresList = new QListView(this);
     ScoresList->setObjectName(QStringLiteral("ScoresList"));
+    ScoresList->setModel(scores_);
+    // Every row is one line of the same font in a grid cell, so the list never measures the rows one by one.
+    ScoresList->setUniformItemSizes(true);
     ScoresList->setGeometry(TwipsRect(240, 960, 6735, 2595));
     ScoresList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Rows run down the first column and on into the second; two columns are in view, more scroll sideways.
@@ -92,7 +100,8 @@ ProgressForm::ProgressForm(AppContext context, CProgressReport& report, QWidget*
     report_->SetUserChooser(this);
 
     connect(ChapCombo, &QComboBox::currentIndexChanged, this, &ProgressForm::ChapCombo_Click);
-    connect(ScoresList, &QListWidget::itemSelectionChanged, this, &ProgressForm::AdjustFormButtons);
+    connect(ScoresList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ProgressForm::AdjustFormButtons);
     connect(ByDateBtn, &QPushButton::clicked, this,
             [this] { SortButton_Click(CProgressReport::kSortByDate); });
     connect(ByTypeBtn, &QPushButton::clicked, this,
@@ -151,26 +160,42 @@ void ProgressForm::SetColumnWidth(int widestRow) {
     ScoresList->setGridSize(QSize(std::max(half, widestRow), ScoresList->fontMetrics().height() + 2));
 }
 
-void ProgressForm::ClearScores() {
+void ProgressForm::ShowScores(int count, std::function<QString(int row)> rowText) {
     // Display draws the list of the report's chapter as it is at this moment.
     shown_ = ReportNow();
-    ScoresList->clear();
-    widestRow_ = 0;
-    SetColumnWidth(0);
+    scores_->ShowRows(count, std::move(rowText));
+    SetColumnWidth(WidestRow());
 }
 
-void ProgressForm::AddScore(const QString& scoreLine) {
-    ScoresList->addItem(scoreLine);
-    const int width = ScoresList->fontMetrics().horizontalAdvance(scoreLine) + 12;
-    if (width > widestRow_) {
-        widestRow_ = width;
-        SetColumnWidth(widestRow_);
+int ProgressForm::WidestRow() const {
+    // A long list repeats the same dates, parts, chord counts and scores over and over: each distinct piece
+    // of a line is measured once, and a line is as wide as its pieces.
+    const QFontMetrics metrics = ScoresList->fontMetrics();
+    QHash<double, int> dates;
+    QHash<int, int> parts, chords, results;
+    auto width = [&metrics](auto& widths, auto key, auto text) {
+        auto known = widths.constFind(key);
+        if (known == widths.cend())
+            known = widths.insert(key, metrics.horizontalAdvance(text()));
+        return *known;
+    };
+    const CProgressReport& report = *report_;
+    int widest = 0;
+    for (const auto& grade : report.Scores(report.curChap)) {
+        const CGrade& g = *grade;
+        const int line = width(dates, g.GradeDate(), [&] { return report.ScoreDate(g); }) +
+                         width(parts, g.Exercise(1) * 2 + (g.Exercise(2) != 0),
+                               [&] { return CProgressReport::ScorePart(g); }) +
+                         width(chords, g.TotChords(), [&] { return CProgressReport::ScoreChords(g); }) +
+                         width(results, g.Score(), [&] { return CProgressReport::ScoreResult(g); });
+        widest = std::max(widest, line + 12);
     }
+    return widest;
 }
 
 void ProgressForm::AdjustFormButtons() {
-    const int rows = ScoresList->count();
-    const bool anySelected = !ScoresList->selectedItems().isEmpty();
+    const int rows = scores_->rowCount();
+    const bool anySelected = ScoresList->selectionModel()->hasSelection();
     ClearAllBtn->setEnabled(rows >= 1);
     PrintBtn->setEnabled(rows >= 1);
     ByDateBtn->setEnabled(rows >= 2);
@@ -211,7 +236,7 @@ std::optional<QString> ProgressForm::ChooseUser(const QStringList& names) {
 }
 
 bool ProgressForm::WarnDeletion() {
-    const int count = static_cast<int>(ScoresList->selectedItems().size());
+    const int count = static_cast<int>(ScoresList->selectionModel()->selectedRows().size());
     const QString text = count < 2 ? QStringLiteral("Delete this selected item?")
                                    : QStringLiteral("Delete these ") + QString::number(count) +
                                          QStringLiteral(" ") + QStringLiteral("selected items?");
@@ -241,7 +266,7 @@ void ProgressForm::ClearAllBtn_Click() {
     const Shown asked = shown_;
     if (!StillShows(asked))
         return;
-    const int rows = ScoresList->count();
+    const int rows = scores_->rowCount();
     if (rows == 0)
         return;
     // While the question is open other windows run; a score recorded meanwhile must not be deleted with
@@ -249,8 +274,9 @@ void ProgressForm::ClearAllBtn_Click() {
     if (WarnAllDeletion()) {
         if (!StillShows(asked))
             return;
-        for (int r = 0; r < rows; ++r)
-            report_->DeleteGrade(1);
+        std::vector<int> all(static_cast<std::size_t>(rows));
+        std::iota(all.begin(), all.end(), 1);
+        report_->DeleteGrades(std::move(all));
     }
     report_->Display();
 }
@@ -259,18 +285,16 @@ void ProgressForm::ClearSelButton_Click() {
     const Shown asked = shown_;
     if (!StillShows(asked))
         return;
-    QList<int> rows;
-    for (const QModelIndex& index : ScoresList->selectionModel()->selectedRows())
-        rows.append(index.row());
-    if (rows.isEmpty()) {
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : ScoresList->selectionModel()->selection())
+        for (int r = range.top(); r <= range.bottom(); ++r)
+            rows.push_back(r + 1);
+    if (rows.empty()) {
         ReportNoSelection();
     } else if (WarnDeletion()) {
         if (!StillShows(asked))
             return;
-        // From the last row up, so each deletion leaves the positions still to be deleted where they were.
-        std::sort(rows.begin(), rows.end(), std::greater<int>());
-        for (int row : rows)
-            report_->DeleteGrade(row + 1);
+        report_->DeleteGrades(std::move(rows));
     }
     report_->Display();
 }

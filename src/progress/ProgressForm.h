@@ -11,8 +11,9 @@
 
 class QComboBox;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
+class ScoresModel;
 
 class ProgressForm : public QWidget, public IReportView, public IUserChooser {
     Q_OBJECT
@@ -35,8 +36,7 @@ public:
     void SetUserChooser(IUserChooser* chooser);
 
     // IReportView
-    void ClearScores() override;
-    void AddScore(const QString& scoreLine) override;
+    void ShowScores(int count, std::function<QString(int row)> rowText) override;
     void AdjustFormButtons() override;
     void ReportChanged() override;
 
@@ -50,7 +50,7 @@ public:
     QLabel* NameLabel;
     QLabel* DateLabel;
     QComboBox* ChapCombo;
-    QListWidget* ScoresList;
+    QListView* ScoresList;
     QPushButton* ByDateBtn;
     QPushButton* ByTypeBtn;
     QPushButton* ClearAllBtn;
@@ -78,6 +78,8 @@ private slots:
 
 private:
     void SetColumnWidth(int widestRow);
+    // The width the widest score line of the chapter on show needs.
+    int WidestRow() const;
     // Which chapter of which revision of the report the rows were drawn from.
     struct Shown {
         int chapter = -1;
@@ -94,7 +96,7 @@ private:
     AppContext ctx_;
     CProgressReport* report_;
     bool loaded_ = false;
-    int widestRow_ = 0;
+    ScoresModel* scores_;
     Shown shown_;
     bool refreshPosted_ = false;
 };

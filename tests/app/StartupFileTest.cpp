@@ -4,12 +4,13 @@
 #include "custom/CCustom.h"
 #include "custom/CustomForm.h"
 #include "progress/ProgressForm.h"
+#include "support/ListRows.h"
 #include "support/MainFormFixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QRadioButton>
 
 namespace {
@@ -61,9 +62,9 @@ TEST_F(StartupWithAReportTest, TheReportIsOpenedWithNoQuestion) {
     ui->mnuShowReport->trigger();
     ProgressForm& window = *form->progressForm();
     EXPECT_EQ(window.NameLabel->text(), "Cleo");
-    ASSERT_EQ(window.ScoresList->count(), 1);
-    EXPECT_TRUE(window.ScoresList->item(0)->text().endsWith(QStringLiteral("12 chords 75%")))
-        << window.ScoresList->item(0)->text().toStdString();
+    ASSERT_EQ(RowCount(window.ScoresList), 1);
+    EXPECT_TRUE(RowText(window.ScoresList, 0).endsWith(QStringLiteral("12 chords 75%")))
+        << RowText(window.ScoresList, 0).toStdString();
 }
 
 class StartupWithAMissingReportTest : public StartupFileTest {

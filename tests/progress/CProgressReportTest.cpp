@@ -67,6 +67,23 @@ TEST_F(CProgressReportTest, DeleteGradeRefusesPositionsOutsideTheList) {
     EXPECT_FALSE(report->IsDirty);
 }
 
+TEST_F(CProgressReportTest, DeleteGradesTakesAnyPositionsAtOnceAndRefusesAnyOutside) {
+    CProgressReport::GradeList grades;
+    for (int i = 0; i < 5; ++i) {
+        grades.push_back(Grade(4));
+        report->RecordScore(grades.back());
+    }
+    report->IsDirty = false;
+    for (const std::vector<int>& outside : {std::vector<int>{2, 6}, {0, 1}, {-1}}) {
+        EXPECT_THROW(report->DeleteGrades(outside), std::out_of_range) << outside.front();
+        EXPECT_EQ(report->Scores(4), grades);
+    }
+    EXPECT_FALSE(report->IsDirty);
+    report->DeleteGrades({4, 1, 2});
+    EXPECT_EQ(report->Scores(4), (CProgressReport::GradeList{grades[2], grades[4]}));
+    EXPECT_TRUE(report->IsDirty);
+}
+
 TEST_F(CProgressReportTest, ClearReportEmptiesGradesAndNamesButKeepsTheRest) {
     report->RecordScore(Grade(0));
     report->RecordScore(Grade(15));
@@ -155,11 +172,13 @@ TEST_F(CProgressReportTest, EveryChangeOfGradesOrChapterTellsTheViewAndMovesTheR
     } cases[] = {
         {"record", [this](CProgressReport& r) { r.RecordScore(Grade(4, 0, 0, 40)); }},
         {"delete", [](CProgressReport& r) { r.DeleteGrade(1); }},
+        {"delete several", [](CProgressReport& r) { r.DeleteGrades({1}); }},
         {"sort", [](CProgressReport& r) { r.SortReport(CProgressReport::kSortByPart); }},
         {"clear", [](CProgressReport& r) { r.ClearReport(); }},
     };
     report->RecordScore(Grade(4, 1, 0, 20));
     report->RecordScore(Grade(4, 0, 0, 10));
+    report->RecordScore(Grade(4, 0, 0, 30));
     for (const Case& c : cases) {
         const unsigned revision = report->Revision();
         const int changes = view.changes;

@@ -41,8 +41,11 @@ public:
     QStringList rows;
     int adjusts = 0;
     int changes = 0;
-    void ClearScores() override { rows.clear(); }
-    void AddScore(const QString& scoreLine) override { rows.append(scoreLine); }
+    void ShowScores(int count, std::function<QString(int)> rowText) override {
+        rows.clear();
+        for (int r = 0; r < count; ++r)
+            rows.append(rowText(r));
+    }
     void AdjustFormButtons() override { ++adjusts; }
     void ReportChanged() override { ++changes; }
 };

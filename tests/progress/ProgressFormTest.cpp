@@ -4,12 +4,13 @@
 #include "support/ExerciseFixture.h"
 #include "support/FakeMidiOut.h"
 #include "support/FakeRandom.h"
+#include "support/ListRows.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -74,9 +75,8 @@ protected:
     }
     std::vector<int> RowScores() const { return ScoresOf(form->Report().curChap); }
     void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QListWidget* list = form->ScoresList;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
-                          list->visualItemRect(list->item(row)).center());
+        QListView* list = form->ScoresList;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, RowCentre(list, row));
     }
 
     QTemporaryDir folder;
@@ -194,8 +194,8 @@ TEST_F(ProgressFormTest, DeletingRowsOneAndTwoOfFourLeavesTheOtherTwo) {
     EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::YesNo);
     EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Question);
     EXPECT_EQ(RowScores(), (std::vector<int>{3, 4}));
-    EXPECT_EQ(form->ScoresList->count(), 2);
-    EXPECT_TRUE(form->ScoresList->selectedItems().isEmpty());
+    EXPECT_EQ(RowCount(form->ScoresList), 2);
+    EXPECT_EQ(SelectedRowCount(form->ScoresList), 0);
     EXPECT_TRUE(form->SaveBtn->isEnabled());
 }
 
@@ -273,8 +273,8 @@ TEST_F(ProgressFormTest, AScoreRecordedElsewhereIsNeverDeletedWithRowsDrawnBefor
         EXPECT_EQ(prompts.boxes.size(), c.when == When::WhileTheQuestionIsOpen ? 1u : 0u);
         // The window now shows the report as it is, with nothing selected.
         EXPECT_EQ(form->ChapCombo->currentIndex(), 2);
-        EXPECT_EQ(form->ScoresList->count(), static_cast<int>(chapterThree.size()));
-        EXPECT_TRUE(form->ScoresList->selectedItems().isEmpty());
+        EXPECT_EQ(RowCount(form->ScoresList), static_cast<int>(chapterThree.size()));
+        EXPECT_EQ(SelectedRowCount(form->ScoresList), 0);
         EXPECT_FALSE(form->ClearSelButton->isEnabled());
     }
 }
@@ -292,13 +292,11 @@ TEST_F(ProgressFormBesideMainWindowTest, DeleteSelectionAfterAScoreRecordedInAno
     }
     ui->mnuShowReport->trigger();
     ProgressForm* window = form->progressForm();
-    QListWidget* list = window->ScoresList;
-    ASSERT_EQ(list->count(), 4);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualItemRect(list->item(1)).center());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                      list->visualItemRect(list->item(2)).center());
-    ASSERT_EQ(list->selectedItems().size(), 2);
+    QListView* list = window->ScoresList;
+    ASSERT_EQ(RowCount(list), 4);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(list, 1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, RowCentre(list, 2));
+    ASSERT_EQ(SelectedRowCount(list), 2);
 
     RecordOneGrade();
     ASSERT_EQ(report->Scores(0).size(), 1u);
@@ -321,12 +319,12 @@ TEST_F(ProgressFormTest, AnOpenWindowFollowsGradesRecordedElsewhere) {
     ClickRow(0);
     // Whatever showing the window brings (its activation among them) has run: the window is in front.
     QCoreApplication::processEvents();
-    ASSERT_EQ(form->ScoresList->selectedItems().size(), 1);
+    ASSERT_EQ(SelectedRowCount(form->ScoresList), 1);
     Add(2, 0, 77);
     QCoreApplication::processEvents();
     EXPECT_EQ(form->ChapCombo->currentIndex(), 2);
-    ASSERT_EQ(form->ScoresList->count(), 1);
-    EXPECT_TRUE(form->ScoresList->item(0)->text().endsWith("77%"));
+    ASSERT_EQ(RowCount(form->ScoresList), 1);
+    EXPECT_TRUE(RowText(form->ScoresList, 0).endsWith("77%"));
     EXPECT_TRUE(form->SaveBtn->isEnabled());
     EXPECT_FALSE(form->ClearSelButton->isEnabled());
 }
@@ -352,11 +350,11 @@ TEST_F(ProgressFormTest, DeleteAllAsksAndEmptiesOnlyThisChapter) {
     EXPECT_EQ(prompts.boxes[0].title, "Delete All");
     EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::YesNo);
     EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Question);
-    EXPECT_EQ(form->ScoresList->count(), 3);
+    EXPECT_EQ(RowCount(form->ScoresList), 3);
 
     prompts.answers = {Result::Yes};
     form->ClearAllBtn->click();
-    EXPECT_EQ(form->ScoresList->count(), 0);
+    EXPECT_EQ(RowCount(form->ScoresList), 0);
     EXPECT_TRUE(report().Scores(3).empty());
     EXPECT_EQ(report().Scores(9).size(), 1u);
     EXPECT_FALSE(form->ClearAllBtn->isEnabled());
@@ -371,8 +369,8 @@ TEST_F(ProgressFormTest, SortButtonsOrderTheRowsAndEnableSave) {
     form->RepaintReport();
     form->ByTypeBtn->click();
     EXPECT_EQ(RowScores(), (std::vector<int>{0, 10, 20, 30}));
-    EXPECT_EQ(form->ScoresList->item(0)->text(), "12/14/2004 Part 1  Major    10 chords 0%");
-    EXPECT_EQ(form->ScoresList->item(3)->text(), "12/14/2004 Part 4  Major    10 chords 30%");
+    EXPECT_EQ(RowText(form->ScoresList, 0), "12/14/2004 Part 1  Major    10 chords 0%");
+    EXPECT_EQ(RowText(form->ScoresList, 3), "12/14/2004 Part 4  Major    10 chords 30%");
     EXPECT_TRUE(form->SaveBtn->isEnabled());
 
     report().ClearReport();
@@ -382,7 +380,7 @@ TEST_F(ProgressFormTest, SortButtonsOrderTheRowsAndEnableSave) {
     form->RepaintReport();
     form->ByDateBtn->click();
     EXPECT_EQ(RowScores(), (std::vector<int>{1, 2, 3}));
-    EXPECT_TRUE(form->ScoresList->item(0)->text().startsWith("3/1/2005 "));
+    EXPECT_TRUE(RowText(form->ScoresList, 0).startsWith("3/1/2005 "));
 }
 
 TEST_F(ProgressFormTest, EscapePressesSave) {
@@ -404,14 +402,14 @@ TEST_F(ProgressFormTest, TheComboShowsTheChosenChapterAndRepaintFollowsTheReport
     EXPECT_EQ(form->ChapCombo->currentIndex(), 0);
     form->ChapCombo->setCurrentIndex(8); // "Ch9: iii"
     EXPECT_EQ(report().curChap, 8);
-    ASSERT_EQ(form->ScoresList->count(), 1);
-    EXPECT_TRUE(form->ScoresList->item(0)->text().endsWith("88%"));
+    ASSERT_EQ(RowCount(form->ScoresList), 1);
+    EXPECT_TRUE(RowText(form->ScoresList, 0).endsWith("88%"));
 
     Add(2, 0, 22); // recorded elsewhere, e.g. at the end of an exercise
     form->RepaintReport();
     EXPECT_EQ(form->ChapCombo->currentText(), "Ch3: Inversions of V7");
-    ASSERT_EQ(form->ScoresList->count(), 1);
-    EXPECT_TRUE(form->ScoresList->item(0)->text().endsWith("22%"));
+    ASSERT_EQ(RowCount(form->ScoresList), 1);
+    EXPECT_TRUE(RowText(form->ScoresList, 0).endsWith("22%"));
 }
 
 TEST_F(ProgressFormTest, ShowingTheWindowFillsNameDateAndList) {
@@ -421,18 +419,18 @@ TEST_F(ProgressFormTest, ShowingTheWindowFillsNameDateAndList) {
     EXPECT_EQ(form->NameLabel->text(), "Anna");
     EXPECT_EQ(form->DateLabel->text(), "Tuesday, December 14, 2004");
     EXPECT_EQ(form->ChapCombo->currentIndex(), 4);
-    EXPECT_EQ(form->ScoresList->count(), 1);
+    EXPECT_EQ(RowCount(form->ScoresList), 1);
 }
 
 TEST_F(ProgressFormTest, ShowReportBringsAnOpenWindowUpToDate) {
     form->ShowReport();
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->ScoresList->count(), 0);
+    EXPECT_EQ(RowCount(form->ScoresList), 0);
     Add(6, 0, 66);
     report().UserName(QStringLiteral("Ben"));
     form->ShowReport();
     EXPECT_EQ(form->ChapCombo->currentIndex(), 6);
-    EXPECT_EQ(form->ScoresList->count(), 1);
+    EXPECT_EQ(RowCount(form->ScoresList), 1);
     EXPECT_EQ(form->NameLabel->text(), "Ben");
 }
 
@@ -441,12 +439,12 @@ TEST_F(ProgressFormTest, ComingToTheFrontShowsChangesButKeepsASelectionWhenNothi
     ClickRow(1);
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(form.get(), &activate);
-    EXPECT_EQ(form->ScoresList->selectedItems().size(), 1);
+    EXPECT_EQ(SelectedRowCount(form->ScoresList), 1);
 
     Add(0, 0, 99); // recorded while the window was behind the main window
     QCoreApplication::sendEvent(form.get(), &activate);
-    EXPECT_EQ(form->ScoresList->count(), 4);
-    EXPECT_TRUE(form->ScoresList->selectedItems().isEmpty());
+    EXPECT_EQ(RowCount(form->ScoresList), 4);
+    EXPECT_EQ(SelectedRowCount(form->ScoresList), 0);
 }
 
 TEST_F(ProgressFormTest, CloseAndTheCloseBoxOnlyHideTheWindow) {
@@ -480,6 +478,77 @@ TEST_F(ProgressFormTest, PrintIsHandedToWhoeverPrints) {
     QObject::connect(form.get(), &ProgressForm::printRequested, [&] { ++requests; });
     form->PrintBtn->click();
     EXPECT_EQ(requests, 1);
+}
+
+TEST_F(ProgressFormTest, AHundredThousandGradesShowTheRightRowsAfterSortAndDelete) {
+    constexpr int kGrades = 100000;
+    constexpr int kPerPart = kGrades / 8;
+    const QDate first(2004, 1, 1);
+    for (int i = 0; i < kGrades; ++i) {
+        auto grade = std::make_shared<CGrade>(clock);
+        grade->GradeDate(ToOleDate(first.addDays(i % 1000)));
+        grade->Exercise(0, 2);
+        grade->Exercise(1, 7 - i % 8);
+        grade->Score(i % 100);
+        grade->TotChords(10);
+        report().RecordScore(grade);
+    }
+    form->show();
+    QListView* list = form->ScoresList;
+    ASSERT_EQ(RowCount(list), kGrades);
+    EXPECT_EQ(RowText(list, 0), "1/1/2004 Part 8  Major    10 chords 0%");
+    EXPECT_EQ(RowText(list, kGrades - 1), "9/26/2006 Part 1  Major    10 chords 99%");
+
+    form->ByTypeBtn->click();
+    ASSERT_EQ(RowCount(list), kGrades);
+    for (int part = 1; part <= 8; ++part) {
+        const QString word = QStringLiteral(" Part ") + QString::number(part) + QStringLiteral(" ");
+        EXPECT_TRUE(RowText(list, (part - 1) * kPerPart).contains(word)) << part;
+        EXPECT_TRUE(RowText(list, part * kPerPart - 1).contains(word)) << part;
+    }
+
+    // Rows 2-3 of each part but the first, and the whole first part.
+    QItemSelection chosen(list->model()->index(0, 0), list->model()->index(kPerPart - 1, 0));
+    for (int part = 1; part < 8; ++part)
+        chosen.select(list->model()->index(part * kPerPart + 1, 0),
+                      list->model()->index(part * kPerPart + 2, 0));
+    list->selectionModel()->select(chosen, QItemSelectionModel::Select);
+    prompts.answers = {Result::Yes};
+    form->ClearSelButton->click();
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "Delete these 12514 selected items?");
+
+    constexpr int kLeftPerPart = kPerPart - 2;
+    ASSERT_EQ(RowCount(list), 7 * kLeftPerPart);
+    EXPECT_EQ(SelectedRowCount(list), 0);
+    const CProgressReport::GradeList& left = report().Scores(2);
+    ASSERT_EQ(left.size(), std::size_t{7 * kLeftPerPart});
+    for (int part = 2; part <= 8; ++part) {
+        const int top = (part - 2) * kLeftPerPart;
+        const QString word = QStringLiteral(" Part ") + QString::number(part) + QStringLiteral(" ");
+        EXPECT_TRUE(RowText(list, top).contains(word)) << part;
+        EXPECT_TRUE(RowText(list, top + kLeftPerPart - 1).contains(word)) << part;
+        EXPECT_EQ(RowText(list, top + 1), report().MakeScoreString(*left[static_cast<std::size_t>(top + 1)]));
+    }
+    EXPECT_TRUE(std::is_sorted(left.begin(), left.end(),
+                               [](const auto& a, const auto& b) { return a->Exercise(1) < b->Exercise(1); }));
+}
+
+TEST_F(ProgressFormTest, AScoreLineWiderThanHalfTheListWidensTheColumns) {
+    auto grade = std::make_shared<CGrade>(clock);
+    grade->GradeDate(ToOleDate(QDate(2004, 12, 14)) + (23 * 60 + 59) / 1440.0);
+    grade->Exercise(0, 0);
+    grade->Exercise(1, 7);
+    grade->Exercise(2, 1);
+    grade->Score(100);
+    grade->TotChords(32767);
+    report().RecordScore(grade);
+    form->show();
+    const QString line = RowText(form->ScoresList, 0);
+    ASSERT_TRUE(line.contains(QStringLiteral("11:59"))) << line.toStdString();
+    const int needed = form->ScoresList->fontMetrics().horizontalAdvance(line) + 12;
+    ASSERT_GT(needed, form->ScoresList->viewport()->width() / 2);
+    EXPECT_EQ(form->ScoresList->gridSize().width(), needed);
 }
 
 } // namespace

@@ -1,0 +1,139 @@
+// report_window [--runs R] [N ...]
+//   For each N (default 1000 10000 100000) fills one chapter of a progress report with N grades of random
+//   dates, parts, modes and scores, then times, as medians over R runs (default 5): opening the report
+//   window until it has drawn itself, "Sort by Part" and "Sort by Date" until the list is drawn again.
+//   Also prints the heap a grade costs in the report. Runs on any display; without one, offscreen.
+
+#include "app/QtCommonDialog.h"
+#include "app/QtPrompts.h"
+#include "app/SystemClock.h"
+#include "app/SystemRandom.h"
+#include "core/Globals.h"
+#include "core/MidiOutPort.h"
+#include "progress/CProgressReport.h"
+#include "progress/OleDate.h"
+#include "progress/ProgressForm.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <malloc.h>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+class SilentMidiOut : public IMidiOutPort {
+public:
+    int Open(std::int32_t& handle) override {
+        handle = 1;
+        return 0;
+    }
+    int ShortMsg(std::int32_t, std::uint32_t) override { return 0; }
+    int Close(std::int32_t) override { return 0; }
+};
+
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+std::size_t HeapInUse() {
+    return mallinfo2().uordblks;
+}
+
+void Fill(CProgressReport& report, IClock& clock, int count, std::mt19937& random) {
+    std::uniform_int_distribution<int> day(0, 3650), part(0, 7), mode(0, 1), score(0, 100), chords(1, 200);
+    const double first = ToOleDate(QDate(2000, 1, 1));
+    for (int i = 0; i < count; ++i) {
+        auto grade = std::make_shared<CGrade>(clock);
+        grade->GradeDate(first + day(random));
+        grade->Exercise(0, 0);
+        grade->Exercise(1, part(random));
+        grade->Exercise(2, mode(random));
+        grade->Score(score(random));
+        grade->TotChords(chords(random));
+        report.RecordScore(grade);
+    }
+    report.curChap = 0;
+}
+
+// Runs the events the step left behind (the window's drawing among them) until none is left.
+void Settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int runs = 5;
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else if (std::atoi(argv[i]) > 0)
+            sizes.push_back(std::atoi(argv[i]));
+    }
+    if (sizes.empty())
+        sizes = {1000, 10000, 100000};
+
+    BuildTables();
+    QtPrompts prompts;
+    QtCommonDialog dialog;
+    SystemClock clock;
+    SystemRandom random;
+    SilentMidiOut midiOut;
+    QTemporaryDir folder;
+    progressFolder = folder.path();
+    std::mt19937 grades(15);
+
+    std::printf("%10s %12s %12s %12s %14s\n", "grades", "open ms", "by part ms", "by date ms",
+                "heap B/grade");
+    for (int n : sizes) {
+        std::vector<double> open, byPart, byDate, perGrade;
+        for (int r = 0; r < runs; ++r) {
+            CProgressReport report(prompts, dialog, clock);
+            const std::size_t before = HeapInUse();
+            Fill(report, clock, n, grades);
+            perGrade.push_back(static_cast<double>(HeapInUse() - before) / n);
+            ProgressForm form(AppContext{prompts, clock, random, dialog, midiOut, folder.path()}, report);
+
+            auto start = Clock::now();
+            form.ShowReport();
+            Settle();
+            open.push_back(MsSince(start));
+
+            start = Clock::now();
+            form.ByTypeBtn->click();
+            Settle();
+            byPart.push_back(MsSince(start));
+
+            start = Clock::now();
+            form.ByDateBtn->click();
+            Settle();
+            byDate.push_back(MsSince(start));
+            form.hide();
+        }
+        std::printf("%10d %12.1f %12.1f %12.1f %14.1f\n", n, Median(open), Median(byPart), Median(byDate),
+                    Median(perGrade));
+        std::fflush(stdout);
+    }
+    return 0;
+}
