@@ -3,15 +3,23 @@
 // routines hear of.
 
 #include "app/QtLinePrinter.h"
+#include "core/AppContext.h"
+#include "core/ExerciseHost.h"
 #include "custom/CCustom.h"
+#include "custom/CustomForm.h"
 #include "progress/CProgressReport.h"
 #include "progress/PrintForm.h"
 #include "progress/ReportPrint.h"
 #include "support/FakeClock.h"
 #include "support/FakeCommonDialog.h"
+#include "support/FakeMidiOut.h"
 #include "support/FakePrompts.h"
+#include "support/SeededRandom.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
+#include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -100,6 +108,38 @@ TEST_F(PdfPrintTest, AFileThatCannotBeWrittenFailsTheFirstLineAndSaysWhich) {
     EXPECT_FALSE(printer.PrintLine(QStringLiteral("Triadix Custom Exercise")));
     EXPECT_TRUE(printer.Error().contains(path)) << printer.Error().toStdString();
     EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(PdfPrintTest, ACustomExerciseThatCannotBeWrittenEndsInOrderAndSaysWhy) {
+    class NoHost : public IExerciseHost {
+    public:
+        void EndExercise() override {}
+        void CreateExercise() override {}
+        void ClearForStart() override {}
+        void ShowExerciseChooser(int) override {}
+    } host;
+    const QString path = folder.filePath(QStringLiteral("no such folder/printed.pdf"));
+    qprinter.setOutputFileName(path);
+    QtLinePrinter printer(qprinter);
+    FakePrompts prompts;
+    FakeClock clock;
+    SeededRandom random{1};
+    FakeCommonDialog dialog;
+    FakeMidiOut midi;
+    CustomForm editor(AppContext{prompts, clock, random, dialog, midi, printer, folder.path()}, host);
+    editor.show();
+    editor.FuncCombo->setCurrentIndex(4);
+    editor.MoveButton->click();
+    dialog.choices.push_back({true, {}, 0, 1});
+    emit editor.mnuExercise->aboutToShow();
+    editor.mnuPrint->trigger();
+
+    EXPECT_EQ(editor.printSplash(), nullptr);
+    EXPECT_TRUE(editor.TakeReturnAfterPrint());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_TRUE(prompts.boxes[0].text.contains(path)) << prompts.boxes[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    customChords.clear();
 }
 
 TEST_F(PdfPrintTest, FontSettingsTheDeviceRefusesLeaveTheFontAlone) {
