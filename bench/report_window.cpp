@@ -5,6 +5,7 @@
 //   Also prints the heap a grade costs in the report. Runs on any display; without one, offscreen.
 
 #include "app/QtCommonDialog.h"
+#include "app/QtLinePrinter.h"
 #include "app/QtPrompts.h"
 #include "app/SystemClock.h"
 #include "app/SystemRandom.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     SystemClock clock;
     SystemRandom random;
     SilentMidiOut midiOut;
+    QtLinePrinter printer(dialog.Printer());
     QTemporaryDir folder;
     progressFolder = folder.path();
     std::mt19937 grades(15);
@@ -113,7 +115,7 @@ int main(int argc, char** argv) {
             const std::size_t before = HeapInUse();
             Fill(report, clock, n, grades);
             perGrade.push_back(static_cast<double>(HeapInUse() - before) / n);
-            ProgressForm form(AppContext{prompts, clock, random, dialog, midiOut, folder.path()}, report);
+            ProgressForm form(AppContext{prompts, clock, random, dialog, midiOut, printer, folder.path()}, report);
 
             auto start = Clock::now();
             form.ShowReport();

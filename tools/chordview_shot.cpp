@@ -10,6 +10,7 @@
 #include "app/GuardedApplication.h"
 #include "app/MainForm.h"
 #include "app/QtCommonDialog.h"
+#include "app/QtLinePrinter.h"
 #include "app/SystemRandom.h"
 #include "core/Clock.h"
 #include "core/Globals.h"
@@ -89,7 +90,8 @@ int main(int argc, char* argv[]) {
     SystemRandom random;
     QtCommonDialog dialog;
     SilentMidiOut midi;
-    AppRoot root(AppContext{prompts, clock, random, dialog, midi, folder.path()});
+    QtLinePrinter printer(dialog.Printer());
+    AppRoot root(AppContext{prompts, clock, random, dialog, midi, printer, folder.path()});
     root.Startup();
     MainForm& form = root.Window();
     form.move(40, 40);

@@ -12,6 +12,7 @@
 #include "options/OptionsForm.h"
 #include "progress/CProgressReport.h"
 #include "progress/ProgressForm.h"
+#include "progress/ReportPrint.h"
 #include "widgets/BgrColor.h"
 #include "widgets/WindowGeometry.h"
 
@@ -247,6 +248,8 @@ void MainForm::ConnectReportCommands() {
             progressForm_->ShowReport();
     });
     connect(mnuSaveReport, &QAction::triggered, this, [this] { report_->SaveReport(); });
+    connect(mnuPrintReport, &QAction::triggered, this, [this] { PrintReport(this); });
+    connect(progressForm_, &ProgressForm::printRequested, this, [this] { PrintReport(progressForm_); });
     // Save As writes under the chosen name at once, as a user expects of it.
     connect(mnuSaveReportAs, &QAction::triggered, this, [this] {
         if (report_->SaveReportAs())
@@ -275,6 +278,10 @@ void MainForm::UseReport(CProgressReport& report, ProgressForm& window) {
     report_ = &report;
     progressForm_ = &window;
     ConnectReportCommands();
+}
+
+void MainForm::PrintReport(QWidget* asker) {
+    ReportPrint(*report_, ctx_.dialog, ctx_.printer, ctx_.clock, runModal_, asker).PrintReport();
 }
 
 void MainForm::UseExercises(ExerciseFactory& exercises) {
@@ -541,13 +548,20 @@ CustomForm& MainForm::EnsureCustomForm() {
 }
 
 void MainForm::ShowCustomForm() {
-    runModal_(EnsureCustomForm());
+    RunCustomForm(EnsureCustomForm());
+}
+
+void MainForm::RunCustomForm(CustomForm& editor) {
+    // Printing hides the editor, which ends its modal run; it comes back, modal again, when the job is out.
+    do
+        runModal_(editor);
+    while (editor.TakeReturnAfterPrint());
 }
 
 void MainForm::OpenCustomExercise(const QString& path) {
     CustomForm& editor = EnsureCustomForm();
     if (editor.File().OpenFile(path))
-        runModal_(editor);
+        RunCustomForm(editor);
 }
 
 void MainForm::SetLabelColor(QLabel* label, std::uint32_t bgr) {

@@ -184,6 +184,8 @@ private:
     void ShowAbout();
     void ShowPlaybackSettings();
     void ShowOptions();
+    // Prints the progress report; its dialogs belong to `asker`.
+    void PrintReport(QWidget* asker);
     void SetLabelColor(QLabel* label, std::uint32_t bgr);
     bool HandleKey(QKeyEvent* event);
     bool KeysReachExercise(const QWidget* widget) const;
@@ -203,5 +205,6 @@ private:
     ModalRunner runModal_;
     QString customCaption_;
     CustomForm& EnsureCustomForm();
+    void RunCustomForm(CustomForm& editor);
     CustomForm* customForm_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "app/MainForm.h"
 #include "app/ProgramFolder.h"
 #include "app/QtCommonDialog.h"
+#include "app/QtLinePrinter.h"
 #include "app/QtPrompts.h"
 #include "app/SystemClock.h"
 #include "app/SystemRandom.h"
@@ -73,12 +74,13 @@ int main(int argc, char* argv[]) {
     SystemClock clock;
     SystemRandom random;
     QtCommonDialog dialog;
+    QtLinePrinter printer(dialog.Printer());
     FluidSynthMidiOut midiOut;
     if (!command.soundFont.isEmpty())
         midiOut.UseSoundFont(command.soundFont);
     const QString folder = ProgramDataFolder(QCoreApplication::applicationDirPath());
 
-    AppRoot root(AppContext{prompts, clock, random, dialog, midiOut, folder});
+    AppRoot root(AppContext{prompts, clock, random, dialog, midiOut, printer, folder});
     prompts.SetParent(&root.Window());
     dialog.SetParent(&root.Window());
     root.Startup(command);

@@ -9,6 +9,7 @@ class IClock;
 class IRandom;
 class CommonDialog;
 class IMidiOutPort;
+class ILinePrinter;
 
 struct AppContext {
     IPrompts& prompts;
@@ -16,6 +17,7 @@ struct AppContext {
     IRandom& random;
     CommonDialog& dialog;
     IMidiOutPort& midiOut;
+    ILinePrinter& printer;
     // Where reports, custom exercises and the device file live unless the options say otherwise.
     QString programFolder;
 };

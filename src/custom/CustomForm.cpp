@@ -1,17 +1,24 @@
 #include "custom/CustomForm.h"
 
+#include "core/Clock.h"
+#include "core/CommonDialog.h"
 #include "core/ExerciseHost.h"
 #include "core/Globals.h"
+#include "core/LinePrinter.h"
 #include "core/Prompts.h"
 #include "custom/CCustom.h"
+#include "widgets/PrintSplash.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 namespace {
 
@@ -51,6 +58,7 @@ CustomForm::CustomForm(AppContext context, IExerciseHost& host, QWidget* parent)
     connect(mnuOpen, &QAction::triggered, this, [this] { file_.OpenCustom(); });
     connect(mnuSaveAs, &QAction::triggered, this, [this] { file_.SaveCustomAs(); });
     connect(mnuSave, &QAction::triggered, this, [this] { file_.SaveCustom(); });
+    connect(mnuPrint, &QAction::triggered, this, &CustomForm::PrintCommand);
 
     // Everything else sits under the menu bar.
     auto* client = new QWidget(this);
@@ -286,4 +294,86 @@ void CustomForm::UpdateExerciseMenu() {
 void CustomForm::SetCaption(const QString& caption) {
     setWindowTitle(caption);
     emit captionChanged(caption);
+}
+
+CustomForm::~CustomForm() = default;
+
+void CustomForm::PrintCommand() {
+    // A printer dialog that was cancelled or failed prints nothing and says nothing more.
+    if (ConfirmCustomPrint())
+        return;
+    PrintCustom();
+}
+
+std::optional<int> CustomForm::ConfirmCustomPrint() {
+    ctx_.dialog.CancelError = true;
+    ctx_.dialog.Flags = 0;
+    const int result = ctx_.dialog.ShowPrinter();
+    if (result != CommonDialog::kConfirmed)
+        return result;
+    return std::nullopt;
+}
+
+void CustomForm::SetupPrintCustom() {
+    const QStringList fonts = ctx_.printer.Fonts();
+    for (const QString& name : fonts)
+        if (name == QLatin1String("Arial"))
+            ctx_.printer.SetFontName(QStringLiteral("Arial"));
+}
+
+void CustomForm::SetupPrintSplash() {
+    // The editor is hidden meanwhile: the window belongs to the one the editor came from.
+    splash_ = std::make_unique<PrintSplash>(parentWidget());
+    PrintProgressBar& bar = splash_->PrintProgress();
+    bar.SetMin(1);
+    bar.SetMax(static_cast<double>(customChords.size()));
+    splash_->DocTitle->setText(file_.fileTitle);
+    ShowPrintSplash(*splash_, ctx_.printer);
+}
+
+void CustomForm::PrintCustom() {
+    ILinePrinter& printer = ctx_.printer;
+    returnAfterPrint_ = true;
+    hide();
+    SetupPrintSplash();
+    SetupPrintCustom();
+
+    const QDateTime now = ctx_.clock.Now();
+    const QLocale locale = QLocale::system();
+    const QString space = QStringLiteral(" ");
+    const auto head = [&printer](const QStringList& lines) {
+        for (const QString& line : lines)
+            if (!printer.PrintLine(line))
+                return false;
+        return true;
+    };
+    bool printed = head({QString(), QString()}) && printer.SetFontSize(18) &&
+                   head({QStringLiteral("Triadix Custom Exercise"), file_.fileTitle}) &&
+                   printer.SetFontSize(12) &&
+                   head({space,
+                         locale.toString(now.date(), QLocale::LongFormat) + space +
+                             locale.toString(now.time(), QLocale::LongFormat),
+                         space, QStringLiteral("Mode: ") + (file_.curMode == 0 ? majorSuffix : minorSuffix),
+                         space, QStringLiteral("Chords in this exercise:"), space}) &&
+                   printer.SetFontBold(false);
+    if (printed) {
+        // A chord line that fails is left out and the others are still printed.
+        PrintProgressBar& bar = splash_->PrintProgress();
+        for (std::size_t k = 0; k < customChords.size(); ++k) {
+            printer.PrintLine(QString::number(k + 1) + QStringLiteral(": ") + customChords[k].Name());
+            bar.SetValue(bar.Value() + 1);
+        }
+        printed = printer.EndDoc();
+    } else {
+        printer.KillDoc();
+    }
+    splash_.reset();
+    if (!printed)
+        ctx_.prompts.MsgBox(
+            QStringLiteral("The custom exercise was not printed.") + QChar(10) + printer.Error(),
+            QStringLiteral("Print Custom Exercise"), IPrompts::Buttons::Ok, IPrompts::Icon::Exclamation);
+}
+
+bool CustomForm::TakeReturnAfterPrint() {
+    return std::exchange(returnAfterPrint_, false);
 }

@@ -8,8 +8,11 @@
 
 #include <QDialog>
 #include <array>
+#include <memory>
+#include <optional>
 
 class IExerciseHost;
+class PrintSplash;
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -24,6 +27,7 @@ class CustomForm : public QDialog, public ICustomView {
 public:
     // `host` receives the selection on OK.
     CustomForm(AppContext context, IExerciseHost& host, QWidget* parent = nullptr);
+    ~CustomForm() override;
 
     // The file state and commands: curMode, fileName, fileTitle, IsDirty.
     CCustomFile& File() { return file_; }
@@ -70,6 +74,18 @@ public:
     void ClearButtonClick();
     void OKButtonClick();
 
+    // Printing: the "&Print Custom Exercise" command, the printer dialog (its error number, none when
+    // confirmed), the font, the "Printing" window and the printout. The editor is hidden while it prints.
+    void PrintCommand();
+    std::optional<int> ConfirmCustomPrint();
+    void SetupPrintCustom();
+    void SetupPrintSplash();
+    void PrintCustom();
+    // True once after printing hid the editor: whoever runs it modally runs it again.
+    bool TakeReturnAfterPrint();
+    // The "Printing" window while it is up.
+    PrintSplash* printSplash() const { return splash_.get(); }
+
 signals:
     // The caption changed; the main window shows it for a custom exercise.
     void captionChanged(const QString& caption);
@@ -80,4 +96,6 @@ private:
     AppContext ctx_;
     IExerciseHost& host_;
     CCustomFile file_;
+    std::unique_ptr<PrintSplash> splash_;
+    bool returnAfterPrint_ = false;
 };

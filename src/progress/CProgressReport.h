@@ -42,6 +42,9 @@ public:
     const QLocale& Locale() const { return locale_; }
 
     int curChap = 0;
+    // The last choice of the print dialog: whether to print, and the chapter (-1 for all of them).
+    bool doPrint = false;
+    int printChapter = -1;
     bool IsDirty = false;
     QString fileName;
     QString progressPath; // ends in a separator

@@ -12,8 +12,10 @@
 #include "options/OptionsForm.h"
 #include "progress/CProgressReport.h"
 #include "progress/GetUserForm.h"
+#include "progress/PrintForm.h"
 #include "progress/ProgressForm.h"
 #include "support/ExerciseFixture.h"
+#include "widgets/PrintSplash.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QAction>
@@ -361,6 +363,24 @@ TEST_F(CaptionFitTest, StudentListDialogHoldsItsTextAndButtons) {
     EXPECT_TRUE(LabelFits(dialog.Label1));
     for (const QPushButton* button : {dialog.OpenButton, dialog.CancelButton, dialog.HelpButton})
         EXPECT_TRUE(ButtonFits(button));
+}
+
+TEST_F(CaptionFitTest, PrintDialogAndPrintingWindowHoldTheirCaptions) {
+    PrintForm dialog(*report);
+    dialog.show();
+    EXPECT_TRUE(TitleFits(dialog.CoverFrame));
+    EXPECT_TRUE(RadioFits(dialog.CompleteOption));
+    EXPECT_TRUE(RadioFits(dialog.PartialOption));
+    EXPECT_TRUE(ComboEntriesFit(dialog.ChapCombo));
+    for (const QPushButton* button : {dialog.OKBtn, dialog.CancelBtn, dialog.HelpBtn})
+        EXPECT_TRUE(ButtonFits(button));
+
+    PrintSplash splash;
+    splash.DocTitle->setText(QStringLiteral("Triadix Progress Report"));
+    splash.PrinterTitle->setText(QStringLiteral("Print to File (PDF)"));
+    splash.show();
+    for (const QLabel* label : {splash.Label1, splash.DocTitle, splash.Label2, splash.PrinterTitle})
+        EXPECT_TRUE(LabelFits(label));
 }
 
 TEST_F(CaptionFitTest, CustomExerciseEditorHoldsItsCaptionsAndEveryEntry) {

@@ -149,7 +149,8 @@ TEST_F(ChordViewTest, OpenAndPlaceAreRememberedBetweenRuns) {
     ui.reset();
     root.reset();
     prompts.typed = {std::nullopt};
-    root = std::make_unique<AppRoot>(AppContext{prompts, clock, random, dialog, midi, folder.path()});
+    root =
+        std::make_unique<AppRoot>(AppContext{prompts, clock, random, dialog, midi, printer, folder.path()});
     form = &root->Window();
     ui = std::make_unique<MainFormControls>(*form);
     root->Startup();
@@ -162,7 +163,8 @@ TEST_F(ChordViewTest, OpenAndPlaceAreRememberedBetweenRuns) {
     ui.reset();
     root.reset();
     prompts.typed = {std::nullopt};
-    root = std::make_unique<AppRoot>(AppContext{prompts, clock, random, dialog, midi, folder.path()});
+    root =
+        std::make_unique<AppRoot>(AppContext{prompts, clock, random, dialog, midi, printer, folder.path()});
     form = &root->Window();
     ui = std::make_unique<MainFormControls>(*form);
     root->Startup();

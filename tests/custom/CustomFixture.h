@@ -11,6 +11,7 @@
 #include "support/FakeCommonDialog.h"
 #include "support/FakeMidiOut.h"
 #include "support/FakePrompts.h"
+#include "support/RecordingPrinter.h"
 #include "support/SeededRandom.h"
 
 #include <QAction>
@@ -51,14 +52,15 @@ protected:
     SeededRandom random{3};
     FakeCommonDialog dialog;
     FakeMidiOut midi;
+    RecordingPrinter printer;
     RecordingHost host;
     std::unique_ptr<CustomForm> form;
 
     void SetUp() override {
         ResetGlobals();
         BuildTables();
-        form = std::make_unique<CustomForm>(AppContext{prompts, clock, random, dialog, midi, folder.path()},
-                                            host);
+        form = std::make_unique<CustomForm>(
+            AppContext{prompts, clock, random, dialog, midi, printer, folder.path()}, host);
         form->show();
     }
     void TearDown() override {

@@ -5,6 +5,7 @@
 #include "support/FakeMidiOut.h"
 #include "support/FakeRandom.h"
 #include "support/ListRows.h"
+#include "support/RecordingPrinter.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QAccessible>
@@ -39,7 +40,7 @@ protected:
         progressFolder = folder.path();
         reportModel = std::make_unique<CProgressReport>(prompts, dialog, clock);
         form = std::make_unique<ProgressForm>(
-            AppContext{prompts, clock, random, dialog, midiOut, folder.path()}, *reportModel);
+            AppContext{prompts, clock, random, dialog, midiOut, printer, folder.path()}, *reportModel);
         form->Report().SetLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         form->SetUserChooser(&chooser);
     }
@@ -85,6 +86,7 @@ protected:
     FakeRandom random;
     FakeCommonDialog dialog;
     FakeMidiOut midiOut;
+    RecordingPrinter printer;
     FakeUserChooser chooser;
     // The window shows a report it does not own; the report outlives it.
     std::unique_ptr<CProgressReport> reportModel;

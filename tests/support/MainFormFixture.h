@@ -12,6 +12,7 @@
 #include "support/FakeMidiOut.h"
 #include "support/FakePrompts.h"
 #include "support/MainFormControls.h"
+#include "support/RecordingPrinter.h"
 #include "support/SeededRandom.h"
 
 #include <QSettings>
@@ -27,6 +28,7 @@ protected:
     SeededRandom random{7};
     FakeCommonDialog dialog;
     FakeMidiOut midi;
+    RecordingPrinter printer;
     std::unique_ptr<AppRoot> root;
     MainForm* form = nullptr;
     std::unique_ptr<MainFormControls> ui;
@@ -44,7 +46,8 @@ protected:
         // What the program remembers between runs stays in this test's folder.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
         BeforeStartup();
-        root = std::make_unique<AppRoot>(AppContext{prompts, clock, random, dialog, midi, folder.path()});
+        root = std::make_unique<AppRoot>(
+            AppContext{prompts, clock, random, dialog, midi, printer, folder.path()});
         form = &root->Window();
         ui = std::make_unique<MainFormControls>(*form);
         root->Startup(ParseCommandLine(arguments));

@@ -1,0 +1,92 @@
+#include "widgets/PrintSplash.h"
+
+#include "core/LinePrinter.h"
+#include "widgets/WindowGeometry.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+// Steps of the bar's own integer scale.
+constexpr int kSteps = 1000;
+} // namespace
+
+PrintProgressBar::PrintProgressBar(QProgressBar& bar) : bar_(bar) {
+    bar_.setRange(0, kSteps);
+    Show();
+}
+
+void PrintProgressBar::SetMin(double min) {
+    min_ = min;
+    if (max_ < min_)
+        max_ = min_;
+    if (value_ < min_)
+        value_ = min_;
+    Show();
+}
+
+void PrintProgressBar::SetMax(double max) {
+    max_ = max;
+    if (min_ > max_)
+        min_ = max_;
+    if (value_ > max_)
+        value_ = max_;
+    Show();
+}
+
+bool PrintProgressBar::SetValue(double value) {
+    if (value < min_ || value > max_)
+        return false;
+    value_ = value;
+    Show();
+    return true;
+}
+
+void PrintProgressBar::Show() {
+    const double part = max_ > min_ ? (value_ - min_) / (max_ - min_) : 1.0;
+    bar_.setValue(static_cast<int>(part * kSteps + 0.5));
+}
+
+PrintSplash::PrintSplash(QWidget* parent)
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("PrintSplash"));
+    setWindowTitle(QStringLiteral("Printing"));
+    setFixedSize(TwipsToPixels(4260), TwipsToPixels(2085));
+    QFont plain = font();
+    plain.setPointSizeF(kClassicDialogPoints);
+    setFont(plain);
+    QFont bold = plain;
+    bold.setBold(true);
+
+    const auto label = [this](const char* name, const QString& text, QRect rect) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->setGeometry(rect);
+        return l;
+    };
+    Label1 = label("Label1", QStringLiteral("Currently Printing:"), TwipsRect(120, 120, 3975, 255));
+    Label1->setFont(bold);
+    DocTitle = label("DocTitle", QString(), TwipsRect(120, 600, 3975, 255));
+    DocTitle->setFont(bold);
+    Label2 = label("Label2", QStringLiteral("on"), TwipsRect(120, 960, 3975, 255));
+    PrinterTitle = label("PrinterTitle", QString(), TwipsRect(120, 1320, 3975, 255));
+
+    ProgressBar = new QProgressBar(this);
+    ProgressBar->setObjectName(QStringLiteral("PrintProgress"));
+    ProgressBar->setTextVisible(false);
+    ProgressBar->setGeometry(TwipsRect(0, 1710, 4260, 375));
+    progress_ = new PrintProgressBar(*ProgressBar);
+    CenterOnScreen(*this);
+}
+
+PrintSplash::~PrintSplash() {
+    delete progress_;
+}
+
+void ShowPrintSplash(PrintSplash& splash, const ILinePrinter& printer) {
+    splash.PrinterTitle->setText(printer.DeviceName());
+    splash.show();
+    splash.repaint();
+}
