@@ -88,8 +88,8 @@ void PrintReport(IPrompts& prompts, CommonDialog& dialog, IClock& clock, ILinePr
         report.RecordScore(grade);
     }
     ReportPrint(
-        report, dialog, printer, clock, [](QDialog& d) { static_cast<PrintForm&>(d).OKBtn->click(); },
-        nullptr)
+        report, dialog, printer, clock, prompts,
+        [](QDialog& d) { static_cast<PrintForm&>(d).OKBtn->click(); }, nullptr)
         .PrintReport();
 }
 

@@ -281,7 +281,8 @@ void MainForm::UseReport(CProgressReport& report, ProgressForm& window) {
 }
 
 void MainForm::PrintReport(QWidget* asker) {
-    ReportPrint(*report_, ctx_.dialog, ctx_.printer, ctx_.clock, runModal_, asker).PrintReport();
+    ReportPrint(*report_, ctx_.dialog, ctx_.printer, ctx_.clock, ctx_.prompts, runModal_, asker)
+        .PrintReport();
 }
 
 void MainForm::UseExercises(ExerciseFactory& exercises) {

@@ -356,17 +356,16 @@ void CustomForm::PrintCustom() {
                          space, QStringLiteral("Mode: ") + (file_.curMode == 0 ? majorSuffix : minorSuffix),
                          space, QStringLiteral("Chords in this exercise:"), space}) &&
                    printer.SetFontBold(false);
-    if (printed) {
-        // A chord line that fails is left out and the others are still printed.
-        PrintProgressBar& bar = splash_->PrintProgress();
-        for (std::size_t k = 0; k < customChords.size(); ++k) {
-            printer.PrintLine(QString::number(k + 1) + QStringLiteral(": ") + customChords[k].Name());
-            bar.SetValue(bar.Value() + 1);
-        }
-        printed = printer.EndDoc();
-    } else {
-        printer.KillDoc();
+    // A printout with a chord missing is no printout of the exercise: any failing line drops the document.
+    PrintProgressBar& bar = splash_->PrintProgress();
+    for (std::size_t k = 0; printed && k < customChords.size(); ++k) {
+        printed = printer.PrintLine(QString::number(k + 1) + QStringLiteral(": ") + customChords[k].Name());
+        bar.SetValue(bar.Value() + 1);
     }
+    if (printed)
+        printed = printer.EndDoc();
+    else
+        printer.KillDoc();
     splash_.reset();
     if (!printed)
         ctx_.prompts.MsgBox(

@@ -4,6 +4,7 @@
 #include "core/CommonDialog.h"
 #include "core/Globals.h"
 #include "core/LinePrinter.h"
+#include "core/Prompts.h"
 #include "progress/CProgressReport.h"
 #include "progress/PrintForm.h"
 #include "widgets/PrintSplash.h"
@@ -18,9 +19,9 @@ const QString kTitle = QStringLiteral("Triadix Progress Report");
 } // namespace
 
 ReportPrint::ReportPrint(CProgressReport& report, CommonDialog& dialog, ILinePrinter& printer, IClock& clock,
-                         ModalRunner runModal, QWidget* window)
-    : report_(report), dialog_(dialog), printer_(printer), clock_(clock), runModal_(std::move(runModal)),
-      window_(window) {}
+                         IPrompts& prompts, ModalRunner runModal, QWidget* window)
+    : report_(report), dialog_(dialog), printer_(printer), clock_(clock), prompts_(prompts),
+      runModal_(std::move(runModal)), window_(window) {}
 
 ReportPrint::~ReportPrint() = default;
 
@@ -72,47 +73,62 @@ void ReportPrint::PrintReport() {
     if (!ConfirmPrint())
         return;
     SetupPrintSplash();
-    // Each step is tried even when one before it failed: a line that cannot be printed is left out.
-    const auto chapterLines = [this](int chapter) {
+    bool printed = true;
+    for (int copy = 1; printed && copy <= dialog_.Copies; ++copy)
+        printed = PrintCopy();
+    splash_.reset();
+    if (!printed)
+        prompts_.MsgBox(QStringLiteral("The progress report was not printed.") + QChar(10) + printer_.Error(),
+                        QStringLiteral("Print Progress Report"), IPrompts::Buttons::Ok,
+                        IPrompts::Icon::Exclamation);
+}
+
+bool ReportPrint::PrintCopy() {
+    // A report with lines missing is no printout of it: the first line that fails drops the job.
+    bool printed = true;
+    const auto line = [this, &printed](const QString& text) {
+        if (printed)
+            printed = printer_.PrintLine(text);
+    };
+    const auto chapterLines = [this, &line](int chapter) {
         printer_.SetFontSize(12);
         printer_.SetFontBold(true);
-        printer_.PrintLine(QStringLiteral("Chapter ") + ChapterNames(chapter));
+        line(QStringLiteral("Chapter ") + ChapterNames(chapter));
         printer_.SetFontBold(false);
         printer_.SetFontSize(10);
         for (const auto& grade : report_.Scores(chapter)) {
-            printer_.PrintLine(kIndent + report_.MakeScoreString(*grade));
+            line(kIndent + report_.MakeScoreString(*grade));
             Advance();
         }
     };
-    const int copies = dialog_.Copies;
-    for (int copy = 1; copy <= copies; ++copy) {
-        splash_->PrintProgress().SetValue(0);
-        SetupPrintReport();
-        printer_.PrintLine(QString());
-        printer_.PrintLine(QString());
-        printer_.SetFontSize(18);
-        printer_.PrintLine(kTitle);
-        printer_.PrintLine(report_.UserName());
-        printer_.SetFontSize(12);
-        printer_.PrintLine(QStringLiteral(" "));
-        const QDateTime now = clock_.Now();
-        const QLocale& locale = report_.Locale();
-        printer_.PrintLine(locale.toString(now.date(), QLocale::LongFormat) + QLatin1Char(' ') +
-                           locale.toString(now.time(), QLocale::LongFormat));
-        printer_.PrintLine(QStringLiteral(" "));
-        if (report_.printChapter == -1) {
-            for (int c = 0; c < kChapters; ++c) {
-                if (!report_.Scores(c).empty()) {
-                    chapterLines(c);
-                    printer_.PrintLine(QStringLiteral(" "));
-                }
-                Advance();
+    splash_->PrintProgress().SetValue(0);
+    SetupPrintReport();
+    line(QString());
+    line(QString());
+    printer_.SetFontSize(18);
+    line(kTitle);
+    line(report_.UserName());
+    printer_.SetFontSize(12);
+    line(QStringLiteral(" "));
+    const QDateTime now = clock_.Now();
+    const QLocale& locale = report_.Locale();
+    line(locale.toString(now.date(), QLocale::LongFormat) + QLatin1Char(' ') +
+         locale.toString(now.time(), QLocale::LongFormat));
+    line(QStringLiteral(" "));
+    if (report_.printChapter == -1) {
+        for (int c = 0; c < kChapters; ++c) {
+            if (!report_.Scores(c).empty()) {
+                chapterLines(c);
+                line(QStringLiteral(" "));
             }
-        } else {
-            chapterLines(report_.printChapter);
             Advance();
         }
-        printer_.EndDoc();
+    } else {
+        chapterLines(report_.printChapter);
+        Advance();
     }
-    splash_.reset();
+    if (printed)
+        return printer_.EndDoc();
+    printer_.KillDoc();
+    return false;
 }

@@ -11,6 +11,7 @@ class CProgressReport;
 class CommonDialog;
 class IClock;
 class ILinePrinter;
+class IPrompts;
 class PrintSplash;
 class QDialog;
 class QWidget;
@@ -20,7 +21,7 @@ public:
     using ModalRunner = std::function<void(QDialog&)>;
     // `window` is the window that asks: the dialog and the "Printing" window belong to it.
     ReportPrint(CProgressReport& report, CommonDialog& dialog, ILinePrinter& printer, IClock& clock,
-                ModalRunner runModal, QWidget* window);
+                IPrompts& prompts, ModalRunner runModal, QWidget* window);
     ~ReportPrint();
 
     void PrintReport();
@@ -35,11 +36,14 @@ public:
 private:
     // One step of the progress bar; a step past its end is not shown.
     void Advance();
+    // One copy, as one job; false when the printer failed, and then the job is dropped.
+    bool PrintCopy();
 
     CProgressReport& report_;
     CommonDialog& dialog_;
     ILinePrinter& printer_;
     IClock& clock_;
+    IPrompts& prompts_;
     ModalRunner runModal_;
     QPointer<QWidget> window_;
     std::unique_ptr<PrintSplash> splash_;

@@ -81,8 +81,8 @@ TEST_F(PdfPrintTest, AReportPrintedToPdfReadsBackInOrderOverTwoPages) {
     QtLinePrinter printer(qprinter);
     dialog.choices.push_back({true, {}, 0, 1});
     ReportPrint(
-        report, dialog, printer, clock, [](QDialog& d) { dynamic_cast<PrintForm&>(d).OKBtn->click(); },
-        nullptr)
+        report, dialog, printer, clock, prompts,
+        [](QDialog& d) { dynamic_cast<PrintForm&>(d).OKBtn->click(); }, nullptr)
         .PrintReport();
 
     const QList<QStringList> pages = PdfPages(qprinter.outputFileName());
@@ -99,6 +99,26 @@ TEST_F(PdfPrintTest, AReportPrintedToPdfReadsBackInOrderOverTwoPages) {
     for (const auto& grade : report.Scores(0))
         expected << report.MakeScoreString(*grade).simplified();
     EXPECT_EQ(lines, expected);
+}
+
+TEST_F(PdfPrintTest, AReportThatCannotBeWrittenIsReportedAsNotPrinted) {
+    const QString path = folder.filePath(QStringLiteral("no such folder/report.pdf"));
+    qprinter.setOutputFileName(path);
+    FakePrompts prompts;
+    FakeCommonDialog dialog;
+    FakeClock clock;
+    CProgressReport report(prompts, dialog, clock);
+    report.UserName(QStringLiteral("Ada Lovelace"));
+    QtLinePrinter printer(qprinter);
+    dialog.choices.push_back({true, {}, 0, 1});
+    ReportPrint(
+        report, dialog, printer, clock, prompts,
+        [](QDialog& d) { dynamic_cast<PrintForm&>(d).OKBtn->click(); }, nullptr)
+        .PrintReport();
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_TRUE(prompts.boxes[0].text.startsWith(QStringLiteral("The progress report was not printed.")));
+    EXPECT_TRUE(prompts.boxes[0].text.contains(path)) << prompts.boxes[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST_F(PdfPrintTest, AFileThatCannotBeWrittenFailsTheFirstLineAndSaysWhich) {

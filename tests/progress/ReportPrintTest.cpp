@@ -54,7 +54,7 @@ protected:
     void Print(int copies = 1) {
         dialog.choices.push_back({true, {}, 0, copies});
         ReportPrint(
-            *report, dialog, printer, clock,
+            *report, dialog, printer, clock, prompts,
             [this](QDialog& d) {
                 auto* form = dynamic_cast<PrintForm*>(&d);
                 ASSERT_NE(form, nullptr);
@@ -189,8 +189,8 @@ TEST_F(ReportPrintTest, CancelPrintsNothing) {
     dialog.choices.clear();
     dialog.choices.push_back({false, {}, 0, 1});
     ReportPrint(
-        *report, dialog, printer, clock, [this](QDialog& d) { choose(*dynamic_cast<PrintForm*>(&d)); },
-        nullptr)
+        *report, dialog, printer, clock, prompts,
+        [this](QDialog& d) { choose(*dynamic_cast<PrintForm*>(&d)); }, nullptr)
         .PrintReport();
     EXPECT_TRUE(report->doPrint);
     EXPECT_EQ(dialog.printers, 1);
@@ -215,14 +215,27 @@ TEST_F(ReportPrintTest, PrintDialogOpensOnTheCompleteReportAndTheChapterOnShow) 
     EXPECT_TRUE(report->doPrint);
 }
 
-TEST_F(ReportPrintTest, ALineThatFailsIsLeftOutAndPrintingGoesOn) {
+TEST_F(ReportPrintTest, APrinterFailureDropsTheJobAndSaysWhat) {
     FillChaptersOneAndSix();
-    printer.failFromLine = 9; // the first score line, and every one after it
-    Print();
-    ASSERT_EQ(printer.jobs.size(), 1u);
-    EXPECT_EQ(printer.jobs[0], Joined(TitleBlock(), {Heading("Chapter One")}));
-    EXPECT_EQ(progressAtEnd, std::vector<double>{19});
-    EXPECT_TRUE(prompts.boxes.empty()) << "failed lines are skipped without a message";
+    struct Case {
+        const char* name;
+        int failFromLine;
+        bool failEnd;
+    };
+    for (const Case& c : {Case{"title block", 3, false}, Case{"score line", 9, false},
+                          Case{"end of the document", 0, true}}) {
+        SCOPED_TRACE(c.name);
+        printer.jobs.clear();
+        prompts.boxes.clear();
+        printer.failFromLine = c.failFromLine;
+        printer.failEnd = c.failEnd;
+        Print(2);
+        EXPECT_TRUE(printer.jobs.empty()) << "nothing is sent that lacks lines";
+        EXPECT_TRUE(printer.pending.empty()) << "nothing is left half printed";
+        ASSERT_EQ(prompts.boxes.size(), 1u) << "one message, and no second copy tried";
+        EXPECT_EQ(prompts.boxes[0].title, "Print Progress Report");
+        EXPECT_TRUE(prompts.boxes[0].text.contains(printer.Error())) << prompts.boxes[0].text.toStdString();
+    }
 }
 
 } // namespace
