@@ -4,6 +4,7 @@
 //   window until it has drawn itself, "Sort by Part" and "Sort by Date" until the list is drawn again.
 //   Also prints the heap a grade costs in the report. Runs on any display; without one, offscreen.
 
+#include "SilentMidiOut.h"
 #include "app/QtCommonDialog.h"
 #include "app/QtLinePrinter.h"
 #include "app/QtPrompts.h"
@@ -29,16 +30,6 @@
 #include <vector>
 
 namespace {
-
-class SilentMidiOut : public IMidiOutPort {
-public:
-    int Open(std::int32_t& handle) override {
-        handle = 1;
-        return 0;
-    }
-    int ShortMsg(std::int32_t, std::uint32_t) override { return 0; }
-    int Close(std::int32_t) override { return 0; }
-};
 
 using Clock = std::chrono::steady_clock;
 
@@ -115,7 +106,8 @@ int main(int argc, char** argv) {
             const std::size_t before = HeapInUse();
             Fill(report, clock, n, grades);
             perGrade.push_back(static_cast<double>(HeapInUse() - before) / n);
-            ProgressForm form(AppContext{prompts, clock, random, dialog, midiOut, printer, folder.path()}, report);
+            ProgressForm form(AppContext{prompts, clock, random, dialog, midiOut, printer, folder.path()},
+                              report);
 
             auto start = Clock::now();
             form.ShowReport();

@@ -10,6 +10,7 @@
 // voicings --parts C
 //   Prints how many parts chapter C has.
 
+#include "SilentMidiOut.h"
 #include "app/SystemRandom.h"
 #include "core/Globals.h"
 #include "core/IChordExercise.h"
@@ -35,16 +36,6 @@
 #include <string>
 
 namespace {
-
-class SilentMidiOut : public IMidiOutPort {
-public:
-    int Open(std::int32_t& handle) override {
-        handle = 1;
-        return 0;
-    }
-    int ShortMsg(std::int32_t, std::uint32_t) override { return 0; }
-    int Close(std::int32_t) override { return 0; }
-};
 
 class CountingPrompts : public IPrompts {
 public:

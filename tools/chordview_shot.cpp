@@ -6,6 +6,7 @@
 // The real windows and models are built through AppRoot; only the outside world is quiet: no sound, no
 // pauses, no questions, and settings kept in a temporary folder.
 
+#include "SilentMidiOut.h"
 #include "app/AppRoot.h"
 #include "app/GuardedApplication.h"
 #include "app/MainForm.h"
@@ -28,16 +29,6 @@
 #include <functional>
 
 namespace {
-
-class SilentMidiOut : public IMidiOutPort {
-public:
-    int Open(std::int32_t& handle) override {
-        handle = 1;
-        return 0;
-    }
-    int ShortMsg(std::int32_t, std::uint32_t) override { return 0; }
-    int Close(std::int32_t) override { return 0; }
-};
 
 class NoWaitClock : public IClock {
 public:

@@ -3,6 +3,7 @@
 //   print_sample report|custom file.pdf
 // The printer dialog is answered with "print to this file, one copy"; everything else is the program's.
 
+#include "SilentMidiOut.h"
 #include "app/QtLinePrinter.h"
 #include "app/SystemClock.h"
 #include "app/SystemRandom.h"
@@ -38,16 +39,6 @@ protected:
         Copies = 1;
         return true;
     }
-};
-
-class SilentMidiOut : public IMidiOutPort {
-public:
-    int Open(std::int32_t& handle) override {
-        handle = 1;
-        return 0;
-    }
-    int ShortMsg(std::int32_t, std::uint32_t) override { return 0; }
-    int Close(std::int32_t) override { return 0; }
 };
 
 class LoudPrompts : public IPrompts {

@@ -1,0 +1,15 @@
+#pragma once
+// A MIDI output that opens and takes every message without a sound, for the measuring and picture-taking
+// programs, which run the real models but must stay quiet.
+
+#include "core/MidiOutPort.h"
+
+class SilentMidiOut : public IMidiOutPort {
+public:
+    int Open(std::int32_t& handle) override {
+        handle = 1;
+        return 0;
+    }
+    int ShortMsg(std::int32_t, std::uint32_t) override { return 0; }
+    int Close(std::int32_t) override { return 0; }
+};
