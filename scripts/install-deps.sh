@@ -7,12 +7,18 @@ packages=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
-  libfluidsynth-dev libasound2-dev timgm6mb-soundfont
+  libfluidsynth-dev libasound2-dev libpulse-dev timgm6mb-soundfont
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils
   qt6-qpa-plugins fonts-dejavu-core
   desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev
 )
+
+# The audio output's tests play into a private PulseAudio server of their own. A desktop whose sound comes
+# from PipeWire's PulseAudio service keeps it: the two packages exclude each other, and those tests skip.
+if ! dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q 'install ok installed'; then
+  packages+=(pulseaudio)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

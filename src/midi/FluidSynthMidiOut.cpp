@@ -7,6 +7,8 @@
 
 struct FluidSynthMidiOut::Connection {
     FluidSynthEngine engine;
+    // One of the two plays the engine; both pull from it, so they go before it.
+    std::unique_ptr<PulseAudioOutput> stream;
     fluid_audio_driver_t* driver = nullptr;
     ~Connection() {
         // The driver pulls from the synth, so it goes first.
@@ -56,13 +58,20 @@ int FluidSynthMidiOut::Open(std::int32_t& handle) {
         return kNoSoundFont;
     }
     for (const QString& name : audioDrivers_) {
+        if (name == QLatin1String(kSoundServer)) {
+            connection->stream = PulseAudioOutput::Open(connection->engine.Synth(), streamTuning_,
+                                                        static_cast<int>(FluidSynthEngine::kSampleRate));
+            if (connection->stream)
+                break;
+            continue;
+        }
         fluid_settings_setstr(connection->engine.Settings(), "audio.driver", name.toLatin1().constData());
         connection->driver =
             new_fluid_audio_driver(connection->engine.Settings(), connection->engine.Synth());
         if (connection->driver)
             break;
     }
-    if (!connection->driver) {
+    if (!connection->stream && !connection->driver) {
         failureCause_ = NoAudioText();
         return kNoAudioDevice;
     }
@@ -76,12 +85,22 @@ int FluidSynthMidiOut::ShortMsg(std::int32_t handle, std::uint32_t message) {
     const auto it = connections_.find(handle);
     if (it == connections_.end())
         return kInvalidHandle;
-    it->second->engine.Send(message);
+    Connection& connection = *it->second;
+    connection.engine.Send(message);
+    // The note is in the synthesizer before a sleeping stream is woken, so the first block holds it.
+    const bool noteOn = (message & 0xF0) == 0x90 && ((message >> 16) & 0x7F) != 0;
+    if (noteOn && connection.stream)
+        connection.stream->Wake();
     return 0;
 }
 
 int FluidSynthMidiOut::Close(std::int32_t handle) {
     return connections_.erase(handle) == 1 ? 0 : kInvalidHandle;
+}
+
+const PulseAudioOutput* FluidSynthMidiOut::SoundServerStream(std::int32_t handle) const {
+    const auto it = connections_.find(handle);
+    return it == connections_.end() ? nullptr : it->second->stream.get();
 }
 
 QString FluidSynthMidiOut::PresetName(std::int32_t handle, int program) const {

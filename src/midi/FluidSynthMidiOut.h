@@ -4,6 +4,7 @@
 
 #include "core/MidiOutPort.h"
 #include "midi/FluidSynthEngine.h"
+#include "midi/PulseAudioOutput.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,14 +18,22 @@ public:
     static constexpr int kNoAudioDevice = 2;
     static constexpr int kInvalidHandle = 5;
 
-    // The SoundFont is looked for in `soundFontFolder`; the audio drivers are tried in the order given.
+    // The audio output "pulseaudio" is the program's own stream to the sound server (PulseAudio or
+    // PipeWire); any other name is one of FluidSynth's audio drivers.
+    static constexpr const char* kSoundServer = "pulseaudio";
+
+    // The SoundFont is looked for in `soundFontFolder`; the audio outputs are tried in the order given.
     explicit FluidSynthMidiOut(QString soundFontFolder = FluidSynthEngine::SoundFontFolder(),
-                               QStringList audioDrivers = {QStringLiteral("pulseaudio"),
+                               QStringList audioDrivers = {QString::fromLatin1(kSoundServer),
                                                            QStringLiteral("alsa")});
     ~FluidSynthMidiOut() override;
 
     // Plays this SoundFont rather than the system's; the next Open fails when it cannot be loaded.
     void UseSoundFont(const QString& path) { chosenSoundFont_ = path; }
+    // Buffer, sleep and priority of the next opened stream to the sound server.
+    void SetStreamTuning(const PulseAudioOutput::Tuning& tuning) { streamTuning_ = tuning; }
+    // The connection's stream to the sound server; null when it plays through another driver.
+    const PulseAudioOutput* SoundServerStream(std::int32_t handle) const;
 
     int Open(std::int32_t& handle) override;
     int ShortMsg(std::int32_t handle, std::uint32_t message) override;
@@ -41,6 +50,7 @@ private:
     QString soundFontFolder_;
     QString chosenSoundFont_;
     QStringList audioDrivers_;
+    PulseAudioOutput::Tuning streamTuning_ = PulseAudioOutput::DefaultTuning();
     QString failureCause_;
     std::map<std::int32_t, std::unique_ptr<Connection>> connections_;
     std::int32_t nextHandle_ = 1;

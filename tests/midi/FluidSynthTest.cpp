@@ -4,6 +4,7 @@
 #include "midi/PlaybackForm.h"
 #include "support/FakeClock.h"
 #include "support/FakePrompts.h"
+#include "support/SoundChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,29 +15,8 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <numbers>
 
 namespace {
-
-double Frequency(int note) {
-    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
-}
-
-// Power of one frequency in the signal (Goertzel), normalised by length.
-double PowerAt(const std::vector<float>& samples, double frequency) {
-    const double w = 2.0 * std::numbers::pi * frequency / FluidSynthEngine::kSampleRate;
-    const double coeff = 2.0 * std::cos(w);
-    double s1 = 0, s2 = 0;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        // A Hann window keeps the neighbouring semitones' energy out of each other's bins.
-        const double hann = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / (samples.size() - 1));
-        const double s0 = samples[i] * hann + coeff * s1 - s2;
-        s2 = s1;
-        s1 = s0;
-    }
-    const double power = s1 * s1 + s2 * s2 - coeff * s1 * s2;
-    return power / (samples.size() * samples.size());
-}
 
 // A MIDI output that plays straight into an engine rendering to memory.
 class EngineSink : public IMidiOutPort {
@@ -54,13 +34,6 @@ public:
     int Close(std::int32_t) override { return 0; }
     QString PresetName(std::int32_t, int program) const override { return engine.PresetName(0, program); }
 };
-
-double Rms(const std::vector<float>& samples, size_t from, size_t to) {
-    double sum = 0;
-    for (size_t i = from; i < to; ++i)
-        sum += static_cast<double>(samples[i]) * samples[i];
-    return std::sqrt(sum / static_cast<double>(to - from));
-}
 
 class FluidSynthTest : public ::testing::Test {
 protected:

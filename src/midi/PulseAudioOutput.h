@@ -1,0 +1,85 @@
+#pragma once
+// The synthesizer's own stream to the sound server (PulseAudio, or PipeWire's PulseAudio service). The
+// server's requests are answered on libpulse's thread, which renders straight from the synthesizer, so a
+// note sent from the main thread is heard in the next block asked for.
+//
+// Once the synthesizer has been silent for a while the stream is corked: the server stops asking, the
+// thread sleeps and the program costs no CPU. The next note wakes it with its buffer emptied, so the note
+// starts at once and nothing stale (nor a click) is played before it.
+
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+typedef struct _fluid_synth_t fluid_synth_t;
+struct pa_threaded_mainloop;
+struct pa_context;
+struct pa_stream;
+
+class PulseAudioOutput {
+public:
+    struct Tuning {
+        // The buffer the server keeps filled for us, and how much it asks for at a time: their sum is about
+        // the time from a note to its sound while the stream runs.
+        int bufferMs = 0;
+        int requestMs = 0;
+        // Silence after which the stream sleeps.
+        int sleepAfterMs = 0;
+        // Real-time priority asked for the rendering thread (0: none).
+        int realtimePriority = 0;
+        // How long the server may take to accept us before the output counts as missing.
+        int answerWithinMs = 0;
+    };
+    // What the program uses.
+    static Tuning DefaultTuning();
+
+    // Connects to the sound server and opens a sleeping stream that renders `synth`; null, with the reason in
+    // `error`, when there is no server.
+    static std::unique_ptr<PulseAudioOutput> Open(fluid_synth_t* synth, const Tuning& tuning, int sampleRate,
+                                                  QString* error = nullptr);
+    ~PulseAudioOutput();
+    PulseAudioOutput(const PulseAudioOutput&) = delete;
+    PulseAudioOutput& operator=(const PulseAudioOutput&) = delete;
+
+    // Called before each note: a sleeping stream starts again, from an empty buffer.
+    void Wake();
+
+    bool Sleeping() const { return sleeping_.load(); }
+    // Whether the rendering thread runs at real-time priority.
+    bool Realtime() const { return realtime_.load(); }
+    // Times the server found the buffer empty while the stream ran.
+    int Underflows() const { return underflows_.load(); }
+    // Blocks rendered since the stream opened.
+    std::int64_t BlocksRendered() const { return blocks_.load(); }
+
+private:
+    PulseAudioOutput(fluid_synth_t* synth, const Tuning& tuning, int sampleRate);
+    bool Connect(QString* error);
+    bool WaitUntilReady(QString* error);
+    void Render(std::size_t bytes);
+    void Sleep();
+    void RaiseThreadPriority();
+
+    static void OnContextState(pa_context* context, void* self);
+    static void OnStreamState(pa_stream* stream, void* self);
+    static void OnWrite(pa_stream* stream, std::size_t bytes, void* self);
+    static void OnUnderflow(pa_stream* stream, void* self);
+
+    fluid_synth_t* synth_;
+    Tuning tuning_;
+    int sampleRate_;
+    std::int64_t sleepAfterFrames_;
+    pa_threaded_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+    pa_stream* stream_ = nullptr;
+
+    // Touched on the server's thread, under the loop's lock.
+    std::int64_t silentFrames_ = 0;
+    bool timedOut_ = false;
+
+    std::atomic<bool> sleeping_{true};
+    std::atomic<bool> realtime_{false};
+    std::atomic<int> underflows_{0};
+    std::atomic<std::int64_t> blocks_{0};
+};

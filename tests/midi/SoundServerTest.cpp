@@ -1,0 +1,171 @@
+// The synthesizer's stream to a real sound server: a private PulseAudio server with a null sink, recorded
+// from its monitor.
+
+#include "midi/CPlayer.h"
+#include "midi/FluidSynthMidiOut.h"
+#include "support/FakePrompts.h"
+#include "support/PrivateSoundServer.h"
+#include "support/SoundChecks.h"
+
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+using std::chrono::milliseconds;
+
+// Waits for `done` for at most `limit`; true when it came.
+template <typename Condition> bool WaitFor(Condition done, milliseconds limit = milliseconds(10000)) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+std::size_t FirstSound(const std::vector<float>& samples, std::size_t from = 0) {
+    for (std::size_t i = from; i < samples.size(); ++i)
+        if (std::abs(samples[i]) > 1e-4f)
+            return i;
+    return samples.size();
+}
+
+class SoundServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString why = server.Start();
+        if (!why.isEmpty())
+            GTEST_SKIP() << "no private sound server: " << why.toStdString();
+        PulseAudioOutput::Tuning tuning = PulseAudioOutput::DefaultTuning();
+        tuning.sleepAfterMs = 300;
+        out.SetStreamTuning(tuning);
+    }
+
+    // Plays C3 G3 E4 C5 for `ms` and lets it go; returns what the sink played from the press until the
+    // stream slept again.
+    std::vector<float> PlayChord(CPlayer& player, int ms = 400) {
+        recorder.Take();
+        for (int note : kChord)
+            player.SendMidiOut(player.CreateMidiMessageON(note));
+        QThread::msleep(static_cast<unsigned long>(ms));
+        for (int note : kChord)
+            player.SendMidiOut(player.CreateMidiMessageOFF(note));
+        EXPECT_TRUE(WaitFor([&] { return Stream(player)->Sleeping(); })) << "the stream sleeps after silence";
+        return recorder.Take();
+    }
+
+    const PulseAudioOutput* Stream(const CPlayer& player) const {
+        return out.SoundServerStream(player.hMidiOut);
+    }
+
+    static constexpr int kChord[] = {48, 55, 64, 72};
+    PrivateSoundServer server;
+    FluidSynthMidiOut out{FluidSynthEngine::SoundFontFolder(),
+                          {QString::fromLatin1(FluidSynthMidiOut::kSoundServer)}};
+    SinkRecorder recorder;
+    FakePrompts prompts;
+    QTemporaryDir dir;
+};
+
+// Nothing is rendered while nothing sounds; a note wakes the stream, and silence puts it back to sleep.
+TEST_F(SoundServerTest, TheStreamRendersOnlyWhileSomethingSounds) {
+    CPlayer player(out, prompts, dir.filePath(QStringLiteral("MTemp.tdx")));
+    ASSERT_TRUE(prompts.boxes.empty()) << prompts.boxes[0].text.toStdString();
+    const PulseAudioOutput* stream = Stream(player);
+    ASSERT_NE(stream, nullptr) << "the chords go through the program's own stream";
+    ASSERT_TRUE(recorder.Start());
+
+    EXPECT_TRUE(stream->Sleeping()) << "a new stream waits for the first note";
+    const auto idle = stream->BlocksRendered();
+    QThread::msleep(300);
+    EXPECT_EQ(stream->BlocksRendered(), idle) << "nothing is rendered before the first note";
+
+    const std::vector<float> heard = PlayChord(player);
+    ASSERT_LT(FirstSound(heard), heard.size()) << "the chord reached the sink";
+
+    const auto asleep = stream->BlocksRendered();
+    QThread::msleep(300);
+    EXPECT_EQ(stream->BlocksRendered(), asleep) << "nothing is rendered once the chord has died away";
+    if (geteuid() == 0) {
+        EXPECT_TRUE(stream->Realtime()) << "root may run the rendering thread in real time";
+    }
+}
+
+// A chord after the stream has slept sounds as the first one did: nothing cut from its start, nothing
+// changed in its notes.
+TEST_F(SoundServerTest, AChordAfterSilenceSoundsAsTheFirstDid) {
+    CPlayer player(out, prompts, dir.filePath(QStringLiteral("MTemp.tdx")));
+    ASSERT_NE(Stream(player), nullptr);
+    ASSERT_TRUE(recorder.Start());
+
+    const std::vector<float> first = PlayChord(player);
+    const std::vector<float> again = PlayChord(player);
+    const std::size_t a = FirstSound(first), b = FirstSound(again);
+    ASSERT_LT(a, first.size());
+    ASSERT_LT(b, again.size());
+    const std::size_t length = 44100 * 3 / 10;
+    ASSERT_GE(first.size() - a, length);
+    ASSERT_GE(again.size() - b, length);
+    // The same four pitches at the same strength: a note-on lands on the synthesizer's next 64-frame step,
+    // so the waveforms themselves may differ by that much.
+    const auto part = [&](const std::vector<float>& heard, std::size_t onset) {
+        return std::vector<float>(heard.begin() + static_cast<std::ptrdiff_t>(onset),
+                                  heard.begin() + static_cast<std::ptrdiff_t>(onset + length));
+    };
+    const std::vector<float> one = part(first, a), two = part(again, b);
+    EXPECT_NEAR(Rms(two, 0, length) / Rms(one, 0, length), 1.0, 0.1) << "as loud";
+    for (int note : kChord) {
+        const double ratio = PowerAt(two, Frequency(note)) / PowerAt(one, Frequency(note));
+        EXPECT_GT(ratio, 0.7) << "note " << note;
+        EXPECT_LT(ratio, 1.4) << "note " << note;
+    }
+}
+
+// The server going away leaves a program that goes on without sound, and closing it does not hang.
+TEST_F(SoundServerTest, AServerThatGoesAwayLeavesTheProgramRunning) {
+    CPlayer player(out, prompts, dir.filePath(QStringLiteral("MTemp.tdx")));
+    ASSERT_NE(Stream(player), nullptr);
+    server.Stop();
+    for (int note : kChord)
+        player.SendMidiOut(player.CreateMidiMessageON(note));
+    for (int note : kChord)
+        player.SendMidiOut(player.CreateMidiMessageOFF(note));
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+// A server that takes the connection and never answers does not hold up the start.
+TEST_F(SoundServerTest, AServerThatNeverAnswersFailsTheOpenInTime) {
+    server.Stop();
+    QTemporaryDir socketDir;
+    const QByteArray path = socketDir.filePath(QStringLiteral("mute")).toUtf8();
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    qputenv("PULSE_SERVER", "unix:" + path);
+
+    PulseAudioOutput::Tuning tuning = PulseAudioOutput::DefaultTuning();
+    tuning.answerWithinMs = 200;
+    out.SetStreamTuning(tuning);
+    std::int32_t handle = 0;
+    EXPECT_EQ(out.Open(handle), FluidSynthMidiOut::kNoAudioDevice);
+    EXPECT_EQ(out.FailureCause(),
+              QStringLiteral("No audio output could be opened: tried the pulseaudio driver."));
+    qunsetenv("PULSE_SERVER");
+    close(listener);
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+#pragma once
+// A PulseAudio server of the test's own, with one null sink, reached through PULSE_SERVER while it lives;
+// and a recorder of what that sink plays. Where the server program is not installed, Start() says why.
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <pulse/error.h>
+#include <pulse/simple.h>
+#include <thread>
+#include <vector>
+
+class PrivateSoundServer {
+public:
+    static constexpr const char* kSink = "triadix_test";
+
+    ~PrivateSoundServer() { Stop(); }
+
+    // Empty when the server runs, else why not.
+    QString Start() {
+        if (!dir_.isValid())
+            return QStringLiteral("no temporary folder");
+        socket_ = dir_.filePath(QStringLiteral("native"));
+        const QString script = dir_.filePath(QStringLiteral("server.pa"));
+        {
+            QFile file(script);
+            if (!file.open(QIODevice::WriteOnly))
+                return QStringLiteral("cannot write the server's script");
+            file.write(QStringLiteral("load-module module-native-protocol-unix socket=%1 auth-anonymous=1\n"
+                                      "load-module module-null-sink sink_name=%2 rate=44100\n"
+                                      "set-default-sink %2\n")
+                           .arg(socket_, QString::fromLatin1(kSink))
+                           .toUtf8());
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), dir_.path());
+        env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), dir_.filePath(QStringLiteral("runtime")));
+        env.insert(QStringLiteral("PULSE_STATE_PATH"), dir_.filePath(QStringLiteral("state")));
+        server_.setProcessEnvironment(env);
+        server_.setProgram(QStringLiteral("pulseaudio"));
+        server_.setArguments({QStringLiteral("-n"), QStringLiteral("-F"), script,
+                              QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                              QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-target=stderr")});
+        server_.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        server_.start();
+        if (!server_.waitForStarted(5000))
+            return QStringLiteral("the pulseaudio program is not installed");
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!QFileInfo::exists(socket_)) {
+            if (server_.state() != QProcess::Running)
+                return QStringLiteral("pulseaudio would not start");
+            if (std::chrono::steady_clock::now() > until)
+                return QStringLiteral("pulseaudio made no socket");
+            QThread::msleep(10);
+        }
+        qputenv("PULSE_SERVER", ("unix:" + socket_).toUtf8());
+        return QString();
+    }
+
+    void Stop() {
+        if (server_.state() == QProcess::NotRunning)
+            return;
+        qunsetenv("PULSE_SERVER");
+        server_.kill();
+        server_.waitForFinished(5000);
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString socket_;
+    QProcess server_;
+};
+
+// Records the left channel of the test sink's monitor in the background.
+class SinkRecorder {
+public:
+    ~SinkRecorder() { Stop(); }
+
+    bool Start() {
+        pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, 44100, 2};
+        pa_buffer_attr attr{static_cast<std::uint32_t>(-1), static_cast<std::uint32_t>(-1),
+                            static_cast<std::uint32_t>(-1), static_cast<std::uint32_t>(-1), 441 * 8};
+        const std::string monitor = std::string(PrivateSoundServer::kSink) + ".monitor";
+        int error = 0;
+        simple_ = pa_simple_new(nullptr, "triadix-test", PA_STREAM_RECORD, monitor.c_str(), "monitor", &spec,
+                                nullptr, &attr, &error);
+        if (!simple_)
+            return false;
+        running_ = true;
+        thread_ = std::thread([this] {
+            float block[441 * 2];
+            while (running_) {
+                if (pa_simple_read(simple_, block, sizeof block, nullptr) < 0)
+                    return;
+                std::lock_guard<std::mutex> lock(mutex_);
+                for (int i = 0; i < 441; ++i)
+                    left_.push_back(block[2 * i]);
+                read_ += 441;
+            }
+        });
+        // The monitor's first blocks come late and in a rush; recording starts once they are in.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (read_ < 44100 / 5 && std::chrono::steady_clock::now() < until)
+            QThread::msleep(5);
+        Take();
+        return read_ >= 44100 / 5;
+    }
+
+    void Stop() {
+        running_ = false;
+        if (thread_.joinable())
+            thread_.join();
+        if (simple_)
+            pa_simple_free(simple_);
+        simple_ = nullptr;
+    }
+
+    std::vector<float> Take() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::vector<float> taken;
+        taken.swap(left_);
+        return taken;
+    }
+
+private:
+    pa_simple* simple_ = nullptr;
+    std::atomic<bool> running_{false};
+    std::atomic<long> read_{0};
+    std::thread thread_;
+    std::mutex mutex_;
+    std::vector<float> left_;
+};

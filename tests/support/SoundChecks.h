@@ -1,0 +1,33 @@
+#pragma once
+// Measures of rendered or recorded sound.
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+inline double Frequency(int note) {
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
+
+// Power of one frequency in the signal (Goertzel), normalised by length.
+inline double PowerAt(const std::vector<float>& samples, double frequency, double sampleRate = 44100.0) {
+    const double w = 2.0 * std::numbers::pi * frequency / sampleRate;
+    const double coeff = 2.0 * std::cos(w);
+    double s1 = 0, s2 = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        // A Hann window keeps the neighbouring semitones' energy out of each other's bins.
+        const double hann = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / (samples.size() - 1));
+        const double s0 = samples[i] * hann + coeff * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    const double power = s1 * s1 + s2 * s2 - coeff * s1 * s2;
+    return power / (samples.size() * samples.size());
+}
+
+inline double Rms(const std::vector<float>& samples, size_t from, size_t to) {
+    double sum = 0;
+    for (size_t i = from; i < to; ++i)
+        sum += static_cast<double>(samples[i]) * samples[i];
+    return std::sqrt(sum / static_cast<double>(to - from));
+}
