@@ -3,17 +3,19 @@
 // sample of sound, the chords that lose part of their length to gaps of digital silence, and the CPU the
 // output costs while nothing sounds.
 //
-// How the clock is tied. The recording is a continuous run of frames from the sink's monitor, so frame k
-// sounds at T0 + k / rate on the sink's timeline: the null sink advances its timeline by exactly the frames
-// it mixes, on the same monotonic clock as ours, so the line has no drift to follow. Only T0 is estimated. At
-// every delivery the stream's interpolated timing (pa_stream_get_latency: how long ago, signed, the frame at
-// our read index was recorded on the sink's timeline) gives one estimate of T0 from CLOCK_MONOTONIC; the
-// server is asked for fresh timing every few milliseconds, and the median of all estimates is used. Each
-// estimate is off by the transport time of its timing report and by interpolation, both well under a
-// millisecond; the tool prints the spread of the estimates (5th to 95th percentile around the median) so the
-// exactness of every run shows. "Sound" therefore means the instant the frame is due at the sink's output, as
-// a sound card would play it; the tool also prints how far ahead of that instant the frames reach the monitor
-// (the sink mixes ahead).
+// How the clock is tied. The recording is a continuous run of frames from the sink's monitor. At every
+// delivery the stream's interpolated timing (pa_stream_get_latency: how long ago, signed, the frame at our
+// read index was due on the sink's timeline) read against CLOCK_MONOTONIC gives the instant that frame is
+// due, and so the instant frame 0 would be due if the sink ran at exactly its nominal rate: an "anchor". The
+// server is asked for fresh timing every 5 ms. It does not run at exactly its nominal rate: the null sink
+// counts its time in whole microseconds per block it mixes, so with blocks of about a millisecond its frames
+// come up to 0.1 % fast. So each frame is timed by the median of the anchors of the deliveries within a
+// quarter of a second of it, where that drift adds at most a few microseconds. A single estimate is off by
+// the transport time of its timing report and by interpolation; the tool prints the spread of the estimates
+// around their local median (5th to 95th percentile), which is the exactness of the run, typically well under
+// a millisecond. "Sound" therefore means the instant the frame is due at the sink's output, as a sound card
+// would play it; the tool also prints how far ahead of that instant the frames reach the monitor (the sink
+// mixes ahead).
 
 #include "midi/FluidSynthMidiOut.h"
 
@@ -70,6 +72,7 @@ struct Options {
     bool repeat = false;
     int repeatPauseMs = 3000;
     double threshold = 1e-4;
+    std::string outputBufferMs; // the output's stream buffer to ask the server for; empty: its own choice
 };
 
 // A gap shorter than this is not counted: 32 frames (0.73 ms) is already an audible click, and the sink mixes
@@ -83,7 +86,8 @@ constexpr int kQuietBeforePressMs = 100;
 void Usage() {
     std::fprintf(stderr,
                  "usage: audio_latency [--sink NAME] [--chords N] [--duration MS] [--gap MS] [--load K]\n"
-                 "                     [--idle S] [--repeat] [--repeat-pause MS] [--threshold X]\n");
+                 "                     [--idle S] [--repeat] [--repeat-pause MS] [--threshold X]\n"
+                 "                     [--output-buffer MS]\n");
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -114,6 +118,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             o.repeatPauseMs = std::atoi(v);
         else if (a == "--threshold")
             o.threshold = std::atof(v);
+        else if (a == "--output-buffer")
+            o.outputBufferMs = v;
         else
             return std::nullopt;
     }
@@ -121,6 +127,12 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         return std::nullopt;
     return o;
 }
+
+// One delivery's estimate of the instant frame 0 is due, taken when `frame` frames had been read.
+struct Tie {
+    std::size_t frame;
+    Nanos anchor;
+};
 
 // Records a PulseAudio source into memory: per frame the largest magnitude over the channels (exactly zero
 // only when every channel is), with the estimates that tie the frames to CLOCK_MONOTONIC.
@@ -211,14 +223,38 @@ public:
 
     struct Snapshot {
         std::vector<float> level;
-        std::vector<Nanos> anchors; // estimates of the instant frame 0 is due
-        std::vector<Nanos> leads;   // how long before it is due a delivery's last frame arrived
+        std::vector<Tie> ties;
+        std::vector<Nanos> leads; // how long before it is due a delivery's last frame arrived
         int overflows = 0;
         long holes = 0;
     };
     Snapshot Take() {
         const std::lock_guard lock(mutex_);
-        return Snapshot{level_, anchors_, leads_, overflows_, holes_};
+        return Snapshot{level_, ties_, leads_, overflows_, holes_};
+    }
+
+    // Waits (up to `limit`) until the latest second of timing estimates agree within a millisecond: the first
+    // deliveries bring a backlog whose timing settles only once it has been read.
+    bool WaitUntilSettled(Nanos limit) {
+        while (MonotonicNow() < limit) {
+            {
+                const std::lock_guard lock(mutex_);
+                const std::size_t second = spec_.rate;
+                if (ties_.size() > 1 && ties_.back().frame > second) {
+                    const std::size_t from = ties_.back().frame - second;
+                    Nanos lo = ties_.back().anchor, hi = lo;
+                    std::size_t n = 0;
+                    for (auto it = ties_.rbegin(); it != ties_.rend() && it->frame >= from; ++it, ++n) {
+                        lo = std::min(lo, it->anchor);
+                        hi = std::max(hi, it->anchor);
+                    }
+                    if (n > 100 && hi - lo < 1'000'000)
+                        return true;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
     }
 
     // The frames recorded so far (a copy of the tail from `from` on).
@@ -314,8 +350,9 @@ private:
             const Nanos signedLatency = static_cast<Nanos>(latency) * 1000 * (negative ? -1 : 1);
             const Nanos anchor = now - signedLatency -
                                  static_cast<Nanos>(std::llround(static_cast<double>(before) * 1e9 / rate));
-            anchors_.push_back(anchor);
-            if (level_.size() > before)
+            ties_.push_back({before, anchor});
+            // The first deliveries bring what the monitor held before we connected.
+            if (level_.size() > before && before > spec_.rate)
                 leads_.push_back(
                     anchor +
                     static_cast<Nanos>(std::llround(static_cast<double>(level_.size() - 1) * 1e9 / rate)) -
@@ -342,7 +379,7 @@ private:
 
     std::mutex mutex_;
     std::vector<float> level_;
-    std::vector<Nanos> anchors_;
+    std::vector<Tie> ties_;
     std::vector<Nanos> leads_;
     int overflows_ = 0;
     long holes_ = 0;
@@ -411,6 +448,52 @@ template <class T> T Percentile(std::vector<T> v, double p) {
     return v[i];
 }
 
+// Times frames from the deliveries' estimates: each frame by the median anchor of the deliveries near it.
+class Timeline {
+public:
+    Timeline(const std::vector<Tie>& ties, double rate) : ties_(ties), rate_(rate) {}
+
+    // The median anchor of the deliveries within kWindow of `frame`, with the deviations of those estimates
+    // from it added to `spread` when given.
+    Nanos AnchorNear(long frame, std::vector<Nanos>* spread = nullptr) const {
+        const auto window = static_cast<long>(rate_ * kWindowMs / 1000);
+        const auto lo = std::lower_bound(ties_.begin(), ties_.end(), frame - window,
+                                         [](const Tie& t, long f) { return static_cast<long>(t.frame) < f; });
+        const auto hi = std::upper_bound(ties_.begin(), ties_.end(), frame + window,
+                                         [](long f, const Tie& t) { return f < static_cast<long>(t.frame); });
+        std::vector<Nanos> near;
+        for (auto it = lo; it != hi; ++it)
+            near.push_back(it->anchor);
+        if (near.empty())
+            return ties_.empty() ? 0 : ties_.back().anchor;
+        const Nanos median = Percentile(near, 0.5);
+        if (spread) {
+            for (const Nanos a : near)
+                spread->push_back(a - median);
+        }
+        return median;
+    }
+
+    // The first frame due at or after `t`.
+    long FrameAt(Nanos t) const {
+        long frame = ties_.empty() ? 0 : static_cast<long>(ties_.back().frame);
+        // The anchor depends a little on where it is taken: twice is enough to settle.
+        for (int i = 0; i < 2; ++i)
+            frame = static_cast<long>(std::ceil(static_cast<double>(t - AnchorNear(frame)) * rate_ / 1e9));
+        return frame;
+    }
+
+    Nanos TimeOf(long frame, std::vector<Nanos>* spread = nullptr) const {
+        return AnchorNear(frame, spread) +
+               static_cast<Nanos>(std::llround(static_cast<double>(frame) * 1e9 / rate_));
+    }
+
+private:
+    static constexpr int kWindowMs = 250;
+    const std::vector<Tie>& ties_;
+    double rate_;
+};
+
 class Bench {
 public:
     Bench(const Options& o, Recorder& rec) : o_(o), rec_(rec) {}
@@ -443,53 +526,8 @@ public:
         presses_.push_back({press, repeat});
     }
 
-    std::vector<ChordResult> Analyse(const Recorder::Snapshot& snap, Nanos anchor) const {
-        const double rate = rec_.Rate();
-        const auto frameAt = [&](Nanos t) {
-            return static_cast<long>(std::ceil(static_cast<double>(t - anchor) * rate / 1e9));
-        };
-        const long size = static_cast<long>(snap.level.size());
-        const long chordFrames = static_cast<long>(std::lround(o_.durationMs * rate / 1000));
-        std::vector<ChordResult> results;
-        for (const Press& p : presses_) {
-            ChordResult r;
-            r.repeat = p.repeat;
-            const long from = std::max(0L, frameAt(p.at));
-            const long searchEnd = std::min(size, from + chordFrames);
-            long first = -1;
-            for (long k = from; k < searchEnd; ++k) {
-                if (snap.level[static_cast<std::size_t>(k)] > o_.threshold) {
-                    first = k;
-                    break;
-                }
-            }
-            if (first >= 0) {
-                r.latency =
-                    anchor + static_cast<Nanos>(std::llround(static_cast<double>(first) * 1e9 / rate)) - p.at;
-                long run = 0;
-                const auto endRun = [&] {
-                    if (run >= kShortestGapFrames) {
-                        ++r.gaps;
-                        r.gapFrames += run;
-                        r.longestGap = std::max(r.longestGap, run);
-                    }
-                    run = 0;
-                };
-                for (long k = first; k < std::min(size, first + chordFrames); ++k) {
-                    const float x = snap.level[static_cast<std::size_t>(k)];
-                    if (x < 0)
-                        r.unknown = true;
-                    if (x == 0.0f)
-                        ++run;
-                    else
-                        endRun();
-                }
-                endRun();
-            }
-            results.push_back(r);
-        }
-        return results;
-    }
+    std::vector<ChordResult> Analyse(const Recorder::Snapshot& snap, const class Timeline& line,
+                                     std::vector<Nanos>* spread) const;
 
 private:
     const Options& o_;
@@ -498,6 +536,51 @@ private:
     std::size_t seen_ = 0;
     std::size_t quietSince_ = 0;
 };
+
+std::vector<ChordResult> Bench::Analyse(const Recorder::Snapshot& snap, const Timeline& line,
+                                        std::vector<Nanos>* spread) const {
+    const double rate = rec_.Rate();
+    const long size = static_cast<long>(snap.level.size());
+    const long chordFrames = static_cast<long>(std::lround(o_.durationMs * rate / 1000));
+    std::vector<ChordResult> results;
+    for (const Press& p : presses_) {
+        ChordResult r;
+        r.repeat = p.repeat;
+        const long from = std::max(0L, line.FrameAt(p.at));
+        const long searchEnd = std::min(size, from + chordFrames);
+        long first = -1;
+        for (long k = from; k < searchEnd; ++k) {
+            if (snap.level[static_cast<std::size_t>(k)] > o_.threshold) {
+                first = k;
+                break;
+            }
+        }
+        if (first >= 0) {
+            r.latency = line.TimeOf(first, spread) - p.at;
+            long run = 0;
+            const auto endRun = [&] {
+                if (run >= kShortestGapFrames) {
+                    ++r.gaps;
+                    r.gapFrames += run;
+                    r.longestGap = std::max(r.longestGap, run);
+                }
+                run = 0;
+            };
+            for (long k = first; k < std::min(size, first + chordFrames); ++k) {
+                const float x = snap.level[static_cast<std::size_t>(k)];
+                if (x < 0)
+                    r.unknown = true;
+                if (x == 0.0f)
+                    ++run;
+                else
+                    endRun();
+            }
+            endRun();
+        }
+        results.push_back(r);
+    }
+    return results;
+}
 
 void PrintRow(const char* name, const std::vector<ChordResult>& all, bool repeat, double rate) {
     std::vector<Nanos> latencies;
@@ -560,18 +643,32 @@ int main(int argc, char** argv) {
     // Before any thread exists: the children only spin.
     const Load load(o.load);
 
+    // libpulse gives every stream of the process the buffer PULSE_LATENCY_MSEC names: the recording keeps its
+    // own, the output gets the one asked for (to check the figures against a known buffer).
+    unsetenv("PULSE_LATENCY_MSEC");
     Recorder rec;
     if (!rec.Start(o.sink)) {
         std::fprintf(stderr, "audio_latency: %s\n", rec.Error().c_str());
         return 1;
     }
+    if (!rec.WaitUntilSettled(MonotonicNow() + 10'000'000'000)) {
+        std::fprintf(stderr, "audio_latency: the sound server's timing did not settle\n");
+        return 1;
+    }
     FluidSynthMidiOut out;
     std::int32_t handle = 0;
-    if (out.Open(handle) != 0) {
+    if (!o.outputBufferMs.empty())
+        setenv("PULSE_LATENCY_MSEC", o.outputBufferMs.c_str(), 1);
+    const int opened = out.Open(handle);
+    unsetenv("PULSE_LATENCY_MSEC");
+    if (opened != 0) {
         std::fprintf(stderr, "audio_latency: %s\n", out.FailureCause().toLocal8Bit().constData());
         return 1;
     }
     out.ShortMsg(handle, 0xC0u); // program 0 on channel 0, as the exercise starts
+    // The program opens its output at start-up, long before the first chord: the output's buffer is full by
+    // then.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
 
     Bench bench(o, rec);
     for (int i = 0; i < o.chords; ++i) {
@@ -598,24 +695,26 @@ int main(int argc, char** argv) {
     out.Close(handle);
     rec.Stop();
 
-    if (snap.anchors.empty()) {
+    if (snap.ties.empty()) {
         std::fprintf(stderr, "audio_latency: the sound server gave no timing\n");
         return 1;
     }
-    const Nanos anchor = Percentile(snap.anchors, 0.5);
     const double rate = rec.Rate();
-    const std::vector<ChordResult> results = bench.Analyse(snap, anchor);
+    const Timeline line(snap.ties, rate);
+    std::vector<Nanos> spread;
+    const std::vector<ChordResult> results = bench.Analyse(snap, line, &spread);
 
-    std::printf(
-        "audio_latency: %d chords of %d ms, %d ms apart%s, %d busy loop%s, sink %s (%u Hz), threshold %g\n",
-        o.chords, o.durationMs, o.gapMs, o.repeat ? ", each repeated after a pause" : "", o.load,
-        o.load == 1 ? "" : "s", rec.SinkName().c_str(), rec.Rate(), o.threshold);
-    std::printf(
-        "clock: %zu timing estimates, spread %+.3f .. %+.3f ms (5th..95th percentile); frames reach the "
-        "monitor %.1f ms (median) before they are due\n",
-        snap.anchors.size(), Ms(Percentile(snap.anchors, 0.05) - anchor),
-        Ms(Percentile(snap.anchors, 0.95) - anchor),
-        snap.leads.empty() ? 0.0 : Ms(Percentile(snap.leads, 0.5)));
+    std::printf("audio_latency: %d chords of %d ms, %d ms apart%s, %d busy loop%s, sink %s (%u Hz), "
+                "threshold %g%s%s\n",
+                o.chords, o.durationMs, o.gapMs, o.repeat ? ", each repeated after a pause" : "", o.load,
+                o.load == 1 ? "" : "s", rec.SinkName().c_str(), rec.Rate(), o.threshold,
+                o.outputBufferMs.empty() ? "" : ", output buffer asked for (ms): ", o.outputBufferMs.c_str());
+    std::printf("clock: %zu timing estimates near the chords, spread %+.3f .. %+.3f ms (5th..95th "
+                "percentile); frames reach the "
+                "monitor %.1f ms (median) before they are due\n",
+                spread.size(), spread.empty() ? 0.0 : Ms(Percentile(spread, 0.05)),
+                spread.empty() ? 0.0 : Ms(Percentile(spread, 0.95)),
+                snap.leads.empty() ? 0.0 : Ms(Percentile(snap.leads, 0.5)));
     if (snap.overflows || snap.holes)
         std::printf("recording: %d overflows, %ld frames lost\n", snap.overflows, snap.holes);
     std::printf("\n%-13s %6s %8s %8s %8s %8s   %-13s %6s %9s\n", "press->sound", "chords", "min ms", "median",
