@@ -171,13 +171,16 @@ TEST_F(FluidSynthTest, OpenFailsCleanlyAndSaysWhy) {
          missing,
          {QStringLiteral("no-such-driver")},
          FluidSynthMidiOut::kNoSoundFont,
-         "No SoundFont was found: looked for default-GM.sf2, then any .sf2 or .sf3 file, in " + missing +
-             "."},
+         "No SoundFont was found: looked for TimGM6mb.sf2 and default-GM.sf2, then any .sf2 or .sf3 file, "
+         "in " +
+             missing + "."},
         {"folder without fonts",
          empty,
          {QStringLiteral("no-such-driver")},
          FluidSynthMidiOut::kNoSoundFont,
-         "No SoundFont was found: looked for default-GM.sf2, then any .sf2 or .sf3 file, in " + empty + "."},
+         "No SoundFont was found: looked for TimGM6mb.sf2 and default-GM.sf2, then any .sf2 or .sf3 file, "
+         "in " +
+             empty + "."},
         {"unreadable font",
          broken,
          {QStringLiteral("no-such-driver")},
@@ -213,11 +216,10 @@ TEST_F(FluidSynthTest, FailureBoxNamesTheMissingSoundFontFolder) {
     CPlayer player(out, prompts, dir.filePath(QStringLiteral("MTemp.tdx")));
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].title, "MIDI Configuration Failure");
-    EXPECT_EQ(
-        prompts.boxes[0].text,
-        "I was unable to set up MIDI output.\rNo SoundFont was found: looked for default-GM.sf2, then any "
-        ".sf2 or .sf3 file, in " +
-            dir.path() + ".");
+    EXPECT_EQ(prompts.boxes[0].text, "I was unable to set up MIDI output.\rNo SoundFont was found: looked "
+                                     "for TimGM6mb.sf2 and default-GM.sf2, then any "
+                                     ".sf2 or .sf3 file, in " +
+                                         dir.path() + ".");
 }
 
 TEST_F(FluidSynthTest, FailureBoxNamesTheAudioDriversTried) {
@@ -233,23 +235,57 @@ TEST_F(FluidSynthTest, FailureBoxNamesTheAudioDriversTried) {
                              "be opened: tried the pulseaudio and alsa drivers."));
 }
 
-TEST_F(FluidSynthTest, FindsTheDefaultFontFirstThenAnyOther) {
-    QTemporaryDir dir;
-    auto touch = [&](const char* name) {
-        QFile f(dir.filePath(QString::fromLatin1(name)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+// The preferred font first, then Debian's default (a link to whichever font it chose), then any other by
+// name; each file once, whatever the links.
+TEST_F(FluidSynthTest, FindsThePreferredFontFirstThenTheDefaultThenAnyOther) {
+    using Link = std::pair<const char*, const char*>;
+    struct Case {
+        const char* name;
+        std::vector<const char*> files;
+        std::vector<Link> links;
+        QStringList found;
     };
-    EXPECT_TRUE(FluidSynthEngine::FindSoundFont(dir.path()).isEmpty());
-    touch("notes.txt");
-    touch("zeta.sf3");
-    touch("alpha.sf2");
-    EXPECT_EQ(FluidSynthEngine::FindSoundFont(dir.path()), dir.filePath(QStringLiteral("alpha.sf2")));
-    touch("default-GM.sf2");
-    EXPECT_EQ(FluidSynthEngine::FindSoundFont(dir.path()), dir.filePath(QStringLiteral("default-GM.sf2")));
-    EXPECT_EQ(
-        FluidSynthEngine::FindSoundFonts(dir.path()),
-        QStringList({dir.filePath(QStringLiteral("default-GM.sf2")),
-                     dir.filePath(QStringLiteral("alpha.sf2")), dir.filePath(QStringLiteral("zeta.sf3"))}));
+    const Case cases[] = {
+        {"no font", {"notes.txt"}, {}, {}},
+        {"any fonts, by name", {"notes.txt", "zeta.sf3", "alpha.sf2"}, {}, {"alpha.sf2", "zeta.sf3"}},
+        {"the default before any other",
+         {"zeta.sf3", "alpha.sf2", "default-GM.sf2"},
+         {},
+         {"default-GM.sf2", "alpha.sf2", "zeta.sf3"}},
+        {"the preferred before the default",
+         {"FluidR3_GM.sf2", "default-GM.sf2", "TimGM6mb.sf2"},
+         {},
+         {"TimGM6mb.sf2", "default-GM.sf2", "FluidR3_GM.sf2"}},
+        {"the default leading to another font",
+         {"FluidR3_GM.sf2", "TimGM6mb.sf2"},
+         {{"default-GM.sf2", "FluidR3_GM.sf2"}},
+         {"TimGM6mb.sf2", "default-GM.sf2"}},
+        {"the default leading to the preferred",
+         {"FluidR3_GM.sf2", "TimGM6mb.sf2"},
+         {{"default-GM.sf2", "TimGM6mb.sf2"}},
+         {"TimGM6mb.sf2", "FluidR3_GM.sf2"}},
+        {"the default leading nowhere", {"alpha.sf2"}, {{"default-GM.sf2", "missing.sf2"}}, {"alpha.sf2"}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        for (const char* name : c.files) {
+            QFile f(dir.filePath(QString::fromLatin1(name)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << c.name;
+        }
+        for (const auto& [link, target] : c.links)
+            ASSERT_TRUE(QFile::link(dir.filePath(QString::fromLatin1(target)),
+                                    dir.filePath(QString::fromLatin1(link))))
+                << c.name;
+        QStringList expected;
+        for (const QString& name : c.found)
+            expected << dir.filePath(name);
+        const QChar line(QLatin1Char('\n'));
+        EXPECT_EQ(FluidSynthEngine::FindSoundFonts(dir.path()).join(line).toStdString(),
+                  expected.join(line).toStdString())
+            << c.name;
+        EXPECT_EQ(FluidSynthEngine::FindSoundFont(dir.path()).toStdString(), expected.value(0).toStdString())
+            << c.name;
+    }
 }
 
 // A SoundFont chosen for the run is played whatever the SoundFont folder holds, and one that cannot be loaded
