@@ -62,16 +62,10 @@ double Rms(const std::vector<float>& samples, size_t from, size_t to) {
     return std::sqrt(sum / static_cast<double>(to - from));
 }
 
-class FluidSynthTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        font = FluidSynthEngine::FindSoundFont();
-        ASSERT_FALSE(font.isEmpty()) << "the General MIDI SoundFont is installed by scripts/install-deps.sh";
-    }
-    QString font;
-};
-
-TEST_F(FluidSynthTest, RenderedChordHoldsItsFourPitchesAndNoOther) {
+// Plays the player's messages for a C major chord (C3 G3 E4 C5) on the font's piano and checks that the four
+// pitches sound, stand well above the notes between them, and stop at the note-offs.
+void ExpectChordHeard(const QString& font) {
+    SCOPED_TRACE(font.toStdString());
     FluidSynthEngine engine;
     ASSERT_TRUE(engine.LoadSoundFont(font));
     // The messages the player packs for a C major chord: C3 G3 E4 C5.
@@ -107,6 +101,47 @@ TEST_F(FluidSynthTest, RenderedChordHoldsItsFourPitchesAndNoOther) {
         rest = std::max(rest, static_cast<double>(std::abs(s)));
     EXPECT_LT(rest, loudest / 20) << "note-offs silence the chord";
 }
+
+class FluidSynthTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        font = FluidSynthEngine::FindSoundFont();
+        ASSERT_FALSE(font.isEmpty()) << "the General MIDI SoundFont is installed by scripts/install-deps.sh";
+    }
+    QString font;
+};
+
+TEST_F(FluidSynthTest, RenderedChordHoldsItsFourPitchesAndNoOther) {
+    ExpectChordHeard(font);
+}
+
+// Each General MIDI font Debian packages, where installed, plays the piano chord; the preferred one is the
+// one the program finds first, whatever Debian's default points at.
+struct PackagedFont {
+    const char* name;
+    const char* path;
+};
+
+class PackagedFontTest : public ::testing::TestWithParam<PackagedFont> {};
+
+TEST_P(PackagedFontTest, PlaysThePianoChord) {
+    const QString path = QString::fromLatin1(GetParam().path);
+    if (!QFileInfo(path).isReadable())
+        GTEST_SKIP() << GetParam().path << " is not installed";
+    ExpectChordHeard(path);
+    if (QFileInfo(path).fileName() == FluidSynthEngine::PreferredSoundFontName()) {
+        EXPECT_EQ(FluidSynthEngine::FindSoundFont().toStdString(), path.toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Debian, PackagedFontTest,
+                         ::testing::Values(PackagedFont{"TimGM6mb", "/usr/share/sounds/sf2/TimGM6mb.sf2"},
+                                           PackagedFont{"FluidR3", "/usr/share/sounds/sf2/FluidR3_GM.sf2"},
+                                           PackagedFont{"MuseScoreGeneralLite",
+                                                        "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"}),
+                         [](const ::testing::TestParamInfo<PackagedFont>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The instrument chosen in the playback settings reaches the synthesizer: a church organ holds its chord
 // at full strength, where the piano's dies away.
