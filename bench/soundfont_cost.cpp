@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fluidsynth.h>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <set>
@@ -307,11 +308,13 @@ void DescribeSound(const QString& font) {
     }
 }
 
-// A passage of four-part chords in the piano's range, to listen to: stereo, 16 bits.
-bool WriteWav(const QString& font, const QString& path) {
+// A passage of four-part chords in the piano's range, to listen to: stereo, 16 bits. Gives the correlation of
+// its two channels (1 for a mono font), or NaN when it cannot be written.
+double WriteWav(const QString& font, const QString& path) {
+    constexpr double kFailed = std::numeric_limits<double>::quiet_NaN();
     FluidSynthEngine engine;
     if (!engine.LoadSoundFont(font))
-        return false;
+        return kFailed;
     engine.Send(0xC0);
     const int chords[][4] = {{48, 64, 67, 72}, {41, 65, 69, 72}, {43, 62, 67, 71}, {36, 64, 67, 72},
                              {57, 69, 72, 76}, {50, 65, 69, 74}, {55, 67, 71, 74}, {48, 67, 72, 76}};
@@ -334,7 +337,7 @@ bool WriteWav(const QString& font, const QString& path) {
     render(1.0);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return kFailed;
     const quint32 frames = static_cast<quint32>(left.size());
     QByteArray out;
     auto u32 = [&](quint32 v) {
@@ -361,7 +364,15 @@ bool WriteWav(const QString& font, const QString& path) {
         for (float v : {left[i], right[i]})
             u16(static_cast<quint16>(static_cast<qint16>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767))));
     }
-    return file.write(out) == out.size();
+    if (file.write(out) != out.size())
+        return kFailed;
+    double ll = 0, rr = 0, lr = 0;
+    for (quint32 i = 0; i < frames; ++i) {
+        ll += static_cast<double>(left[i]) * left[i];
+        rr += static_cast<double>(right[i]) * right[i];
+        lr += static_cast<double>(left[i]) * right[i];
+    }
+    return lr / std::sqrt(ll * rr);
 }
 
 } // namespace
@@ -387,37 +398,51 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Every font is measured before any is described here: a child starts with its parent's peak memory as
-    // its own, so this process must stay small while it starts them.
-    for (const QString& font : fonts) {
+    // its own, so this process must stay small while it starts them. The fonts take turns, so that what else
+    // the machine does falls on all of them alike.
+    struct Figures {
         std::vector<double> created, loaded, firstBlock, startup, peak;
-        for (int r = 0; r < runs; ++r) {
+    };
+    std::vector<Figures> figures(static_cast<size_t>(fonts.size()));
+    for (int r = 0; r < runs; ++r) {
+        for (qsizetype f = 0; f < fonts.size(); ++f) {
             QProcess child;
-            child.start(app.applicationFilePath(), {QStringLiteral("--measure-once"), font});
+            child.start(app.applicationFilePath(), {QStringLiteral("--measure-once"), fonts[f]});
             if (!child.waitForFinished(60000) || child.exitCode() != 0) {
-                std::fprintf(stderr, "%s: the measuring process failed\n", qPrintable(font));
+                std::fprintf(stderr, "%s: the measuring process failed\n", qPrintable(fonts[f]));
                 return 1;
             }
             const QStringList v = QString::fromLatin1(child.readAllStandardOutput()).split(QLatin1Char(' '));
-            created.push_back(v.value(0).toDouble());
-            loaded.push_back(v.value(1).toDouble());
-            firstBlock.push_back(v.value(2).toDouble());
-            startup.push_back(v.value(0).toDouble() + v.value(1).toDouble() + v.value(2).toDouble());
-            peak.push_back(v.value(3).toDouble());
+            Figures& into = figures[static_cast<size_t>(f)];
+            into.created.push_back(v.value(0).toDouble());
+            into.loaded.push_back(v.value(1).toDouble());
+            into.firstBlock.push_back(v.value(2).toDouble());
+            into.startup.push_back(v.value(0).toDouble() + v.value(1).toDouble() + v.value(2).toDouble());
+            into.peak.push_back(v.value(3).toDouble());
         }
+    }
+    for (qsizetype f = 0; f < fonts.size(); ++f) {
+        const Figures& of = figures[static_cast<size_t>(f)];
         std::printf(
             "%s (%.1f MiB file): start-up %.1f ms (engine %.1f + load %.1f + first piano block %.1f), "
             "peak memory %.1f MiB; medians of %d fresh processes\n",
-            qPrintable(QFileInfo(font).canonicalFilePath()), QFileInfo(font).size() / 1048576.0,
-            Median(startup), Median(created), Median(loaded), Median(firstBlock), Median(peak), runs);
-        std::fflush(stdout);
+            qPrintable(QFileInfo(fonts[f]).canonicalFilePath()), QFileInfo(fonts[f]).size() / 1048576.0,
+            Median(of.startup), Median(of.created), Median(of.loaded), Median(of.firstBlock), Median(of.peak),
+            runs);
     }
+    std::fflush(stdout);
     for (const QString& font : fonts) {
         std::printf("\n%s\n", qPrintable(QFileInfo(font).canonicalFilePath()));
         DescribePiano(font);
         DescribeSound(font);
         if (!wavFolder.isEmpty()) {
             const QString wav = QDir(wavFolder).filePath(QFileInfo(font).completeBaseName() + ".wav");
-            std::printf("  passage: %s\n", WriteWav(font, wav) ? qPrintable(wav) : "could not be written");
+            const double correlation = WriteWav(font, wav);
+            if (std::isnan(correlation))
+                std::printf("  passage: %s could not be written\n", qPrintable(wav));
+            else
+                std::printf("  passage: %s, correlation of left and right %.2f\n", qPrintable(wav),
+                            correlation);
         }
         std::fflush(stdout);
     }
