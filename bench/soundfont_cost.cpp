@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTextStream>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
