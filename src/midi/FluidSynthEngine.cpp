@@ -57,14 +57,16 @@ QString FluidSynthEngine::FindSoundFont(const QString& folder) {
 
 QStringList FluidSynthEngine::FindSoundFonts(const QString& folder) {
     const QDir dir(folder);
-    const QString preferred = dir.filePath(DefaultSoundFontName());
-    QStringList fonts;
-    if (QFileInfo(preferred).isReadable())
-        fonts.append(preferred);
-    for (const QFileInfo& font :
-         dir.entryInfoList(SoundFontPatterns(), QDir::Files | QDir::Readable, QDir::Name)) {
-        if (font.fileName() != DefaultSoundFontName())
+    QFileInfoList candidates = {QFileInfo(dir.filePath(PreferredSoundFontName())),
+                                QFileInfo(dir.filePath(DefaultSoundFontName()))};
+    candidates += dir.entryInfoList(SoundFontPatterns(), QDir::Files | QDir::Readable, QDir::Name);
+    QStringList fonts, files;
+    for (const QFileInfo& font : candidates) {
+        const QString file = font.canonicalFilePath();
+        if (font.isFile() && font.isReadable() && !files.contains(file)) {
+            files.append(file);
             fonts.append(font.absoluteFilePath());
+        }
     }
     return fonts;
 }

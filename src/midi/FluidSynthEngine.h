@@ -19,16 +19,20 @@ public:
     FluidSynthEngine(const FluidSynthEngine&) = delete;
     FluidSynthEngine& operator=(const FluidSynthEngine&) = delete;
 
-    // Where Debian installs General MIDI SoundFonts, and the name of the one it makes the default.
+    // Where Debian installs its .sf2 General MIDI SoundFonts. Its .sf3 ones go to /usr/share/sounds/sf3,
+    // which is not searched: the one packaged there takes seconds to load.
     static QString SoundFontFolder() { return QStringLiteral("/usr/share/sounds/sf2"); }
+    // The font played first, whatever Debian's default points at: the larger General MIDI fonts have the
+    // better piano but start 0.1 s or more later, which the student waits for at every start.
+    static QString PreferredSoundFontName() { return QStringLiteral("TimGM6mb.sf2"); }
     static QString DefaultSoundFontName() { return QStringLiteral("default-GM.sf2"); }
     static QStringList SoundFontPatterns() { return {QStringLiteral("*.sf2"), QStringLiteral("*.sf3")}; }
 
-    // The system's General MIDI SoundFont: the default one, else any .sf2/.sf3 in the same folder; empty when
-    // there is none.
+    // The system's General MIDI SoundFont: the preferred one, then the default one, else any .sf2/.sf3 in the
+    // same folder; empty when there is none.
     static QString FindSoundFont(const QString& folder = SoundFontFolder());
     // Every readable SoundFont of the folder, in the order they are preferred (FindSoundFont gives the
-    // first).
+    // first), each file once however many links lead to it.
     static QStringList FindSoundFonts(const QString& folder = SoundFontFolder());
 
     bool LoadSoundFont(const QString& path);

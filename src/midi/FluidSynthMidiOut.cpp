@@ -26,8 +26,10 @@ QString FluidSynthMidiOut::NoSoundFontText() const {
     QStringList kinds;
     for (const QString& pattern : FluidSynthEngine::SoundFontPatterns())
         kinds << pattern.mid(1);
-    return QStringLiteral("No SoundFont was found: looked for ") + FluidSynthEngine::DefaultSoundFontName() +
-           QStringLiteral(", then any ") + kinds.join(QStringLiteral(" or ")) + QStringLiteral(" file, in ") +
+    return QStringLiteral("No SoundFont was found: looked for ") +
+           FluidSynthEngine::PreferredSoundFontName() + QStringLiteral(" and ") +
+           FluidSynthEngine::DefaultSoundFontName() + QStringLiteral(", then any ") +
+           kinds.join(QStringLiteral(" or ")) + QStringLiteral(" file, in ") +
            QDir::toNativeSeparators(soundFontFolder_) + QStringLiteral(".");
 }
 

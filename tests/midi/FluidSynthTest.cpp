@@ -35,16 +35,10 @@ public:
     QString PresetName(std::int32_t, int program) const override { return engine.PresetName(0, program); }
 };
 
-class FluidSynthTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        font = FluidSynthEngine::FindSoundFont();
-        ASSERT_FALSE(font.isEmpty()) << "the General MIDI SoundFont is installed by scripts/install-deps.sh";
-    }
-    QString font;
-};
-
-TEST_F(FluidSynthTest, RenderedChordHoldsItsFourPitchesAndNoOther) {
+// Plays the player's messages for a C major chord (C3 G3 E4 C5) on the font's piano and checks that the four
+// pitches sound, stand well above the notes between them, and stop at the note-offs.
+void ExpectChordHeard(const QString& font) {
+    SCOPED_TRACE(font.toStdString());
     FluidSynthEngine engine;
     ASSERT_TRUE(engine.LoadSoundFont(font));
     // The messages the player packs for a C major chord: C3 G3 E4 C5.
@@ -63,13 +57,7 @@ TEST_F(FluidSynthTest, RenderedChordHoldsItsFourPitchesAndNoOther) {
         loudest = std::max(loudest, static_cast<double>(std::abs(s)));
     ASSERT_GT(loudest, 0.01) << "the synthesizer made no sound";
 
-    // Notes that no tone of the chord (nor a low harmonic of one) lands on.
-    const int absent[] = {49, 54, 61, 66, 70};
-    double strongestAbsent = 0;
-    for (int note : absent)
-        strongestAbsent = std::max(strongestAbsent, PowerAt(held, Frequency(note)));
-    for (int note : chord)
-        EXPECT_GT(PowerAt(held, Frequency(note)), 20 * strongestAbsent) << "note " << note;
+    EXPECT_GT(CMajorChordClarity(held), 20);
 
     for (int note : chord)
         player.SendMidiOut(player.CreateMidiMessageOFF(note));
@@ -80,6 +68,47 @@ TEST_F(FluidSynthTest, RenderedChordHoldsItsFourPitchesAndNoOther) {
         rest = std::max(rest, static_cast<double>(std::abs(s)));
     EXPECT_LT(rest, loudest / 20) << "note-offs silence the chord";
 }
+
+class FluidSynthTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        font = FluidSynthEngine::FindSoundFont();
+        ASSERT_FALSE(font.isEmpty()) << "the General MIDI SoundFont is installed by scripts/install-deps.sh";
+    }
+    QString font;
+};
+
+TEST_F(FluidSynthTest, RenderedChordHoldsItsFourPitchesAndNoOther) {
+    ExpectChordHeard(font);
+}
+
+// Each General MIDI font Debian packages, where installed, plays the piano chord; the preferred one is the
+// one the program finds first, whatever Debian's default points at.
+struct PackagedFont {
+    const char* name;
+    const char* path;
+};
+
+class PackagedFontTest : public ::testing::TestWithParam<PackagedFont> {};
+
+TEST_P(PackagedFontTest, PlaysThePianoChord) {
+    const QString path = QString::fromLatin1(GetParam().path);
+    if (!QFileInfo(path).isReadable())
+        GTEST_SKIP() << GetParam().path << " is not installed";
+    ExpectChordHeard(path);
+    if (QFileInfo(path).fileName() == FluidSynthEngine::PreferredSoundFontName()) {
+        EXPECT_EQ(FluidSynthEngine::FindSoundFont().toStdString(), path.toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Debian, PackagedFontTest,
+                         ::testing::Values(PackagedFont{"TimGM6mb", "/usr/share/sounds/sf2/TimGM6mb.sf2"},
+                                           PackagedFont{"FluidR3", "/usr/share/sounds/sf2/FluidR3_GM.sf2"},
+                                           PackagedFont{"MuseScoreGeneralLite",
+                                                        "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"}),
+                         [](const ::testing::TestParamInfo<PackagedFont>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The instrument chosen in the playback settings reaches the synthesizer: a church organ holds its chord
 // at full strength, where the piano's dies away.
@@ -144,13 +173,16 @@ TEST_F(FluidSynthTest, OpenFailsCleanlyAndSaysWhy) {
          missing,
          {QStringLiteral("no-such-driver")},
          FluidSynthMidiOut::kNoSoundFont,
-         "No SoundFont was found: looked for default-GM.sf2, then any .sf2 or .sf3 file, in " + missing +
-             "."},
+         "No SoundFont was found: looked for TimGM6mb.sf2 and default-GM.sf2, then any .sf2 or .sf3 file, "
+         "in " +
+             missing + "."},
         {"folder without fonts",
          empty,
          {QStringLiteral("no-such-driver")},
          FluidSynthMidiOut::kNoSoundFont,
-         "No SoundFont was found: looked for default-GM.sf2, then any .sf2 or .sf3 file, in " + empty + "."},
+         "No SoundFont was found: looked for TimGM6mb.sf2 and default-GM.sf2, then any .sf2 or .sf3 file, "
+         "in " +
+             empty + "."},
         {"unreadable font",
          broken,
          {QStringLiteral("no-such-driver")},
@@ -186,11 +218,10 @@ TEST_F(FluidSynthTest, FailureBoxNamesTheMissingSoundFontFolder) {
     CPlayer player(out, prompts, dir.filePath(QStringLiteral("MTemp.tdx")));
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].title, "MIDI Configuration Failure");
-    EXPECT_EQ(
-        prompts.boxes[0].text,
-        "I was unable to set up MIDI output.\rNo SoundFont was found: looked for default-GM.sf2, then any "
-        ".sf2 or .sf3 file, in " +
-            dir.path() + ".");
+    EXPECT_EQ(prompts.boxes[0].text, "I was unable to set up MIDI output.\rNo SoundFont was found: looked "
+                                     "for TimGM6mb.sf2 and default-GM.sf2, then any "
+                                     ".sf2 or .sf3 file, in " +
+                                         dir.path() + ".");
 }
 
 TEST_F(FluidSynthTest, FailureBoxNamesTheAudioDriversTried) {
@@ -206,23 +237,57 @@ TEST_F(FluidSynthTest, FailureBoxNamesTheAudioDriversTried) {
                              "be opened: tried the pulseaudio and alsa drivers."));
 }
 
-TEST_F(FluidSynthTest, FindsTheDefaultFontFirstThenAnyOther) {
-    QTemporaryDir dir;
-    auto touch = [&](const char* name) {
-        QFile f(dir.filePath(QString::fromLatin1(name)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+// The preferred font first, then Debian's default (a link to whichever font it chose), then any other by
+// name; each file once, whatever the links.
+TEST_F(FluidSynthTest, FindsThePreferredFontFirstThenTheDefaultThenAnyOther) {
+    using Link = std::pair<const char*, const char*>;
+    struct Case {
+        const char* name;
+        std::vector<const char*> files;
+        std::vector<Link> links;
+        QStringList found;
     };
-    EXPECT_TRUE(FluidSynthEngine::FindSoundFont(dir.path()).isEmpty());
-    touch("notes.txt");
-    touch("zeta.sf3");
-    touch("alpha.sf2");
-    EXPECT_EQ(FluidSynthEngine::FindSoundFont(dir.path()), dir.filePath(QStringLiteral("alpha.sf2")));
-    touch("default-GM.sf2");
-    EXPECT_EQ(FluidSynthEngine::FindSoundFont(dir.path()), dir.filePath(QStringLiteral("default-GM.sf2")));
-    EXPECT_EQ(
-        FluidSynthEngine::FindSoundFonts(dir.path()),
-        QStringList({dir.filePath(QStringLiteral("default-GM.sf2")),
-                     dir.filePath(QStringLiteral("alpha.sf2")), dir.filePath(QStringLiteral("zeta.sf3"))}));
+    const Case cases[] = {
+        {"no font", {"notes.txt"}, {}, {}},
+        {"any fonts, by name", {"notes.txt", "zeta.sf3", "alpha.sf2"}, {}, {"alpha.sf2", "zeta.sf3"}},
+        {"the default before any other",
+         {"zeta.sf3", "alpha.sf2", "default-GM.sf2"},
+         {},
+         {"default-GM.sf2", "alpha.sf2", "zeta.sf3"}},
+        {"the preferred before the default",
+         {"FluidR3_GM.sf2", "default-GM.sf2", "TimGM6mb.sf2"},
+         {},
+         {"TimGM6mb.sf2", "default-GM.sf2", "FluidR3_GM.sf2"}},
+        {"the default leading to another font",
+         {"FluidR3_GM.sf2", "TimGM6mb.sf2"},
+         {{"default-GM.sf2", "FluidR3_GM.sf2"}},
+         {"TimGM6mb.sf2", "default-GM.sf2"}},
+        {"the default leading to the preferred",
+         {"FluidR3_GM.sf2", "TimGM6mb.sf2"},
+         {{"default-GM.sf2", "TimGM6mb.sf2"}},
+         {"TimGM6mb.sf2", "FluidR3_GM.sf2"}},
+        {"the default leading nowhere", {"alpha.sf2"}, {{"default-GM.sf2", "missing.sf2"}}, {"alpha.sf2"}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        for (const char* name : c.files) {
+            QFile f(dir.filePath(QString::fromLatin1(name)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << c.name;
+        }
+        for (const auto& [link, target] : c.links)
+            ASSERT_TRUE(QFile::link(dir.filePath(QString::fromLatin1(target)),
+                                    dir.filePath(QString::fromLatin1(link))))
+                << c.name;
+        QStringList expected;
+        for (const QString& name : c.found)
+            expected << dir.filePath(name);
+        const QChar line(QLatin1Char('\n'));
+        EXPECT_EQ(FluidSynthEngine::FindSoundFonts(dir.path()).join(line).toStdString(),
+                  expected.join(line).toStdString())
+            << c.name;
+        EXPECT_EQ(FluidSynthEngine::FindSoundFont(dir.path()).toStdString(), expected.value(0).toStdString())
+            << c.name;
+    }
 }
 
 // A SoundFont chosen for the run is played whatever the SoundFont folder holds, and one that cannot be loaded

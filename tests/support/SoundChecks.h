@@ -1,6 +1,7 @@
 #pragma once
 // Measures of rendered or recorded sound.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -30,4 +31,18 @@ inline double Rms(const std::vector<float>& samples, size_t from, size_t to) {
     for (size_t i = from; i < to; ++i)
         sum += static_cast<double>(samples[i]) * samples[i];
     return std::sqrt(sum / static_cast<double>(to - from));
+}
+
+// How far the weakest pitch of C3 G3 E4 C5 stands above the strongest of the notes between them, on which
+// no tone of that chord (nor a low harmonic of one) lands: a power ratio.
+inline double CMajorChordClarity(const std::vector<float>& samples) {
+    const int chord[] = {48, 55, 64, 72};
+    const int absent[] = {49, 54, 61, 66, 70};
+    double strongestAbsent = 0;
+    for (int note : absent)
+        strongestAbsent = std::max(strongestAbsent, PowerAt(samples, Frequency(note)));
+    double weakestPresent = PowerAt(samples, Frequency(chord[0]));
+    for (int note : chord)
+        weakestPresent = std::min(weakestPresent, PowerAt(samples, Frequency(note)));
+    return strongestAbsent > 0 ? weakestPresent / strongestAbsent : weakestPresent > 0 ? 1e9 : 0;
 }
