@@ -3,7 +3,8 @@
 #include "midi/RealtimeThread.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <algorithm>
+#include <cmath>
 #include <fluidsynth.h>
 #include <pulse/pulseaudio.h>
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr int kChannels = 2;
 constexpr std::size_t kFrameBytes = kChannels * sizeof(float);
+// -80 dBFS: a piano's tail below it is lost in any room, so the stream may sleep on it or drop it.
+constexpr float kInaudible = 1e-4f;
 
 // Holds the loop's lock for a scope.
 class LoopLock {
@@ -38,8 +41,8 @@ std::uint32_t Bytes(int ms, int sampleRate) {
 
 PulseAudioOutput::Tuning PulseAudioOutput::DefaultTuning() {
     Tuning t;
-    t.bufferMs = 10;
-    t.requestMs = 3;
+    t.bufferMs = 40;
+    t.requestMs = 10;
     t.sleepAfterMs = 2000;
     t.realtimePriority = 5;
     t.answerWithinMs = 5000;
@@ -235,7 +238,10 @@ void PulseAudioOutput::Render(std::size_t bytes) {
         blocks_.fetch_add(1);
         bytes -= size;
 
-        if (fluid_synth_get_active_voice_count(synth_) > 0)
+        float peak = 0;
+        for (int i = 0; i < frames * kChannels; ++i)
+            peak = std::max(peak, std::abs(out[i]));
+        if (peak >= kInaudible)
             silentFrames_ = 0;
         else
             silentFrames_ += frames;
@@ -251,11 +257,14 @@ void PulseAudioOutput::Sleep() {
 
 void PulseAudioOutput::Wake() {
     LoopLock lock(loop_);
+    // When all that is buffered is silence (or a tail too faint to hear) it may as well be dropped: the
+    // server asks at once for more, and the note is heard in that block instead of behind the whole buffer.
+    const pa_buffer_attr* attr = pa_stream_get_buffer_attr(stream_);
+    const bool onlySilenceBuffered =
+        sleeping_.load() || (attr && silentFrames_ * static_cast<std::int64_t>(kFrameBytes) >= attr->tlength);
     silentFrames_ = 0;
-    if (!sleeping_.load())
-        return;
-    sleeping_.store(false);
-    // What is still buffered is silence from before the sleep: dropping it lets the note start at once.
-    Forget(pa_stream_flush(stream_, nullptr, nullptr));
-    Forget(pa_stream_cork(stream_, 0, nullptr, nullptr));
+    if (onlySilenceBuffered)
+        Forget(pa_stream_flush(stream_, nullptr, nullptr));
+    if (sleeping_.exchange(false))
+        Forget(pa_stream_cork(stream_, 0, nullptr, nullptr));
 }

@@ -4,8 +4,9 @@
 // note sent from the main thread is heard in the next block asked for.
 //
 // Once the synthesizer has been silent for a while the stream is corked: the server stops asking, the
-// thread sleeps and the program costs no CPU. The next note wakes it with its buffer emptied, so the note
-// starts at once and nothing stale (nor a click) is played before it.
+// thread sleeps and the program costs no CPU. A note that follows silence (whether the stream slept or
+// not) empties the buffer of that silence, so the note starts in the next block the server asks for,
+// however large the buffer kept against dropouts.
 
 #include <QString>
 #include <atomic>
@@ -74,7 +75,7 @@ private:
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
 
-    // Touched on the server's thread, under the loop's lock.
+    // Under the loop's lock: frames rendered since the last audible one.
     std::int64_t silentFrames_ = 0;
     bool timedOut_ = false;
 
