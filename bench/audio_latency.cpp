@@ -6,16 +6,14 @@
 // How the clock is tied. The recording is a continuous run of frames from the sink's monitor. At every
 // delivery the stream's interpolated timing (pa_stream_get_latency: how long ago, signed, the frame at our
 // read index was due on the sink's timeline) read against CLOCK_MONOTONIC gives the instant that frame is
-// due, and so the instant frame 0 would be due if the sink ran at exactly its nominal rate: an "anchor". The
-// server is asked for fresh timing every 5 ms. It does not run at exactly its nominal rate: the null sink
-// counts its time in whole microseconds per block it mixes, so with blocks of about a millisecond its frames
-// come up to 0.1 % fast. So each frame is timed by the median of the anchors of the deliveries within a
-// quarter of a second of it, where that drift adds at most a few microseconds. A single estimate is off by
-// the transport time of its timing report and by interpolation; the tool prints the spread of the estimates
-// around their local median (5th to 95th percentile), which is the exactness of the run, typically well under
-// a millisecond. "Sound" therefore means the instant the frame is due at the sink's output, as a sound card
-// would play it; the tool also prints how far ahead of that instant the frames reach the monitor (the sink
-// mixes ahead).
+// due, and with the frame count the instant frame 0 would be due at the nominal rate: an "anchor". The server
+// is asked for fresh timing every 5 ms. Successive anchors agree to about a tenth of a millisecond but wander
+// slowly (the sink's timeline against CLOCK_MONOTONIC, by up to about 0.7 ms a second on a null sink), so
+// each frame is timed by the median anchor of the deliveries within a quarter of a second of it. The tool
+// prints the spread of those anchors around their median (5th to 95th percentile): that is how exact the
+// figures of the run are, typically within 0.2 ms. "Sound" therefore means the instant the frame is due at
+// the sink's output, as a sound card would play it; the tool also prints how far ahead of that instant the
+// frames reach the monitor (the sink mixes ahead of its output).
 
 #include "midi/FluidSynthMidiOut.h"
 
@@ -498,7 +496,8 @@ class Bench {
 public:
     Bench(const Options& o, Recorder& rec) : o_(o), rec_(rec) {}
 
-    // Waits until the recording shows the last `kQuietBeforePressMs` quiet and reaches close to now.
+    // Waits until the latest `kQuietBeforePressMs` of the recording are quiet: the chord before has died
+    // away.
     void WaitForQuiet(Nanos limit) {
         const std::size_t quietFrames = rec_.Rate() * kQuietBeforePressMs / 1000;
         while (MonotonicNow() < limit) {
