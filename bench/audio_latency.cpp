@@ -208,6 +208,17 @@ public:
         loop_ = nullptr;
     }
 
+    // How many streams play into the sink now: more than the output's own one mix foreign sound into the
+    // recording.
+    int StreamsIntoSink() {
+        pa_threaded_mainloop_lock(loop_);
+        streamsIntoSink_ = 0;
+        WaitFor(pa_context_get_sink_input_info_list(context_, &Recorder::OnSinkInput, this));
+        const int count = streamsIntoSink_;
+        pa_threaded_mainloop_unlock(loop_);
+        return count;
+    }
+
     // Stops and restarts the flow of frames, so the recording costs no CPU during the idle measurement.
     void Pause(bool pause) {
         pa_threaded_mainloop_lock(loop_);
@@ -295,8 +306,15 @@ private:
         auto* r = static_cast<Recorder*>(self);
         if (eol == 0 && info) {
             r->spec_ = info->sample_spec;
+            r->sinkIndex_ = info->index;
             r->sinkKnown_ = true;
         }
+        pa_threaded_mainloop_signal(r->loop_, 0);
+    }
+    static void OnSinkInput(pa_context*, const pa_sink_input_info* info, int eol, void* self) {
+        auto* r = static_cast<Recorder*>(self);
+        if (eol == 0 && info && info->sink == r->sinkIndex_)
+            ++r->streamsIntoSink_;
         pa_threaded_mainloop_signal(r->loop_, 0);
     }
     static void OnDone(pa_stream*, int, void* self) {
@@ -371,6 +389,8 @@ private:
     pa_sample_spec spec_{};
     std::string sinkName_;
     bool sinkKnown_ = false;
+    std::uint32_t sinkIndex_ = PA_INVALID_INDEX;
+    int streamsIntoSink_ = 0;
     std::string error_;
     bool timingPending_ = false;
     Nanos lastTimingRequest_ = 0;
@@ -523,7 +543,10 @@ public:
         for (const int n : notes)
             out.ShortMsg(handle, NoteOff(n));
         presses_.push_back({press, repeat});
+        mostStreams_ = std::max(mostStreams_, rec_.StreamsIntoSink());
     }
+
+    int MostStreams() const { return mostStreams_; }
 
     std::vector<ChordResult> Analyse(const Recorder::Snapshot& snap, const class Timeline& line,
                                      std::vector<Nanos>* spread) const;
@@ -534,6 +557,7 @@ private:
     std::vector<Press> presses_;
     std::size_t seen_ = 0;
     std::size_t quietSince_ = 0;
+    int mostStreams_ = 0;
 };
 
 std::vector<ChordResult> Bench::Analyse(const Recorder::Snapshot& snap, const Timeline& line,
@@ -714,6 +738,11 @@ int main(int argc, char** argv) {
                 spread.size(), spread.empty() ? 0.0 : Ms(Percentile(spread, 0.05)),
                 spread.empty() ? 0.0 : Ms(Percentile(spread, 0.95)),
                 snap.leads.empty() ? 0.0 : Ms(Percentile(snap.leads, 0.5)));
+    if (bench.MostStreams() > 1)
+        std::printf(
+            "WARNING: %d streams played into the sink during a chord; only the output's own should: the "
+            "figures include foreign sound\n",
+            bench.MostStreams());
     if (snap.overflows || snap.holes)
         std::printf("recording: %d overflows, %ld frames lost\n", snap.overflows, snap.holes);
     std::printf("\n%-13s %6s %8s %8s %8s %8s   %-13s %6s %9s\n", "press->sound", "chords", "min ms", "median",
