@@ -6,16 +6,14 @@
 // How the clock is tied. The recording is a continuous run of frames from the sink's monitor. At every
 // delivery the stream's interpolated timing (pa_stream_get_latency: how long ago, signed, the frame at our
 // read index was due on the sink's timeline) read against CLOCK_MONOTONIC gives the instant that frame is
-// due, and so the instant frame 0 would be due if the sink ran at exactly its nominal rate: an "anchor". The
-// server is asked for fresh timing every 5 ms. It does not run at exactly its nominal rate: the null sink
-// counts its time in whole microseconds per block it mixes, so with blocks of about a millisecond its frames
-// come up to 0.1 % fast. So each frame is timed by the median of the anchors of the deliveries within a
-// quarter of a second of it, where that drift adds at most a few microseconds. A single estimate is off by
-// the transport time of its timing report and by interpolation; the tool prints the spread of the estimates
-// around their local median (5th to 95th percentile), which is the exactness of the run, typically well under
-// a millisecond. "Sound" therefore means the instant the frame is due at the sink's output, as a sound card
-// would play it; the tool also prints how far ahead of that instant the frames reach the monitor (the sink
-// mixes ahead).
+// due, and with the frame count the instant frame 0 would be due at the nominal rate: an "anchor". The server
+// is asked for fresh timing every 5 ms. Successive anchors agree to about a tenth of a millisecond but wander
+// slowly (the sink's timeline against CLOCK_MONOTONIC, by up to about 0.7 ms a second on a null sink), so
+// each frame is timed by the median anchor of the deliveries within a quarter of a second of it. The tool
+// prints the spread of those anchors around their median (5th to 95th percentile): that is how exact the
+// figures of the run are, typically within 0.2 ms. "Sound" therefore means the instant the frame is due at
+// the sink's output, as a sound card would play it; the tool also prints how far ahead of that instant the
+// frames reach the monitor (the sink mixes ahead of its output).
 
 #include "midi/FluidSynthMidiOut.h"
 
@@ -33,6 +31,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -210,6 +209,17 @@ public:
         loop_ = nullptr;
     }
 
+    // How many streams play into the sink now: more than the output's own one mix foreign sound into the
+    // recording.
+    int StreamsIntoSink() {
+        pa_threaded_mainloop_lock(loop_);
+        streamsIntoSink_ = 0;
+        WaitFor(pa_context_get_sink_input_info_list(context_, &Recorder::OnSinkInput, this));
+        const int count = streamsIntoSink_;
+        pa_threaded_mainloop_unlock(loop_);
+        return count;
+    }
+
     // Stops and restarts the flow of frames, so the recording costs no CPU during the idle measurement.
     void Pause(bool pause) {
         pa_threaded_mainloop_lock(loop_);
@@ -297,8 +307,15 @@ private:
         auto* r = static_cast<Recorder*>(self);
         if (eol == 0 && info) {
             r->spec_ = info->sample_spec;
+            r->sinkIndex_ = info->index;
             r->sinkKnown_ = true;
         }
+        pa_threaded_mainloop_signal(r->loop_, 0);
+    }
+    static void OnSinkInput(pa_context*, const pa_sink_input_info* info, int eol, void* self) {
+        auto* r = static_cast<Recorder*>(self);
+        if (eol == 0 && info && info->sink == r->sinkIndex_)
+            ++r->streamsIntoSink_;
         pa_threaded_mainloop_signal(r->loop_, 0);
     }
     static void OnDone(pa_stream*, int, void* self) {
@@ -373,6 +390,8 @@ private:
     pa_sample_spec spec_{};
     std::string sinkName_;
     bool sinkKnown_ = false;
+    std::uint32_t sinkIndex_ = PA_INVALID_INDEX;
+    int streamsIntoSink_ = 0;
     std::string error_;
     bool timingPending_ = false;
     Nanos lastTimingRequest_ = 0;
@@ -389,9 +408,14 @@ private:
 class Load {
 public:
     explicit Load(int count) {
+        const pid_t parent = getpid();
         for (int i = 0; i < count; ++i) {
             const pid_t pid = fork();
             if (pid == 0) {
+                // Ends with the tool however the tool ends.
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
+                if (getppid() != parent)
+                    _exit(0);
                 volatile unsigned long spin = 0;
                 for (;;)
                     spin = spin + 1;
@@ -498,7 +522,8 @@ class Bench {
 public:
     Bench(const Options& o, Recorder& rec) : o_(o), rec_(rec) {}
 
-    // Waits until the recording shows the last `kQuietBeforePressMs` quiet and reaches close to now.
+    // Waits until the latest `kQuietBeforePressMs` of the recording are quiet: the chord before has died
+    // away.
     void WaitForQuiet(Nanos limit) {
         const std::size_t quietFrames = rec_.Rate() * kQuietBeforePressMs / 1000;
         while (MonotonicNow() < limit) {
@@ -524,7 +549,10 @@ public:
         for (const int n : notes)
             out.ShortMsg(handle, NoteOff(n));
         presses_.push_back({press, repeat});
+        mostStreams_ = std::max(mostStreams_, rec_.StreamsIntoSink());
     }
+
+    int MostStreams() const { return mostStreams_; }
 
     std::vector<ChordResult> Analyse(const Recorder::Snapshot& snap, const class Timeline& line,
                                      std::vector<Nanos>* spread) const;
@@ -535,6 +563,7 @@ private:
     std::vector<Press> presses_;
     std::size_t seen_ = 0;
     std::size_t quietSince_ = 0;
+    int mostStreams_ = 0;
 };
 
 std::vector<ChordResult> Bench::Analyse(const Recorder::Snapshot& snap, const Timeline& line,
@@ -715,6 +744,11 @@ int main(int argc, char** argv) {
                 spread.size(), spread.empty() ? 0.0 : Ms(Percentile(spread, 0.05)),
                 spread.empty() ? 0.0 : Ms(Percentile(spread, 0.95)),
                 snap.leads.empty() ? 0.0 : Ms(Percentile(snap.leads, 0.5)));
+    if (bench.MostStreams() > 1)
+        std::printf(
+            "WARNING: %d streams played into the sink during a chord; only the output's own should: the "
+            "figures include foreign sound\n",
+            bench.MostStreams());
     if (snap.overflows || snap.holes)
         std::printf("recording: %d overflows, %ld frames lost\n", snap.overflows, snap.holes);
     std::printf("\n%-13s %6s %8s %8s %8s %8s   %-13s %6s %9s\n", "press->sound", "chords", "min ms", "median",
