@@ -136,7 +136,6 @@ bool PulseAudioOutput::WaitUntilReady(QString* error) {
         return failed(pa_strerror(pa_context_errno(context_)));
     pa_stream_set_state_callback(stream_, &PulseAudioOutput::OnStreamState, this);
     pa_stream_set_write_callback(stream_, &PulseAudioOutput::OnWrite, this);
-    pa_stream_set_underflow_callback(stream_, &PulseAudioOutput::OnUnderflow, this);
 
     pa_buffer_attr attr;
     attr.maxlength = static_cast<std::uint32_t>(-1);
@@ -189,12 +188,6 @@ void PulseAudioOutput::OnWrite(pa_stream*, std::size_t bytes, void* self) {
     static_cast<PulseAudioOutput*>(self)->Render(bytes);
 }
 
-void PulseAudioOutput::OnUnderflow(pa_stream*, void* self) {
-    auto* output = static_cast<PulseAudioOutput*>(self);
-    if (!output->sleeping_.load())
-        output->underflows_.fetch_add(1);
-}
-
 // Under the loop's lock, from the opening thread: finds the loop thread's id by running a moment on it.
 void PulseAudioOutput::RaiseThreadPriority() {
     if (tuning_.realtimePriority < 1)
@@ -234,10 +227,6 @@ void PulseAudioOutput::Render(std::size_t bytes) {
         const int frames = static_cast<int>(size / kFrameBytes);
         float* out = static_cast<float*>(data);
         fluid_synth_write_float(synth_, frames, out, 0, kChannels, out, 1, kChannels);
-        pa_stream_write(stream_, data, size, nullptr, 0, PA_SEEK_RELATIVE);
-        blocks_.fetch_add(1);
-        bytes -= size;
-
         float peak = 0;
         for (int i = 0; i < frames * kChannels; ++i)
             peak = std::max(peak, std::abs(out[i]));
@@ -245,6 +234,9 @@ void PulseAudioOutput::Render(std::size_t bytes) {
             silentFrames_ = 0;
         else
             silentFrames_ += frames;
+        pa_stream_write(stream_, data, size, nullptr, 0, PA_SEEK_RELATIVE);
+        blocks_.fetch_add(1);
+        bytes -= size;
     }
     if (!sleeping_.load() && silentFrames_ >= sleepAfterFrames_)
         Sleep();

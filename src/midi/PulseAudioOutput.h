@@ -43,14 +43,13 @@ public:
     PulseAudioOutput(const PulseAudioOutput&) = delete;
     PulseAudioOutput& operator=(const PulseAudioOutput&) = delete;
 
-    // Called before each note: a sleeping stream starts again, from an empty buffer.
+    // Called once a note-on is in the synthesizer: a sleeping stream starts again, and silence still
+    // buffered is dropped so the note comes next.
     void Wake();
 
     bool Sleeping() const { return sleeping_.load(); }
     // Whether the rendering thread runs at real-time priority.
     bool Realtime() const { return realtime_.load(); }
-    // Times the server found the buffer empty while the stream ran.
-    int Underflows() const { return underflows_.load(); }
     // Blocks rendered since the stream opened.
     std::int64_t BlocksRendered() const { return blocks_.load(); }
 
@@ -65,7 +64,6 @@ private:
     static void OnContextState(pa_context* context, void* self);
     static void OnStreamState(pa_stream* stream, void* self);
     static void OnWrite(pa_stream* stream, std::size_t bytes, void* self);
-    static void OnUnderflow(pa_stream* stream, void* self);
 
     fluid_synth_t* synth_;
     Tuning tuning_;
@@ -81,6 +79,5 @@ private:
 
     std::atomic<bool> sleeping_{true};
     std::atomic<bool> realtime_{false};
-    std::atomic<int> underflows_{0};
     std::atomic<std::int64_t> blocks_{0};
 };
