@@ -14,8 +14,10 @@
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -31,6 +33,17 @@ template <typename Condition> bool WaitFor(Condition done, milliseconds limit = 
         QThread::msleep(5);
     }
     return true;
+}
+
+// Tries real-time priority on a thread of its own, which then ends.
+bool ThisProcessMayRunInRealTime() {
+    bool allowed = false;
+    std::thread([&] {
+        sched_param param{};
+        param.sched_priority = 1;
+        allowed = sched_setscheduler(0, SCHED_RR, &param) == 0;
+    }).join();
+    return allowed;
 }
 
 std::size_t FirstSound(const std::vector<float>& samples, std::size_t from = 0) {
@@ -96,8 +109,9 @@ TEST_F(SoundServerTest, TheStreamRendersOnlyWhileSomethingSounds) {
     const auto asleep = stream->BlocksRendered();
     QThread::msleep(300);
     EXPECT_EQ(stream->BlocksRendered(), asleep) << "nothing is rendered once the chord has died away";
-    if (geteuid() == 0) {
-        EXPECT_TRUE(stream->Realtime()) << "root may run the rendering thread in real time";
+    if (ThisProcessMayRunInRealTime()) {
+        EXPECT_TRUE(stream->Realtime())
+            << "the rendering thread runs in real time where the system allows it";
     }
 }
 
