@@ -3,12 +3,16 @@
 #include "midi/FluidSynthEngine.h"
 
 #include <QDir>
+#include <chrono>
 #include <fluidsynth.h>
 
 struct FluidSynthMidiOut::Connection {
     FluidSynthEngine engine;
     // One of the two plays the engine; both pull from it, so they go before it.
     std::unique_ptr<PulseAudioOutput> stream;
+    // Set when the connection plays through the sound server, whether or not its stream still stands.
+    bool soundServer = false;
+    std::chrono::steady_clock::time_point lastReconnect{};
     fluid_audio_driver_t* driver = nullptr;
     ~Connection() {
         // The driver pulls from the synth, so it goes first.
@@ -63,8 +67,10 @@ int FluidSynthMidiOut::Open(std::int32_t& handle) {
         if (name == QLatin1String(kSoundServer)) {
             connection->stream = PulseAudioOutput::Open(connection->engine.Synth(), streamTuning_,
                                                         static_cast<int>(FluidSynthEngine::kSampleRate));
-            if (connection->stream)
+            if (connection->stream) {
+                connection->soundServer = true;
                 break;
+            }
             continue;
         }
         fluid_settings_setstr(connection->engine.Settings(), "audio.driver", name.toLatin1().constData());
@@ -91,8 +97,20 @@ int FluidSynthMidiOut::ShortMsg(std::int32_t handle, std::uint32_t message) {
     connection.engine.Send(message);
     // The note is in the synthesizer before a sleeping stream is woken, so the first block holds it.
     const bool noteOn = (message & 0xF0) == 0x90 && ((message >> 16) & 0x7F) != 0;
-    if (noteOn && connection.stream)
-        connection.stream->Wake();
+    if (noteOn && connection.soundServer) {
+        // A sound server that was restarted gets a new stream from the same synthesizer, tried at most once
+        // a second; meanwhile the notes go on silently, as into a disconnected device.
+        const auto now = std::chrono::steady_clock::now();
+        if ((!connection.stream || connection.stream->Lost()) &&
+            now - connection.lastReconnect >= std::chrono::seconds(1)) {
+            connection.lastReconnect = now;
+            connection.stream.reset();
+            connection.stream = PulseAudioOutput::Open(connection.engine.Synth(), streamTuning_,
+                                                       static_cast<int>(FluidSynthEngine::kSampleRate));
+        }
+        if (connection.stream && !connection.stream->Lost())
+            connection.stream->Wake();
+    }
     return 0;
 }
 

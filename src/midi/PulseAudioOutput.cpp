@@ -176,12 +176,18 @@ PulseAudioOutput::~PulseAudioOutput() {
         pa_threaded_mainloop_free(loop_);
 }
 
-void PulseAudioOutput::OnContextState(pa_context*, void* self) {
-    pa_threaded_mainloop_signal(static_cast<PulseAudioOutput*>(self)->loop_, 0);
+void PulseAudioOutput::OnContextState(pa_context* context, void* self) {
+    auto* output = static_cast<PulseAudioOutput*>(self);
+    if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context)))
+        output->lost_.store(true);
+    pa_threaded_mainloop_signal(output->loop_, 0);
 }
 
-void PulseAudioOutput::OnStreamState(pa_stream*, void* self) {
-    pa_threaded_mainloop_signal(static_cast<PulseAudioOutput*>(self)->loop_, 0);
+void PulseAudioOutput::OnStreamState(pa_stream* stream, void* self) {
+    auto* output = static_cast<PulseAudioOutput*>(self);
+    if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
+        output->lost_.store(true);
+    pa_threaded_mainloop_signal(output->loop_, 0);
 }
 
 void PulseAudioOutput::OnWrite(pa_stream*, std::size_t bytes, void* self) {

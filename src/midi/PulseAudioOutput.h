@@ -48,6 +48,8 @@ public:
     void Wake();
 
     bool Sleeping() const { return sleeping_.load(); }
+    // Whether the server has gone away (or dropped the stream) since the stream opened.
+    bool Lost() const { return lost_.load(); }
     // Whether the rendering thread runs at real-time priority.
     bool Realtime() const { return realtime_.load(); }
     // Blocks rendered since the stream opened.
@@ -78,6 +80,7 @@ private:
     bool timedOut_ = false;
 
     std::atomic<bool> sleeping_{true};
+    std::atomic<bool> lost_{false};
     std::atomic<bool> realtime_{false};
     std::atomic<std::int64_t> blocks_{0};
 };

@@ -142,15 +142,24 @@ TEST_F(SoundServerTest, AChordAfterSilenceSoundsAsTheFirstDid) {
     EXPECT_GT(CMajorChordClarity(two), 20);
 }
 
-// The server going away leaves a program that goes on without sound, and closing it does not hang.
-TEST_F(SoundServerTest, AServerThatGoesAwayLeavesTheProgramRunning) {
+// The server going away leaves a program that goes on without sound; once it is back, the next chord
+// after a second is heard again, from the same synthesizer.
+TEST_F(SoundServerTest, AServerThatGoesAwayAndComesBackIsPlayedToAgain) {
     CPlayer player(out, prompts, dir.filePath(QStringLiteral("MTemp.tdx")));
     ASSERT_NE(Stream(player), nullptr);
     server.Stop();
+    ASSERT_TRUE(WaitFor([&] { return Stream(player)->Lost(); })) << "the output notices the server is gone";
     for (int note : kChord)
         player.SendMidiOut(player.CreateMidiMessageON(note));
     for (int note : kChord)
         player.SendMidiOut(player.CreateMidiMessageOFF(note));
+    EXPECT_TRUE(prompts.boxes.empty()) << "no box for each chord while the server is away";
+
+    ASSERT_TRUE(server.Start().isEmpty());
+    ASSERT_TRUE(recorder.Start());
+    QThread::msleep(1000);
+    const std::vector<float> heard = PlayChord(player);
+    EXPECT_LT(FirstSound(heard), heard.size()) << "the chord reached the new server";
     EXPECT_TRUE(prompts.boxes.empty());
 }
 

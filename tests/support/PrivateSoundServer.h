@@ -27,6 +27,7 @@ public:
         if (!dir_.isValid())
             return QStringLiteral("no temporary folder");
         socket_ = dir_.filePath(QStringLiteral("native"));
+        QFile::remove(socket_); // left behind by a server that was killed
         const QString script = dir_.filePath(QStringLiteral("server.pa"));
         {
             QFile file(script);
