@@ -168,14 +168,14 @@ public:
             pa_threaded_mainloop_unlock(loop_);
             return Fail("no sink named " + sinkName_);
         }
-        spec_.format = PA_SAMPLE_FLOAT32NE;
-        stream_ = pa_stream_new(context_, "audio_latency monitor", &spec_, nullptr);
+        sampleFormat_.format = PA_SAMPLE_FLOAT32NE;
+        stream_ = pa_stream_new(context_, "audio_latency monitor", &sampleFormat_, nullptr);
         pa_stream_set_state_callback(stream_, &Recorder::OnStreamState, this);
         pa_stream_set_read_callback(stream_, &Recorder::OnRead, this);
         pa_stream_set_overflow_callback(stream_, &Recorder::OnOverflow, this);
         pa_buffer_attr attr{};
         attr.maxlength = static_cast<std::uint32_t>(-1);
-        attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(1000, &spec_));
+        attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(1000, &sampleFormat_));
         const std::string monitor = sinkName_ + ".monitor";
         if (pa_stream_connect_record(stream_, monitor.c_str(), &attr,
                                      static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING |
@@ -228,7 +228,7 @@ public:
     }
 
     const std::string& SinkName() const { return sinkName_; }
-    unsigned Rate() const { return spec_.rate; }
+    unsigned Rate() const { return sampleFormat_.rate; }
     const std::string& Error() const { return error_; }
 
     struct Snapshot {
@@ -249,7 +249,7 @@ public:
         while (MonotonicNow() < limit) {
             {
                 const std::lock_guard lock(mutex_);
-                const std::size_t second = spec_.rate;
+                const std::size_t second = sampleFormat_.rate;
                 if (ties_.size() > 1 && ties_.back().frame > second) {
                     const std::size_t from = ties_.back().frame - second;
                     Nanos lo = ties_.back().anchor, hi = lo;
@@ -306,7 +306,7 @@ private:
     static void OnSinkInfo(pa_context*, const pa_sink_info* info, int eol, void* self) {
         auto* r = static_cast<Recorder*>(self);
         if (eol == 0 && info) {
-            r->spec_ = info->sample_spec;
+            r->sampleFormat_ = info->sample_spec;
             r->sinkIndex_ = info->index;
             r->sinkKnown_ = true;
         }
@@ -337,8 +337,8 @@ private:
         pa_usec_t latency = 0;
         int negative = 0;
         const bool timed = pa_stream_get_latency(s, &latency, &negative) == 0;
-        const std::size_t frameBytes = pa_frame_size(&spec_);
-        const double rate = spec_.rate;
+        const std::size_t frameBytes = pa_frame_size(&sampleFormat_);
+        const double rate = sampleFormat_.rate;
         const std::lock_guard lock(mutex_);
         const std::size_t before = level_.size();
         while (pa_stream_readable_size(s) > 0) {
@@ -356,8 +356,8 @@ private:
                 const auto* x = static_cast<const float*>(data);
                 for (std::size_t f = 0; f < frames; ++f) {
                     float m = 0;
-                    for (unsigned c = 0; c < spec_.channels; ++c)
-                        m = std::max(m, std::fabs(x[f * spec_.channels + c]));
+                    for (unsigned c = 0; c < sampleFormat_.channels; ++c)
+                        m = std::max(m, std::fabs(x[f * sampleFormat_.channels + c]));
                     level_.push_back(m);
                 }
             }
@@ -369,7 +369,7 @@ private:
                                  static_cast<Nanos>(std::llround(static_cast<double>(before) * 1e9 / rate));
             ties_.push_back({before, anchor});
             // The first deliveries bring what the monitor held before we connected.
-            if (level_.size() > before && before > spec_.rate)
+            if (level_.size() > before && before > sampleFormat_.rate)
                 leads_.push_back(
                     anchor +
                     static_cast<Nanos>(std::llround(static_cast<double>(level_.size() - 1) * 1e9 / rate)) -
@@ -387,7 +387,7 @@ private:
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
-    pa_sample_spec spec_{};
+    pa_sample_spec sampleFormat_{};
     std::string sinkName_;
     bool sinkKnown_ = false;
     std::uint32_t sinkIndex_ = PA_INVALID_INDEX;

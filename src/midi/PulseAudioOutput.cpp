@@ -127,11 +127,11 @@ bool PulseAudioOutput::WaitUntilReady(QString* error) {
         pa_threaded_mainloop_wait(loop_);
     }
 
-    pa_sample_spec spec;
-    spec.format = PA_SAMPLE_FLOAT32NE;
-    spec.rate = static_cast<std::uint32_t>(sampleRate_);
-    spec.channels = kChannels;
-    stream_ = pa_stream_new(context_, "Chords", &spec, nullptr);
+    pa_sample_spec format;
+    format.format = PA_SAMPLE_FLOAT32NE;
+    format.rate = static_cast<std::uint32_t>(sampleRate_);
+    format.channels = kChannels;
+    stream_ = pa_stream_new(context_, "Chords", &format, nullptr);
     if (!stream_)
         return failed(pa_strerror(pa_context_errno(context_)));
     pa_stream_set_state_callback(stream_, &PulseAudioOutput::OnStreamState, this);

@@ -84,13 +84,13 @@ public:
     ~SinkRecorder() { Stop(); }
 
     bool Start() {
-        pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, 44100, 2};
+        pa_sample_spec format{PA_SAMPLE_FLOAT32NE, 44100, 2};
         pa_buffer_attr attr{static_cast<std::uint32_t>(-1), static_cast<std::uint32_t>(-1),
                             static_cast<std::uint32_t>(-1), static_cast<std::uint32_t>(-1), 441 * 8};
         const std::string monitor = std::string(PrivateSoundServer::kSink) + ".monitor";
         int error = 0;
-        simple_ = pa_simple_new(nullptr, "triadix-test", PA_STREAM_RECORD, monitor.c_str(), "monitor", &spec,
-                                nullptr, &attr, &error);
+        simple_ = pa_simple_new(nullptr, "triadix-test", PA_STREAM_RECORD, monitor.c_str(), "monitor",
+                                &format, nullptr, &attr, &error);
         if (!simple_)
             return false;
         running_ = true;
