@@ -36,7 +36,7 @@ struct ModelRead {
     std::vector<Entry> entries;
     bool ok = true;
     bool tooMany = false;
-    std::size_t badRecord = 0; // 1-based, 0 for none
+    std::size_t badRecord = 0; // the record the read failed at, 1-based; 0 for none
 };
 
 int Field(const std::uint8_t* at) {
@@ -44,15 +44,16 @@ int Field(const std::uint8_t* at) {
 }
 
 // Whole records in file order; a trailing piece shorter than a record is none. A mode other than 0 or 1, a
-// function outside 0-10, or a figure outside 0-6 for a chord that has figures ends the read as a failure,
-// as does a thirteenth record; the entries before stay.
+// function outside 0-10, or a figure the function cannot take (I to vii take the seven, the Neapolitan
+// 5/3 and 6/3, the augmented sixths any index) makes the read a failure, as does a thirteenth record; a
+// failed read takes nothing of the file.
 ModelRead ModelReadFile(const std::uint8_t* data, std::size_t size) {
     ModelRead read;
     for (std::size_t at = 0, number = 1; at + kRecordBytes <= size; at += kRecordBytes, ++number) {
         const Entry e{Field(data + at), Field(data + at + 2), Field(data + at + 4)};
-        const bool figured = e.func >= 0 && e.func <= 7;
+        const int figures = e.func >= 0 && e.func <= 6 ? 7 : e.func == 7 ? 2 : 0;
         if ((e.mode != 0 && e.mode != 1) || e.func < 0 || e.func > 10 ||
-            (figured && (e.position < 0 || e.position > 6))) {
+            (figures > 0 && (e.position < 0 || e.position >= figures))) {
             read.ok = false;
             read.badRecord = number;
             break;
@@ -60,6 +61,7 @@ ModelRead ModelReadFile(const std::uint8_t* data, std::size_t size) {
         if (read.entries.size() == kMaxEntries) {
             read.ok = false;
             read.tooMany = true;
+            read.badRecord = number;
             break;
         }
         read.entries.push_back(e);
@@ -137,7 +139,16 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
     CCustomFile file(prompts, dialog, view, QtPath(scratch));
     file.curMode = startMode;
     file.fileName = QtPath(input);
-    customChords.assign(3, CCustom());
+    // The list the editor had, which a refused file leaves as it is.
+    const std::vector<Entry> before = {{startMode, 4, 3}, {startMode, 7, 1}, {startMode, 9, 6}};
+    customChords.clear();
+    for (const Entry& e : before) {
+        CCustom entry;
+        entry.Func(e.func);
+        entry.Position(e.position);
+        entry.CreateName(startMode);
+        customChords.push_back(entry);
+    }
 
     // Read.
     const bool read = file.ReadCustom();
@@ -165,14 +176,14 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
         CHECK(prompts.boxes.size() == 1,
               "a bad file showed " + std::to_string(prompts.boxes.size()) + " boxes");
         const std::string text = prompts.boxes.front().text.toStdString();
-        const std::string expected =
-            model.tooMany ? "\"Input.tdc\" holds more than 12 chords; only the first 12 were read."
-                          : "Record " + std::to_string(model.badRecord) +
-                                " of \"Input.tdc\" is not a chord of a custom exercise.";
+        const std::string expected = "Record " + std::to_string(model.badRecord) + " of \"Input.tdc\" " +
+                                     (model.tooMany ? "is one chord more than the 12 a custom exercise holds."
+                                                    : "is not a chord of a custom exercise.");
         CHECK(text == expected, "a bad file showed \"" + text + "\", the model \"" + expected + "\"");
         CHECK(file.curMode == startMode, "a failed read changed the mode");
     }
-    CheckEntries(model.entries, mode, "after the read");
+    const std::vector<Entry>& entries = model.ok ? model.entries : before;
+    CheckEntries(entries, mode, "after the read");
     prompts.boxes.clear();
 
     // Save under another name, over a longer file.
@@ -184,7 +195,7 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
                                       : ": \"" + prompts.boxes.front().text.toStdString() + "\""));
     CHECK(!file.IsDirty, "a saved list is still marked unsaved");
     const std::string saved = ReadFile(copy);
-    const std::string expected = ModelWriteFile(mode, model.entries);
+    const std::string expected = ModelWriteFile(mode, entries);
     CHECK(saved == expected, "the saved file (" + std::to_string(saved.size()) +
                                  " bytes) differs from the model's (" + std::to_string(expected.size()) +
                                  " bytes)");
@@ -193,8 +204,8 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
     file.curMode = 1 - mode;
     CHECK(file.ReadCustom(), "reading the saved file back failed");
     CHECK(prompts.boxes.empty(), "reading the saved file back showed a box");
-    CHECK(file.curMode == (model.entries.empty() ? 1 - mode : mode), "the saved file reads in another mode");
-    CheckEntries(model.entries, mode, "read back");
+    CHECK(file.curMode == (entries.empty() ? 1 - mode : mode), "the saved file reads in another mode");
+    CheckEntries(entries, mode, "read back");
     customChords.clear();
 }
 

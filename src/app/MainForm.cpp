@@ -18,12 +18,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -386,20 +388,49 @@ void MainForm::ShowChapterLabel() {
     const ExerciseSelectionRecord& s = ExerciseSelection;
     if (s.chapter == -1) {
         ChapLabel->hide();
-        return;
+    } else {
+        ChapLabel->setText(ChapterLabelText(s));
+        ChapLabel->show();
     }
-    ChapLabel->setText(ChapterLabelText(s));
-    ChapLabel->show();
+    FitChordsLabel();
 }
 
 void MainForm::ShowChordsLabel() {
-    ChordsLabel->setText(ChordsLabelText(ExerciseSelection, customCaption_));
+    chordsText_ = ChordsLabelText(ExerciseSelection, customCaption_);
     ChordsLabel->show();
+    FitChordsLabel();
 }
 
 void MainForm::ShowModeLabel() {
     ModeLabel->setText(ModeLabelText(ExerciseSelection.mode));
     ModeLabel->show();
+    FitChordsLabel();
+}
+
+void MainForm::FitChordsLabel() {
+    // The chord list is centred across the bar, between the chapter and the mode: a text longer than the
+    // room their texts leave (a custom exercise's title) is cut with an ellipsis and shown whole in the
+    // tooltip, so it is never drawn over either.
+    const QFontMetrics fm(ChordsLabel->font());
+    const QRect bar = ChordsLabel->contentsRect().translated(ChordsLabel->pos());
+    const int centre = bar.left() + bar.width() / 2;
+    const int gap = fm.horizontalAdvance(QStringLiteral("  "));
+    int half = bar.width() / 2;
+    if (!ChapLabel->isHidden()) {
+        const QRect chap = ChapLabel->contentsRect().translated(ChapLabel->pos());
+        const int chapEnd =
+            chap.left() + QFontMetrics(ChapLabel->font()).horizontalAdvance(ChapLabel->text());
+        half = std::min(half, centre - chapEnd - gap);
+    }
+    if (!ModeLabel->isHidden()) {
+        const QRect mode = ModeLabel->contentsRect().translated(ModeLabel->pos());
+        const int modeStart =
+            mode.right() + 1 - QFontMetrics(ModeLabel->font()).horizontalAdvance(ModeLabel->text());
+        half = std::min(half, modeStart - gap - centre);
+    }
+    const QString shown = fm.elidedText(chordsText_, Qt::ElideRight, std::max(0, 2 * half));
+    ChordsLabel->setText(shown);
+    ChordsLabel->setToolTip(shown == chordsText_ ? QString() : chordsText_);
 }
 
 void MainForm::ShowKeyLabel(int keyChoose) {
@@ -526,6 +557,9 @@ void MainForm::EndExercise() {
 void MainForm::CreateExercise() {
     if (exercises_)
         readout_ = &exercises_->Create(*this);
+    // The editor's OK selects a custom exercise: it takes the editor's caption along with its chords.
+    if (ExerciseSelection.chapter == -1 && customForm_)
+        customCaption_ = customForm_->File().Caption();
 }
 
 void MainForm::ShowExerciseChooser(int chapter) {
@@ -543,9 +577,21 @@ CustomForm& MainForm::EnsureCustomForm() {
     if (!customForm_) {
         customForm_ = new CustomForm(ctx_, *this, this);
         SetCustomCaption(customForm_->windowTitle());
-        connect(customForm_, &CustomForm::captionChanged, this, &MainForm::SetCustomCaption);
+        connect(customForm_, &CustomForm::captionChanged, this, [this](const QString& caption) {
+            // Only the list that runs, saved under a new name, renames what the status bar shows; any other
+            // list in the editor waits for its OK.
+            if (EditorHoldsSelectedExercise())
+                SetCustomCaption(caption);
+        });
     }
     return *customForm_;
+}
+
+bool MainForm::EditorHoldsSelectedExercise() const {
+    const CExercise* exercise = Exercise();
+    return customForm_ && exercise && ExerciseSelection.chapter == -1 &&
+           customForm_->File().curMode == ExerciseSelection.mode &&
+           SameChords(customChords, exercise->theGenerator.customList);
 }
 
 void MainForm::ShowCustomForm() {

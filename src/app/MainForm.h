@@ -95,8 +95,9 @@ public:
     // How a modal dialog is run: exec() in the program, a scripted function in tests.
     using ModalRunner = std::function<void(QDialog&)>;
     void SetModalRunner(ModalRunner runner) { runModal_ = std::move(runner); }
-    // The custom exercise editor's caption, shown in the chord-list label for a custom exercise (at once
-    // when one is selected).
+    // The custom exercise's caption, shown in the chord-list label for a custom exercise (at once when one
+    // is selected). The editor's OK hands it over with the chords; a later caption of the editor comes only
+    // when the editor still holds the list that runs (saved under a new name).
     void SetCustomCaption(const QString& caption);
     // Options → Custom Exercises: the editor, modal; created on first use, afterwards only hidden.
     void ShowCustomForm();
@@ -204,6 +205,11 @@ private:
     std::function<bool()> exitGuard_;
     ModalRunner runModal_;
     QString customCaption_;
+    // The chord-list label's whole text; the label shows it cut when it does not fit between its neighbours.
+    QString chordsText_;
+    void FitChordsLabel();
+    // The editor's list is the selected custom exercise's, unchanged since the OK that selected it.
+    bool EditorHoldsSelectedExercise() const;
     CustomForm& EnsureCustomForm();
     void RunCustomForm(CustomForm& editor);
     CustomForm* customForm_ = nullptr;

@@ -2,16 +2,50 @@
 
 #include "core/Globals.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 std::vector<CCustom> customChords;
 
+namespace {
+
+// I to vii in every figure; the Neapolitan as the triad in root position and first inversion, its sixth
+// offered first; the augmented sixths in their one shape.
+constexpr CustomFigures kFigures[kCustomFunctions] = {
+    {7, 0}, {7, 0}, {7, 0}, {7, 0}, {7, 0}, {7, 0}, {7, 0}, {2, 1}, {0, 0}, {0, 0}, {0, 0},
+};
+
+} // namespace
+
 QString CCustom::Figure(int position) {
-    static const char* const kFigures[kCustomInversions] = {"5/3", "6/3", "6/4", "7", "6/5", "4/3", "4/2"};
+    static const char* const kFigureTexts[kCustomInversions] = {"5/3", "6/3", "6/4", "7",
+                                                                "6/5", "4/3", "4/2"};
     if (position < 0 || position >= kCustomInversions)
         return QString();
-    return QString::fromLatin1(kFigures[position]);
+    return QString::fromLatin1(kFigureTexts[position]);
+}
+
+CustomFigures CCustom::FiguresOf(int func) {
+    if (func < 0 || func >= kCustomFunctions)
+        throw std::out_of_range("custom exercise function " + std::to_string(func) + " out of range");
+    return kFigures[func];
+}
+
+bool CCustom::TakesFigure(int func, int position) {
+    if (func < 0 || func >= kCustomFunctions)
+        return false;
+    const CustomFigures figures = kFigures[func];
+    return figures.count == 0 || (position >= 0 && position < figures.count);
 }
 
 void CCustom::CreateName(int curMode) {
     const QString& symbol = FunctionNames(curMode, func_);
     name_ = func_ >= kFirstAugmentedSixth ? symbol : symbol + QLatin1Char(' ') + Figure(position_);
+}
+
+bool SameChords(const std::vector<CCustom>& a, const std::vector<CCustom>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const CCustom& x, const CCustom& y) {
+        return x.Func() == y.Func() && x.Position() == y.Position();
+    });
 }

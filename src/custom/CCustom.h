@@ -5,6 +5,19 @@
 #include <QString>
 #include <vector>
 
+inline constexpr int kCustomFunctions = 11; // I ... Fr6
+inline constexpr int kCustomInversions = 7; // "5/3" ... "4/2"
+inline constexpr int kMaxCustomChords = 12; // the editor's limit and the generator's slots
+inline constexpr int kFirstAugmentedSixth = 8;
+inline constexpr int kNeapolitanFunction = 7;
+
+// The inversion figures a function takes: the first `count` of the seven, the editor selecting `offered`
+// first. A chord of one shape (an augmented sixth) takes none, and its entry keeps whatever index it has.
+struct CustomFigures {
+    int count;
+    int offered;
+};
+
 class CCustom {
 public:
     // Function indexes 0-10: I to vii, N, It6, Gr6, Fr6 (the symbols of FunctionNames).
@@ -20,6 +33,11 @@ public:
 
     // The figure of an inversion index, or the empty text outside 0-6.
     static QString Figure(int position);
+    // The figures function `func` (0-10) takes; the one table the editor's inversion list and the file
+    // reader share. Throws std::out_of_range for any other function.
+    static CustomFigures FiguresOf(int func);
+    // Whether an entry of function `func` with inversion index `position` is a chord of a custom exercise.
+    static bool TakesFigure(int func, int position);
 
 private:
     int func_ = 0;
@@ -27,11 +45,8 @@ private:
     QString name_;
 };
 
-inline constexpr int kCustomFunctions = 11; // I ... Fr6
-inline constexpr int kCustomInversions = 7; // "5/3" ... "4/2"
-inline constexpr int kMaxCustomChords = 12; // the editor's limit and the generator's slots
-inline constexpr int kFirstAugmentedSixth = 8;
-inline constexpr int kNeapolitanFunction = 7;
+// The same chords in the same order (names aside, which follow the mode).
+bool SameChords(const std::vector<CCustom>& a, const std::vector<CCustom>& b);
 
-// The current custom exercise: entries in the order the user gave them, all in one mode (the editor's).
+// The list the editor works on: entries in the order the user gave them, all in one mode (the editor's).
 extern std::vector<CCustom> customChords;

@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/Prompts.h"
 #include "core/SafeFile.h"
+#include "core/SaveFirst.h"
 #include "custom/CCustom.h"
 #include "custom/CustomRecord.h"
 
@@ -18,14 +19,6 @@ const QString kInvalidTitle = QStringLiteral("Invalid Custom Exercise");
 
 bool IsCustomMode(int mode) {
     return mode == 0 || mode == 1;
-}
-
-// A function of the eleven, and for the chords that have inversions one of the seven figures; the
-// augmented sixths have one shape, so their inversion index is kept whatever it is.
-bool IsCustomChord(int func, int position) {
-    if (func < 0 || func >= kCustomFunctions)
-        return false;
-    return func >= kFirstAugmentedSixth || (position >= 0 && position < kCustomInversions);
 }
 
 } // namespace
@@ -82,87 +75,91 @@ bool CCustomFile::WriteCustom() {
     return true;
 }
 
+bool CCustomFile::ReadFile(const QString& path, bool createMissing, std::vector<CCustom>& chords, int& mode) {
+    std::vector<CCustom> read;
+    int fileMode = mode;
+    int recordNumber = 0;
+    bool badRecord = false;
+    bool tooMany = false;
+    const int error = SafeFile::ReadRecords(
+        path, kCustomRecordSize,
+        [&](const char* bytes) {
+            ++recordNumber;
+            const CustomRecord record = DecodeCustomRecord(bytes);
+            if (!IsCustomMode(record.mode) || !CCustom::TakesFigure(record.func, record.position)) {
+                badRecord = true;
+                return false;
+            }
+            if (static_cast<int>(read.size()) >= kMaxCustomChords) {
+                tooMany = true;
+                return false;
+            }
+            fileMode = record.mode;
+            CCustom entry;
+            entry.Func(record.func);
+            entry.Position(record.position);
+            entry.CreateName(fileMode);
+            read.push_back(entry);
+            return true;
+        },
+        createMissing);
+    if (error != 0) {
+        ReportFileError(prompts_, error);
+        return false;
+    }
+    if (badRecord || tooMany) {
+        const QString record =
+            QStringLiteral("Record %1 of \"%2\" ").arg(recordNumber).arg(QFileInfo(path).fileName());
+        const QString what = tooMany
+                                 ? QStringLiteral("is one chord more than the %1 a custom exercise holds.")
+                                       .arg(kMaxCustomChords)
+                                 : QStringLiteral("is not a chord of a custom exercise.");
+        prompts_.MsgBox(record + what, kInvalidTitle, IPrompts::Buttons::Ok, IPrompts::Icon::Exclamation);
+        return false;
+    }
+    chords = std::move(read);
+    mode = fileMode;
+    return true;
+}
+
 bool CCustomFile::ReadCustom(bool createMissing) {
     if (fileName.isEmpty())
         fileName = dialog_.FileName;
     if (fileName.isEmpty())
         return false;
-    customChords.clear();
-    const int modeBefore = curMode;
-    int recordNumber = 0;
-    bool badRecord = false;
-    bool tooMany = false;
-    const int error = SafeFile::ReadRecords(
-        fileName, kCustomRecordSize,
-        [&](const char* bytes) {
-            ++recordNumber;
-            const CustomRecord record = DecodeCustomRecord(bytes);
-            if (!IsCustomMode(record.mode) || !IsCustomChord(record.func, record.position)) {
-                badRecord = true;
-                return false;
-            }
-            if (static_cast<int>(customChords.size()) >= kMaxCustomChords) {
-                tooMany = true;
-                return false;
-            }
-            curMode = record.mode;
-            CCustom entry;
-            entry.Func(record.func);
-            entry.Position(record.position);
-            entry.CreateName(curMode);
-            customChords.push_back(entry);
-            return true;
-        },
-        createMissing);
-    if (error == 0 && !badRecord && !tooMany)
-        return true;
+    std::vector<CCustom> chords;
+    int mode = curMode;
+    if (!ReadFile(fileName, createMissing, chords, mode))
+        return false;
+    customChords = std::move(chords);
+    curMode = mode;
+    return true;
+}
 
-    if (error != 0) {
-        ReportFileError(prompts_, error);
-    } else {
-        const QString file = QFileInfo(fileName).fileName();
-        const QString text =
-            badRecord ? QStringLiteral("Record %1 of \"%2\" is not a chord of a custom exercise.")
-                            .arg(recordNumber)
-                            .arg(file)
-                      : QStringLiteral("\"%1\" holds more than %2 chords; only the first %2 were read.")
-                            .arg(file)
-                            .arg(kMaxCustomChords);
-        prompts_.MsgBox(text, kInvalidTitle, IPrompts::Buttons::Ok, IPrompts::Icon::Exclamation);
-    }
-    // The mode buttons stay as they were, so the entries read before the failure are named in their mode.
-    curMode = modeBefore;
-    for (CCustom& entry : customChords)
-        entry.CreateName(curMode);
-    return false;
+bool CCustomFile::Open(const QString& path, const QString& title, bool createMissing) {
+    std::vector<CCustom> chords;
+    int mode = curMode;
+    // The file is taken only when it was read whole: until then the list, its mode, name, caption and unsaved
+    // mark stay as they were, so a later Save cannot write the list over a file it did not come from.
+    if (!ReadFile(path, createMissing, chords, mode))
+        return false;
+    fileName = path;
+    customChords = std::move(chords);
+    curMode = mode;
+    UseTitle(title);
+    view_.SelectMode(curMode);
+    IsDirty = false;
+    view_.DisplayList();
+    return true;
 }
 
 void CCustomFile::OpenCustom() {
-    if (!AskFile(false))
-        return;
-    fileName = dialog_.FileName;
-    if (ReadCustom()) {
-        UseTitle(dialog_.FileTitle());
-        view_.SelectMode(curMode);
-    }
-    IsDirty = false;
-    view_.DisplayList();
+    if (AskFile(false))
+        Open(dialog_.FileName, dialog_.FileTitle(), true);
 }
 
 bool CCustomFile::OpenFile(const QString& path) {
-    fileName = path;
-    const bool read = ReadCustom(false);
-    if (read) {
-        UseTitle(QFileInfo(path).fileName());
-        view_.SelectMode(curMode);
-    } else {
-        // Nothing was opened: no half-read list under no name waits in the editor.
-        customChords.clear();
-        fileName.clear();
-    }
-    IsDirty = false;
-    view_.DisplayList();
-    return read;
+    return Open(path, QFileInfo(path).fileName(), false);
 }
 
 bool CCustomFile::SaveCustom() {
@@ -180,27 +177,20 @@ bool CCustomFile::SaveCustomAs() {
         return false;
     if (dialog_.FileName.isEmpty())
         return false;
+    const QString previous = fileName;
     fileName = dialog_.FileName;
-    const bool written = WriteCustom();
-    if (written)
-        UseTitle(dialog_.FileTitle());
-    return written;
+    if (!WriteCustom()) {
+        // Nothing was saved: the list keeps the name its caption shows.
+        fileName = previous;
+        return false;
+    }
+    UseTitle(dialog_.FileTitle());
+    return true;
 }
 
 bool CCustomFile::ConfirmSaveCustom() {
-    if (!IsDirty)
-        return true;
-    switch (prompts_.MsgBox(QStringLiteral("Save the current custom exercise?"),
-                            QStringLiteral("Save Custom Exercise"), IPrompts::Buttons::YesNoCancel,
-                            IPrompts::Icon::Question)) {
-    case IPrompts::Result::Yes:
-        SaveCustom();
-        return true;
-    case IPrompts::Result::Cancel:
-        return false;
-    default:
-        return true;
-    }
+    return SaveFirst(prompts_, IsDirty, QStringLiteral("Save the current custom exercise?"),
+                     QStringLiteral("Save Custom Exercise"), [this] { return SaveCustom(); });
 }
 
 void CCustomFile::NewCustom() {

@@ -4,7 +4,9 @@
 // Save and Save As. It works on customChords and draws through ICustomView, so it runs without widgets.
 
 #include <QString>
+#include <vector>
 
+class CCustom;
 class CommonDialog;
 class IPrompts;
 
@@ -33,16 +35,19 @@ public:
     const QString& Caption() const { return caption_; }
 
     bool WriteCustom();
-    // A file that does not exist is created empty, unless `createMissing` is false.
+    // Replaces the list and the mode by the file's, when the whole file is a custom exercise; otherwise
+    // reports why and changes nothing. A file that does not exist is created empty, unless `createMissing`
+    // is false.
     bool ReadCustom(bool createMissing = true);
     void OpenCustom();
     // Opens the file at `path` as Open does after its dialog, except that a missing file is an error, not a
-    // new file, and that a failed read leaves the list empty and untitled.
+    // new file.
     bool OpenFile(const QString& path);
     bool SaveCustom();
     bool SaveCustomAs();
     bool ConfirmSaveCustom();
-    // The editor's New: offers to save a changed list, then empties it and makes it untitled.
+    // The editor's New: offers to save a changed list, then empties it and makes it untitled; a list whose
+    // save was cancelled or failed stays.
     void NewCustom();
 
     static const QString kUntitledCaption;
@@ -51,6 +56,11 @@ private:
     void SetCaption(const QString& caption);
     void UseTitle(const QString& title);
     bool AskFile(bool saving);
+    // Reads the file at `path` into `chords` and `mode` when every record is a chord of a custom exercise
+    // and there are at most twelve; otherwise reports why, returns false and leaves both alone.
+    bool ReadFile(const QString& path, bool createMissing, std::vector<CCustom>& chords, int& mode);
+    // A file read whole becomes the list, under its title; a failure leaves everything as it was.
+    bool Open(const QString& path, const QString& title, bool createMissing);
 
     IPrompts& prompts_;
     CommonDialog& dialog_;

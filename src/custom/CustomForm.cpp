@@ -159,32 +159,32 @@ void CustomForm::MakeFunctions() {
     CustomBox->clear();
 }
 
-void CustomForm::MakeDefaultInversions() {
+void CustomForm::MakeInversions(CustomFigures figures) {
     InvCombo->clear();
-    for (int p = 0; p < kCustomInversions; ++p)
+    for (int p = 0; p < figures.count; ++p)
         InvCombo->addItem(CCustom::Figure(p));
-    InvCombo->setCurrentIndex(0);
+    InvCombo->setCurrentIndex(figures.offered);
+}
+
+void CustomForm::MakeDefaultInversions() {
+    MakeInversions({kCustomInversions, 0});
 }
 
 void CustomForm::MakeLimitedInversions() {
-    InvCombo->clear();
-    InvCombo->addItem(CCustom::Figure(0));
-    InvCombo->addItem(CCustom::Figure(1));
-    InvCombo->setCurrentIndex(1);
+    MakeInversions(CCustom::FiguresOf(kNeapolitanFunction));
 }
 
 void CustomForm::FuncComboChanged() {
     const int f = FuncCombo->currentIndex();
-    if (f == kNeapolitanFunction) {
-        InvCombo->setEnabled(true);
-        MakeLimitedInversions();
-    } else if (f >= kFirstAugmentedSixth && f < kCustomFunctions) {
-        // An augmented sixth has one shape: the list keeps its items and selection, out of reach.
+    // No selection offers what the first function takes.
+    const CustomFigures figures = CCustom::FiguresOf(f >= 0 && f < kCustomFunctions ? f : 0);
+    if (figures.count == 0) {
+        // A chord of one shape: the list keeps its items and selection, out of reach.
         InvCombo->setEnabled(false);
-    } else {
-        InvCombo->setEnabled(true);
-        MakeDefaultInversions();
+        return;
     }
+    InvCombo->setEnabled(true);
+    MakeInversions(figures);
 }
 
 void CustomForm::ModeButtonClick() {

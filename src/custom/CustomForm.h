@@ -4,6 +4,7 @@
 // again, so the list, mode, file and caption are there at the next opening.
 
 #include "core/AppContext.h"
+#include "custom/CCustom.h"
 #include "custom/CCustomFile.h"
 
 #include <QDialog>
@@ -55,6 +56,8 @@ public:
     void MakeFunctions();
     void MakeDefaultInversions();
     void MakeLimitedInversions();
+    // Fills the inversion list with the figures a function takes and selects the one offered first.
+    void MakeInversions(CustomFigures figures);
     bool ConfirmClearSelected();
     bool ConfirmClearAll();
     // The "&Exercise" menu's items enabled for the list as it is.

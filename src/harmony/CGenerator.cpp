@@ -56,7 +56,8 @@ const ChordContent& Diatonic(int func, int Mode) {
 
 CGenerator::CGenerator(CPlayer& player, IRandom& random, IPrompts& prompts, IAnswerButtons& buttons,
                        IChordExercise& exercise)
-    : player_(player), random_(random), prompts_(prompts), buttons_(buttons), exercise_(exercise) {}
+    : customList(customChords), player_(player), random_(random), prompts_(prompts), buttons_(buttons),
+      exercise_(exercise) {}
 
 const CChord& CGenerator::AnswerChord(int item) const {
     if (item < 1 || item > static_cast<int>(answerChords.size()))
@@ -206,9 +207,9 @@ void CGenerator::SetupChapter(int chapter) {
 void CGenerator::SetupCustomExercise() {
     const int mode = ExerciseSelection.mode;
     // The generator has twelve slots, as many as the editor lets a list hold.
-    const int entries = std::min(static_cast<int>(customChords.size()), kSlots);
+    const int entries = std::min(static_cast<int>(customList.size()), kSlots);
     for (int slot = 0; slot < entries; ++slot) {
-        const CCustom& entry = customChords[static_cast<std::size_t>(slot)];
+        const CCustom& entry = customList[static_cast<std::size_t>(slot)];
         const bool triad = entry.Position() < 3;
         const int theType = triad ? -1 : 0;
         const int position = triad ? entry.Position() : entry.Position() - 3;

@@ -2,6 +2,7 @@
 // The chord generator of an exercise: builds the chapter's chord set (key-free, as pitch numbers above the
 // tonic), voices random chords of it in the exercise's key, and keeps one sample chord per answer button.
 
+#include "custom/CCustom.h"
 #include "harmony/CChord.h"
 
 #include <QString>
@@ -39,6 +40,9 @@ public:
     std::array<std::array<int, kRowElements>, kSlots> chordTable{};
     std::array<QString, kSlots> chordNames;
     int numChords = 0;
+    // The custom exercise this generator drills: the editor's list as it was when the exercise was made, so
+    // that what the editor does afterwards reaches only the next custom exercise selected.
+    std::vector<CCustom> customList;
     // How often a sample chord whose upper voices found no octaves starts over with a new bass, doubling and
     // order before it counts as failed.
     int sampleRestarts = kSampleRestarts;
@@ -65,7 +69,7 @@ public:
     void SetupChapterFourteen();
     void SetupChapterFifteen();
     void SetupChapterSixteen();
-    // The chord set of customChords, in list order, in the selected mode; an entry whose function is not
+    // The chord set of customList, in list order, in the selected mode; an entry whose function is not
     // one of the eleven leaves its slot empty but counted.
     void SetupCustomExercise();
 

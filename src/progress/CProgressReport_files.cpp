@@ -3,6 +3,7 @@
 #include "core/CommonDialog.h"
 #include "core/FileErrors.h"
 #include "core/Prompts.h"
+#include "core/SaveFirst.h"
 #include "progress/CProgressReport.h"
 #include "progress/ReportFileSystem.h"
 #include "progress/ReportRecord.h"
@@ -136,18 +137,7 @@ bool CProgressReport::OpenStartupReport(const QString& path) {
 }
 
 bool CProgressReport::ConfirmSaveReport() {
-    if (!IsDirty)
-        return true;
-    switch (prompts_.MsgBox(QStringLiteral("Shall I save your Progress Report before exiting?"),
-                            QStringLiteral("Triadix Exit"), IPrompts::Buttons::YesNoCancel,
-                            IPrompts::Icon::Question)) {
-    case IPrompts::Result::Yes:
-        // A save that failed or was cancelled keeps the program running, so the grades are not lost with it;
-        // answering No is still the way out without saving.
-        return SaveReport();
-    case IPrompts::Result::Cancel:
-        return false;
-    default:
-        return true;
-    }
+    // A save that failed or was cancelled keeps the program running, so the grades are not lost with it.
+    return SaveFirst(prompts_, IsDirty, QStringLiteral("Shall I save your Progress Report before exiting?"),
+                     QStringLiteral("Triadix Exit"), [this] { return SaveReport(); });
 }

@@ -3,6 +3,7 @@
 // the font and style it really draws with.
 
 #include "chordview/ChordView.h"
+#include "core/LabelTexts.h"
 #include "custom/CCustom.h"
 #include "custom/CustomForm.h"
 #include "exercise/ChooseExForm.h"
@@ -278,6 +279,8 @@ TEST_F(CaptionFitTest, StatusBarTextsFitAndNeverOverlap) {
         EXPECT_TRUE(LabelFits(ui->ChapLabel));
         EXPECT_TRUE(LabelFits(ui->ChordsLabel));
         EXPECT_TRUE(LabelFits(ui->ModeLabel));
+        EXPECT_EQ(ui->ChordsLabel->text(), ChordsLabelText(ExerciseSelection, QString()))
+            << "no chord list is cut";
         const auto chap = TextSpan(ui->ChapLabel);
         const auto chords = TextSpan(ui->ChordsLabel);
         const auto mode = TextSpan(ui->ModeLabel);

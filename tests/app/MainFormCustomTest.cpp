@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
@@ -38,6 +40,43 @@ protected:
     void TearDown() override {
         ExerciseFixture::TearDown();
         customChords.clear();
+    }
+    static void Choose(CustomForm& editor, QAction* item) {
+        emit editor.mnuExercise->aboutToShow();
+        item->trigger();
+    }
+    // Empties the editor's list through New, giving up whatever was not saved.
+    void New(CustomForm& editor) {
+        prompts.answers = {IPrompts::Result::No};
+        Choose(editor, editor.mnuNew);
+        prompts.answers.clear();
+        ASSERT_TRUE(customChords.empty());
+    }
+    void SaveAs(CustomForm& editor, const QString& name) {
+        dialog.choices.push_back({true, QDir(folder.path()).filePath(name)});
+        Choose(editor, editor.mnuSaveAs);
+    }
+    QStringList ShownCaptions() const {
+        QStringList captions;
+        for (QPushButton* button : ui->AnsButton)
+            if (!button->isHidden())
+                captions << button->text();
+        return captions;
+    }
+    // The columns of `label` that its text inks when drawn with its own font, in the window's coordinates.
+    std::pair<int, int> InkColumns(QLabel* label) const {
+        QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        int first = image.width(), last = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 0) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        const int left = label->mapTo(form, QPoint(0, 0)).x();
+        return {left + first, left + last};
     }
 };
 
@@ -96,6 +135,130 @@ TEST_F(MainFormCustomTest, OkWithAnEmptyListLeavesTheSelectionAlone) {
     InEditor([](CustomForm& e) { e.OKButton->click(); });
     EXPECT_EQ(ExerciseSelection.chapter, 3);
     EXPECT_EQ(ui->ChordsLabel->text(), "IV, ii");
+}
+
+TEST_F(MainFormCustomTest, TheSelectedExerciseKeepsItsChordsAndNameWhateverTheEditorDoesUntilTheNextOk) {
+    struct Case {
+        const char* what;
+        std::function<void(CustomForm&)> edit;
+        bool ok; // left with OK, else with Cancel
+    } cases[] = {
+        {"Clear All, OK",
+         [&](CustomForm& e) {
+             prompts.answers = {IPrompts::Result::Yes};
+             e.ClearButton->click();
+         },
+         true},
+        {"New, Cancel", [&](CustomForm& e) { Choose(e, e.mnuNew); }, false},
+        {"a chord added, Cancel", [&](CustomForm& e) { Add(e, 6, 4); }, false},
+        {"the mode switched and a chord removed, Cancel",
+         [&](CustomForm& e) {
+             e.ModeButton[0]->click();
+             e.CustomBox->item(0)->setSelected(true);
+             prompts.answers = {IPrompts::Result::Yes};
+             e.RemoveButton->click();
+         },
+         false},
+        {"another file opened, Cancel",
+         [&](CustomForm& e) {
+             const QString other = QDir(folder.path()).filePath(QStringLiteral("Other.tdc"));
+             QFile file(other);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(QByteArray::fromHex("000001000000"));
+             file.close();
+             dialog.choices.push_back({true, other});
+             Choose(e, e.mnuOpen);
+         },
+         false},
+        {"a chord added and saved under another name, Cancel",
+         [&](CustomForm& e) {
+             Add(e, 0, 2);
+             SaveAs(e, QStringLiteral("Longer"));
+         },
+         false},
+    };
+    const QStringList captions = {"V7", "i", "iv6"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InEditor([&](CustomForm& e) {
+            New(e);
+            e.ModeButton[1]->click();
+            Add(e, 4, 3);
+            Add(e, 0, 0);
+            Add(e, 3, 1);
+            SaveAs(e, QStringLiteral("Cadences"));
+            e.OKButton->click();
+        });
+        ui->StartButton->click();
+        ui->StartButton->click();
+        ASSERT_EQ(ShownCaptions(), captions);
+
+        InEditor([&](CustomForm& e) {
+            c.edit(e);
+            (c.ok ? e.OKButton : e.CancelButton)->click();
+        });
+        prompts.boxes.clear();
+        EXPECT_EQ(ExerciseSelection.chapter, -1);
+        EXPECT_EQ(ExerciseSelection.mode, 1);
+        EXPECT_EQ(ui->ChordsLabel->text(), "CustomExercise: Cadences");
+        EXPECT_EQ(ui->ModeLabel->text(), "Minor Mode");
+        // The run goes on, and a new start drills the same chords.
+        AnswerRight();
+        EXPECT_EQ(ui->RightWrongLabel->text(), RightWrongLabelText(true));
+        ui->StopButton->click();
+        ui->StartButton->click();
+        EXPECT_EQ(ShownCaptions(), captions);
+        ui->StartButton->click();
+        ASSERT_TRUE(captions.contains(Ex().CorrectAnswer())) << Ex().CorrectAnswer().toStdString();
+        AnswerRight();
+        EXPECT_EQ(ui->ChordsLabel->text(), "CustomExercise: Cadences");
+        for (const auto& box : prompts.boxes)
+            ADD_FAILURE() << box.text.toStdString();
+        prompts.boxes.clear();
+        ui->StopButton->click();
+    }
+
+    // The next OK with chords takes them and their name.
+    InEditor([&](CustomForm& e) {
+        New(e);
+        e.ModeButton[0]->click();
+        Add(e, 1, 4);
+        Add(e, 4, 3);
+        SaveAs(e, QStringLiteral("Two Five"));
+        e.OKButton->click();
+    });
+    EXPECT_EQ(ui->ChordsLabel->text(), "CustomExercise: Two Five");
+    EXPECT_EQ(ui->ModeLabel->text(), "Major Mode");
+    ui->StartButton->click();
+    EXPECT_EQ(ShownCaptions(), QStringList({"ii6/5", "V7"}));
+}
+
+TEST_F(MainFormCustomTest, ALongTitleIsCutWithAnEllipsisBeforeTheModeAndWhollyInTheTooltip) {
+    const QString title = QStringLiteral("Cadences and half cadences in the minor keys, second week of term");
+    InEditor([&](CustomForm& e) {
+        Add(e, 4, 3);
+        SaveAs(e, title);
+        e.OKButton->click();
+    });
+    const QString caption = QStringLiteral("CustomExercise: ") + title;
+    ASSERT_TRUE(ui->ChordsLabel->isVisible());
+    EXPECT_TRUE(ui->ChordsLabel->text().endsWith(QChar(0x2026))) << ui->ChordsLabel->text().toStdString();
+    EXPECT_TRUE(caption.startsWith(ui->ChordsLabel->text().chopped(1)));
+    EXPECT_EQ(ui->ChordsLabel->toolTip(), caption);
+    // As drawn: the caption's ink ends before the mode's begins, with room between them.
+    const auto chords = InkColumns(ui->ChordsLabel);
+    const auto mode = InkColumns(ui->ModeLabel);
+    ASSERT_LE(mode.first, mode.second) << "the mode is drawn";
+    EXPECT_LT(chords.second + 3, mode.first) << chords.second << " runs into " << mode.first;
+    EXPECT_GE(chords.first, ui->ChordsLabel->mapTo(form, QPoint(0, 0)).x());
+
+    // A short caption is whole, with no tooltip.
+    InEditor([&](CustomForm& e) {
+        SaveAs(e, QStringLiteral("Short"));
+        e.OKButton->click();
+    });
+    EXPECT_EQ(ui->ChordsLabel->text(), "CustomExercise: Short");
+    EXPECT_TRUE(ui->ChordsLabel->toolTip().isEmpty());
 }
 
 } // namespace

@@ -132,56 +132,99 @@ TEST_F(CustomFilesTest, OpeningANewNameCreatesItEmptyAndCancellingChangesNothing
     EXPECT_EQ(dialog.seenFileName, PathOf(QStringLiteral("Fresh.tdc")));
 }
 
-TEST_F(CustomFilesTest, ARecordThatIsNoChordStopsTheReadAndTheEditorGoesOn) {
+TEST_F(CustomFilesTest, AFileThatIsNoCustomExerciseIsRefusedWholeAndTheEditorStaysAsItWas) {
+    // A good minor exercise, open and changed since.
+    const QString good = PathOf(QStringLiteral("Good.tdc"));
+    WriteFile(good, Records({{1, 4, 3}, {1, 0, 0}}));
+    Open(QStringLiteral("Good.tdc"));
+    Add(5, 1);
+    const QStringList names = {"V 7", "i 5/3", "VI 6/3"};
+    ASSERT_EQ(Shown(), names);
+    ASSERT_TRUE(File().IsDirty);
+
     auto thirteen = [] {
         QByteArray bytes;
         for (int i = 0; i < 13; ++i)
-            bytes += Records({{1, i % 11, 0}});
+            bytes += Records({{0, i % 11, 0}});
         return bytes;
     };
     struct Case {
         const char* what;
         QByteArray bytes;
-        int kept;
         const char* text;
     } cases[] = {
-        {"mode 2", Records({{1, 4, 3}, {2, 0, 0}}), 1,
+        {"mode 2", Records({{1, 4, 3}, {2, 0, 0}}),
          "Record 2 of \"Bad.tdc\" is not a chord of a custom exercise."},
-        {"function 11", Records({{1, 4, 3}, {1, 1, 0}, {1, 11, 0}}), 2,
+        {"function 11", Records({{1, 4, 3}, {1, 1, 0}, {1, 11, 0}}),
          "Record 3 of \"Bad.tdc\" is not a chord of a custom exercise."},
-        {"function -1", Records({{0, -1, 0}}), 0,
+        {"function -1", Records({{0, -1, 0}}),
          "Record 1 of \"Bad.tdc\" is not a chord of a custom exercise."},
-        {"figure 7 of a triad", Records({{0, 4, 7}}), 0,
+        {"figure 7 of a triad", Records({{0, 4, 7}}),
          "Record 1 of \"Bad.tdc\" is not a chord of a custom exercise."},
-        {"13 records", thirteen(), 12, "\"Bad.tdc\" holds more than 12 chords; only the first 12 were read."},
+        {"figure -1", Records({{0, 4, -1}}), "Record 1 of \"Bad.tdc\" is not a chord of a custom exercise."},
+        {"a Neapolitan seventh", Records({{0, 4, 3}, {0, 7, 3}}),
+         "Record 2 of \"Bad.tdc\" is not a chord of a custom exercise."},
+        {"a Neapolitan 4/2", Records({{0, 7, 1}, {0, 0, 0}, {0, 7, 6}}),
+         "Record 3 of \"Bad.tdc\" is not a chord of a custom exercise."},
+        {"a Neapolitan 6/4", Records({{0, 7, 2}}),
+         "Record 1 of \"Bad.tdc\" is not a chord of a custom exercise."},
+        {"13 records of a major exercise", thirteen(),
+         "Record 13 of \"Bad.tdc\" is one chord more than the 12 a custom exercise holds."},
     };
+    const QString bad = PathOf(QStringLiteral("Bad.tdc"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         prompts.boxes.clear();
-        const QString path = PathOf(QStringLiteral("Bad.tdc"));
-        WriteFile(path, c.bytes);
-        form->setWindowTitle(QStringLiteral("before"));
+        WriteFile(bad, c.bytes);
         Open(QStringLiteral("Bad.tdc"));
         ASSERT_EQ(prompts.boxes.size(), 1u);
         EXPECT_EQ(prompts.boxes[0].text, c.text);
         EXPECT_EQ(prompts.boxes[0].title, "Invalid Custom Exercise");
         EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Exclamation);
-        ASSERT_EQ(static_cast<int>(customChords.size()), c.kept);
-        EXPECT_EQ(Shown().size(), c.kept);
-        EXPECT_EQ(form->windowTitle(), "before");
-        EXPECT_TRUE(form->ModeButton[0]->isChecked());
-        if (c.kept > 0) {
-            EXPECT_EQ(Shown().first(), c.kept == 12 ? "I 5/3" : "V 7") << "named in the editor's mode";
-        }
-        EXPECT_EQ(File().fileName, path);
-        EXPECT_FALSE(File().IsDirty);
-        EXPECT_EQ(ReadFile(path), c.bytes);
+        // Nothing of the file is taken: list, mode, name, caption and the unsaved mark are as they were.
+        EXPECT_EQ(Shown(), names);
+        EXPECT_EQ(customChords.size(), 3u);
+        EXPECT_EQ(File().curMode, 1);
+        EXPECT_TRUE(form->ModeButton[1]->isChecked());
+        EXPECT_EQ(File().fileName, good);
+        EXPECT_EQ(File().fileTitle, "Good.tdc");
+        EXPECT_EQ(form->windowTitle(), "CustomExercise: Good");
+        EXPECT_TRUE(File().IsDirty);
+        EXPECT_EQ(ReadFile(bad), c.bytes);
+    }
 
-        // Still usable: the list takes chords up to its limit and saves.
-        customChords.resize(std::min<std::size_t>(customChords.size(), 11));
-        form->DisplayList();
-        Add(6, 4);
-        EXPECT_EQ(Shown().last(), "vii 6/5");
+    // Save writes where the list came from and leaves the refused file alone.
+    prompts.boxes.clear();
+    Choose(form->mnuSave);
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_EQ(ReadFile(good), Records({{1, 4, 3}, {1, 0, 0}, {1, 5, 1}}));
+    EXPECT_EQ(ReadFile(bad), cases[std::size(cases) - 1].bytes);
+    EXPECT_FALSE(File().IsDirty);
+}
+
+TEST_F(CustomFilesTest, TheReaderTakesExactlyTheFiguresTheEditorOffers) {
+    const QString path = PathOf(QStringLiteral("One.tdc"));
+    for (int func = 0; func < kCustomFunctions; ++func) {
+        form->FuncCombo->setCurrentIndex(func);
+        const bool oneShape = !form->InvCombo->isEnabled();
+        const int offered = form->InvCombo->count();
+        for (int position = -1; position <= kCustomInversions; ++position) {
+            SCOPED_TRACE(QStringLiteral("%1 with figure index %2")
+                             .arg(form->FuncCombo->currentText())
+                             .arg(position)
+                             .toStdString());
+            prompts.boxes.clear();
+            customChords.clear();
+            WriteFile(path, Records({{0, func, position}}));
+            Open(QStringLiteral("One.tdc"));
+            const bool taken = oneShape || (position >= 0 && position < offered);
+            EXPECT_EQ(customChords.size(), taken ? 1u : 0u);
+            EXPECT_EQ(prompts.boxes.size(), taken ? 0u : 1u);
+            if (taken && !oneShape) {
+                EXPECT_EQ(Shown(), QStringList{form->FuncCombo->itemText(func) + QLatin1Char(' ') +
+                                               form->InvCombo->itemText(position)});
+            }
+        }
     }
 }
 
@@ -193,11 +236,13 @@ TEST_F(CustomFilesTest, ThingsThatAreNoPlainFileAreRefusedWithoutHanging) {
         SCOPED_TRACE(name);
         prompts.boxes.clear();
         Add(4, 3);
+        const QStringList before = Shown();
         Open(QString::fromLatin1(name));
         ASSERT_EQ(prompts.boxes.size(), 1u);
         EXPECT_EQ(prompts.boxes[0].text, FileErrorMessage(75));
         EXPECT_EQ(prompts.boxes[0].title, "Triadix");
-        EXPECT_TRUE(customChords.empty());
+        EXPECT_EQ(Shown(), before);
+        EXPECT_TRUE(File().fileName.isEmpty());
     }
 }
 
@@ -219,7 +264,7 @@ TEST_F(CustomFilesTest, AFullDiskKeepsThePreviousFileAndTheUnsavedMark) {
     EXPECT_EQ(prompts.boxes[0].text, FileErrorMessage(61));
     EXPECT_EQ(ReadFile(path), previous);
     EXPECT_TRUE(File().IsDirty);
-    EXPECT_EQ(File().fileName, path) << "the chosen name stays";
+    EXPECT_TRUE(File().fileName.isEmpty()) << "the list keeps the name it had: none";
     EXPECT_EQ(form->windowTitle(), "Custom Exercise: Untitled") << "the caption does not change";
     EXPECT_EQ(small.Entries(), before) << "a temporary file was left behind";
     OpenMenu();
@@ -258,25 +303,30 @@ TEST_F(CustomFilesTest, SaveOnAnUntitledExerciseAsksForANameAndAnInvalidOneIsRep
     EXPECT_TRUE(FolderEntries().isEmpty());
 }
 
-TEST_F(CustomFilesTest, NewOffersToSaveAChangedList) {
+TEST_F(CustomFilesTest, NewOffersToSaveAChangedListAndKeepsItUnlessItWasSavedOrGivenUp) {
     struct Case {
         const char* what;
-        std::vector<Result> answers;
+        Result answer;
+        const char* saveAs; // the name typed into Save As, none for Cancel
         bool cleared;
         int saves;
     } cases[] = {
-        {"Cancel keeps everything", {Result::Cancel}, false, 0},
-        {"No clears without saving", {Result::No}, true, 0},
-        {"Yes saves, asking for a name, and clears even when that is cancelled", {Result::Yes}, true, 1},
+        {"Cancel keeps everything", Result::Cancel, nullptr, false, 0},
+        {"No clears without saving", Result::No, nullptr, true, 0},
+        {"Yes with Save As cancelled keeps everything", Result::Yes, nullptr, false, 1},
+        {"Yes saved under a name clears", Result::Yes, "Saved", true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         customChords.clear();
+        File().IsDirty = false;
         dialog.saves = 0;
         prompts.boxes.clear();
         form->setWindowTitle(QStringLiteral("before"));
         Add(4, 3);
-        prompts.answers = {c.answers.begin(), c.answers.end()};
+        prompts.answers = {c.answer};
+        if (c.saveAs)
+            dialog.choices.push_back({true, PathOf(QString::fromLatin1(c.saveAs))});
         Choose(form->mnuNew);
         ASSERT_EQ(prompts.boxes.size(), 1u);
         EXPECT_EQ(prompts.boxes[0].text, "Save the current custom exercise?");
@@ -284,10 +334,59 @@ TEST_F(CustomFilesTest, NewOffersToSaveAChangedList) {
         EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::YesNoCancel);
         EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Question);
         EXPECT_EQ(dialog.saves, c.saves);
-        EXPECT_EQ(customChords.empty(), c.cleared);
+        EXPECT_EQ(Shown(), c.cleared ? QStringList() : QStringList{"V 7"});
         EXPECT_EQ(form->windowTitle(), c.cleared ? "CustomExercise: Untitled" : "before");
         EXPECT_EQ(File().IsDirty, !c.cleared);
+        EXPECT_TRUE(File().fileName.isEmpty());
+        if (c.saveAs) {
+            EXPECT_EQ(ReadFile(PathOf(QStringLiteral("Saved.tdc"))), Records({{0, 4, 3}}));
+        }
     }
+}
+
+TEST_F(CustomFilesTest, NewKeepsAListWhoseSaveFailedOnAFullDisk) {
+    SmallDisk small;
+    if (!small.Mounted())
+        GTEST_SKIP() << small.WhyNot().toStdString();
+    const QString full = small.FilePath(QStringLiteral("Full.tdc"));
+    const QByteArray previous = Records({{0, 4, 3}});
+    WriteFile(full, previous);
+    ASSERT_TRUE(small.Fill(QStringLiteral("filler")));
+
+    // Untitled: Yes asks for a name, and the write there fails.
+    for (int i = 0; i < kMaxCustomChords; ++i)
+        Add(i % 7, 3);
+    const QStringList untitled = Shown();
+    prompts.answers = {Result::Yes};
+    dialog.choices.push_back({true, small.FilePath(QStringLiteral("Other.tdc"))});
+    Choose(form->mnuNew);
+    ASSERT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_EQ(prompts.boxes[1].text, FileErrorMessage(61));
+    EXPECT_EQ(Shown(), untitled);
+    EXPECT_TRUE(File().IsDirty);
+    EXPECT_TRUE(File().fileName.isEmpty());
+    EXPECT_EQ(form->windowTitle(), "Custom Exercise: Untitled");
+    EXPECT_FALSE(small.Entries().contains(QStringLiteral("Other.tdc")));
+
+    // Titled: Yes writes over its file, which the full disk refuses.
+    prompts.boxes.clear();
+    dialog.choices.push_back({true, full});
+    Choose(form->mnuOpen);
+    ASSERT_TRUE(prompts.boxes.empty());
+    for (int i = 0; i < kMaxCustomChords - 1; ++i)
+        Add(i % 7, 4);
+    const QStringList titled = Shown();
+    ASSERT_EQ(titled.size(), kMaxCustomChords);
+    prompts.answers = {Result::Yes};
+    Choose(form->mnuNew);
+    ASSERT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_EQ(prompts.boxes[1].text, FileErrorMessage(61));
+    EXPECT_EQ(Shown(), titled);
+    EXPECT_TRUE(File().IsDirty);
+    EXPECT_EQ(File().fileName, full);
+    EXPECT_EQ(File().fileTitle, "Full.tdc");
+    EXPECT_EQ(form->windowTitle(), "CustomExercise: Full");
+    EXPECT_EQ(ReadFile(full), previous);
 }
 
 TEST_F(CustomFilesTest, NewClearsASavedListWithoutAskingAndAnEmptyOneNotAtAll) {

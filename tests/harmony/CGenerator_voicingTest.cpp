@@ -307,19 +307,19 @@ TEST_F(RandomVoicingTest, EveryCustomChordModeAndKeyKeepsTheRules) {
     all.insert(all.end(), {{kN, 0}, {kN, 1}, {kIt, 0}, {kGr, 0}, {kFr, 0}});
     int voiced = 0;
     for (std::size_t first = 0; first < all.size(); first += CGenerator::kSlots) {
-        customChords.clear();
+        generator.customList.clear();
         for (std::size_t i = first; i < std::min(all.size(), first + CGenerator::kSlots); ++i) {
             CCustom entry;
             entry.Func(all[i].first);
             entry.Position(all[i].second);
-            customChords.push_back(entry);
+            generator.customList.push_back(entry);
         }
         for (int mode = 0; mode < 2; ++mode)
             for (int key = -5; key <= 6; ++key) {
                 Start(-1, 0, mode, key);
                 const std::string where = "entries from " + std::to_string(first) + " mode " +
                                           std::to_string(mode) + " key " + std::to_string(key);
-                ASSERT_EQ(generator.numChords, static_cast<int>(customChords.size())) << where;
+                ASSERT_EQ(generator.numChords, static_cast<int>(generator.customList.size())) << where;
                 voiced += ExpectGoodSetAndDraws(key, 40, where);
             }
     }

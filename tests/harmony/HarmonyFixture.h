@@ -76,14 +76,14 @@ protected:
         customChords.clear();
         ResetGlobals();
     }
-    // Makes the custom exercise the list of (function, inversion index) entries.
-    static void UseCustomList(std::initializer_list<std::pair<int, int>> entries) {
-        customChords.clear();
+    // Makes the generator's custom exercise the list of (function, inversion index) entries.
+    void UseCustomList(std::initializer_list<std::pair<int, int>> entries) {
+        generator.customList.clear();
         for (const auto& [func, position] : entries) {
             CCustom entry;
             entry.Func(func);
             entry.Position(position);
-            customChords.push_back(entry);
+            generator.customList.push_back(entry);
         }
     }
 
