@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
     CommandLine command;
     {
         const QCoreApplication early(argc, argv);
-        command = ParseCommandLine(QCoreApplication::arguments());
+        command = ParseCommandLine(ProgramArguments(argc, argv));
     }
     if (command.action != CommandLine::Action::Fail)
         if (const auto exitCode = Answer(command))
@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
     GuardedApplication app(argc, argv);
     // The toolkit's own options (-platform, -style ...) are known once it has taken them out of the line.
     if (command.action == CommandLine::Action::Fail) {
-        command = ParseCommandLine(QCoreApplication::arguments());
+        command = ParseCommandLine(ProgramArguments(argc, argv));
         if (const auto exitCode = Answer(command))
             return *exitCode;
     }
