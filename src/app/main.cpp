@@ -11,10 +11,13 @@
 #include "app/SystemClock.h"
 #include "app/SystemRandom.h"
 #include "core/AppContext.h"
+#include "core/ProgramSettings.h"
 #include "midi/FluidSynthMidiOut.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QStandardPaths>
 #include <cstdio>
 #include <optional>
 
@@ -68,6 +71,10 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the window with the installed entry and its icon.
     QGuiApplication::setDesktopFileName(DesktopId());
     UseClassicDialogFont();
+    // Where QSettings keeps them by default, unless a settings file there is a FIFO or a device.
+    KeepSettingsIn(QSettings::UserScope,
+                   QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    KeepSettingsIn(QSettings::SystemScope, QLibraryInfo::path(QLibraryInfo::SettingsPath));
 
     QtPrompts prompts;
     app.SetPrompts(&prompts);
