@@ -254,6 +254,9 @@ int Replace(const QString& path, const QByteArray& bytes) {
                 continue;
             return ClassicFileError(error, path);
         }
+        // The lock goes with the last descriptor, and must hold until the rename: another save would take
+        // the named file for a stale one.
+        const Descriptor locked(::dup(fd));
         if (!temp.File().Close())
             return ClassicFileError(errno, path);
         if (::rename(temp.Name().constData(), name.constData()) != 0)

@@ -17,6 +17,7 @@
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <string>
 #include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -124,9 +125,12 @@ int SaveKilledAt(const QString& path, const QByteArray& bytes, At at, bool noUnn
     return status;
 }
 
-QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+// The folder's entries, hidden ones included, as "a, b".
+std::string Entries(const QString& folder) {
+    return QDir(folder)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)
+        .join(QStringLiteral(", "))
+        .toStdString();
 }
 
 QByteArray Contents(const QString& path) {
@@ -162,13 +166,13 @@ TEST(SafeFileTest, ASaveKilledPartWayKeepsTheFileWholeAndLeavesNoTemporaryFileBe
             << where << ": the save never reached that call (status " << status << ")";
         EXPECT_EQ(Contents(path), before) << where;
         if (!c.named) {
-            EXPECT_EQ(Entries(folder.path()), QStringList{QStringLiteral("Anna.tdp")}) << where;
+            EXPECT_EQ(Entries(folder.path()), "Anna.tdp") << where;
         }
 
         // The next save, in this process, finds what the killed one left.
         ASSERT_EQ(SafeFile::Replace(path, after), 0) << where;
         EXPECT_EQ(Contents(path), after) << where;
-        EXPECT_EQ(Entries(folder.path()), QStringList{QStringLiteral("Anna.tdp")}) << where;
+        EXPECT_EQ(Entries(folder.path()), "Anna.tdp") << where;
     }
 }
 
@@ -187,9 +191,7 @@ TEST(SafeFileTest, ASaveUnderWayAndWhatIsNoFileAreLeftAlone) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral(".triadix-folder.tmp")));
 
     ASSERT_EQ(SafeFile::Replace(folder.filePath(QStringLiteral("Anna.tdp")), "grades"), 0);
-    EXPECT_EQ(Entries(folder.path()),
-              (QStringList{QStringLiteral(".triadix-folder.tmp"), QStringLiteral(".triadix-live.tmp"),
-                           QStringLiteral(".triadix-pipe.tmp"), QStringLiteral("Anna.tdp")}));
+    EXPECT_EQ(Entries(folder.path()), ".triadix-folder.tmp, .triadix-live.tmp, .triadix-pipe.tmp, Anna.tdp");
     ::close(fd);
 }
 
