@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "core/FileNames.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -69,12 +71,19 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (files.size() == 1) {
         const QFileInfo file(files.first());
         if (file.suffix().compare(kReportSuffix, Qt::CaseInsensitive) == 0)
-            command.reportFile = file.absoluteFilePath();
+            command.reportFile = AbsoluteFileName(files.first());
         else if (file.suffix().compare(kExerciseSuffix, Qt::CaseInsensitive) == 0)
-            command.exerciseFile = file.absoluteFilePath();
+            command.exerciseFile = AbsoluteFileName(files.first());
         else
-            return fail(files.first() +
+            return fail(ShownFileName(files.first()) +
                         QStringLiteral(" is neither a progress report (.tdp) nor a custom exercise (.tdc)."));
     }
     return command;
+}
+
+QStringList ProgramArguments(int argc, char* const* argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(DecodeFileName(QByteArray(argv[i])));
+    return arguments;
 }

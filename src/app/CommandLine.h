@@ -20,5 +20,9 @@ struct CommandLine {
     QString soundFont;
 };
 
-// `arguments` as QCoreApplication::arguments() gives them: the program first.
+// `arguments` as ProgramArguments gives them: the program first.
 CommandLine ParseCommandLine(const QStringList& arguments);
+
+// main()'s arguments, each as DecodeFileName spells it, so that a file named there is the file opened
+// whatever its bytes (QCoreApplication::arguments() puts U+FFFD for a byte that is no UTF-8).
+QStringList ProgramArguments(int argc, char* const* argv);

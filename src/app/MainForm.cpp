@@ -638,6 +638,16 @@ bool MainForm::PressAnswerKey(int number) {
 
 bool MainForm::HandleKey(QKeyEvent* event) {
     const int key = event->key();
+    // The keyboard's right click: on a focused answer button, its pop-up (the focus stays on the button).
+    if (key == Qt::Key_Menu || (key == Qt::Key_F10 && (event->modifiers() & Qt::ShiftModifier))) {
+        for (int k = 0; k < IAnswerButtons::kCount; ++k) {
+            QPushButton* button = AnsButton[k];
+            if (button->hasFocus()) {
+                AnsButtonRightRelease(k, button->mapToGlobal(button->rect().bottomLeft()));
+                return true;
+            }
+        }
+    }
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
         PressAnswerKey(key - Qt::Key_F1 + 1);
         return true;

@@ -1,8 +1,12 @@
 #include "app/QtPrompts.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
 
 namespace {
 // A lone carriage return is a line break in the program's messages.
@@ -58,7 +62,25 @@ std::unique_ptr<QMessageBox> QtPrompts::MakeBox(const QString& text, const QStri
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    HoldTitle(box);
     return made;
+}
+
+int QtPrompts::TitleWidth(const QWidget& box) {
+    // The window manager draws the title in a font of its own, most often a bold one of the desktop's
+    // title-bar font, and puts an icon and three buttons beside it, each about as wide as the bar is high.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    return QFontMetrics(font).horizontalAdvance(box.windowTitle()) + 5 * bar;
+}
+
+void QtPrompts::HoldTitle(QMessageBox& box) {
+    // A box sizes itself to its text and buttons and fixes that size when shown, so a short message cuts
+    // its title off; a spacer as wide as the title widens what it sizes itself to.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(TitleWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 IPrompts::Result QtPrompts::MsgBox(const QString& text, const QString& title, Buttons buttons, Icon icon) {

@@ -21,10 +21,13 @@ public:
     // closing the box returns the student there; to the main window when none of the program's windows is
     // active.
     QWidget* BoxParent() const;
-    // The box MsgBox opens, built but not opened.
+    // The box MsgBox opens, built but not opened; wide enough for its whole title.
     std::unique_ptr<QMessageBox> MakeBox(const QString& text, const QString& title, Buttons buttons,
                                          Icon icon) const;
+    // The width a window needs for its whole title in the window manager's title bar, buttons included.
+    static int TitleWidth(const QWidget& window);
 
 private:
+    static void HoldTitle(QMessageBox& box);
     QWidget* parent_;
 };

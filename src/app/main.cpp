@@ -11,10 +11,13 @@
 #include "app/SystemClock.h"
 #include "app/SystemRandom.h"
 #include "core/AppContext.h"
+#include "core/ProgramSettings.h"
 #include "midi/FluidSynthMidiOut.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QStandardPaths>
 #include <cstdio>
 #include <optional>
 
@@ -52,7 +55,7 @@ int main(int argc, char* argv[]) {
     CommandLine command;
     {
         const QCoreApplication early(argc, argv);
-        command = ParseCommandLine(QCoreApplication::arguments());
+        command = ParseCommandLine(ProgramArguments(argc, argv));
     }
     if (command.action != CommandLine::Action::Fail)
         if (const auto exitCode = Answer(command))
@@ -61,13 +64,17 @@ int main(int argc, char* argv[]) {
     GuardedApplication app(argc, argv);
     // The toolkit's own options (-platform, -style ...) are known once it has taken them out of the line.
     if (command.action == CommandLine::Action::Fail) {
-        command = ParseCommandLine(QCoreApplication::arguments());
+        command = ParseCommandLine(ProgramArguments(argc, argv));
         if (const auto exitCode = Answer(command))
             return *exitCode;
     }
     // Lets the desktop match the window with the installed entry and its icon.
     QGuiApplication::setDesktopFileName(DesktopId());
     UseClassicDialogFont();
+    // Where QSettings keeps them by default, unless a settings file there is a FIFO or a device.
+    KeepSettingsIn(QSettings::UserScope,
+                   QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    KeepSettingsIn(QSettings::SystemScope, QLibraryInfo::path(QLibraryInfo::SettingsPath));
 
     QtPrompts prompts;
     app.SetPrompts(&prompts);

@@ -1,8 +1,10 @@
 #include "core/CommonDialog.h"
 
+#include "core/FileNames.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <cstring>
 
 int CommonDialog::ShowOpen() {
     return FinishFile(RunOpen(), false);
@@ -33,8 +35,10 @@ int CommonDialog::FinishFile(const FileChoice& choice, bool saving) {
     const QString path = QDir::cleanPath(WithDefaultExtension(choice.path, DefaultExt));
     const QString title = QFileInfo(path).fileName();
     // Opening a name that does not exist yet creates that file, so it must be a valid name as well.
-    if ((saving || !QFileInfo::exists(path)) && !IsValidFileName(title))
+    if ((saving || !QFileInfo::exists(path)) && !IsValidFileName(title)) {
+        refusedTitle_ = title;
         return kInvalidFileName;
+    }
     FileName = path;
     fileTitle_ = title;
     return kConfirmed;
@@ -59,33 +63,23 @@ QString CommonDialog::WithDefaultExtension(const QString& path, const QString& d
     return path + ext;
 }
 
-bool CommonDialog::IsValidFileName(const QString& fileName) {
-    // Linux's NAME_MAX, counted in the bytes the name takes on disk.
-    constexpr qsizetype kMaxNameBytes = 255;
-    if (fileName.isEmpty() || fileName.startsWith(QLatin1Char('.')))
-        return false;
+CommonDialog::FileNameFault CommonDialog::CheckFileName(const QString& fileName) {
+    using Fault = FileNameFault;
+    if (fileName.isEmpty())
+        return {Fault::Empty};
+    if (fileName.startsWith(QLatin1Char('.')))
+        return {Fault::Hidden};
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     if (fileName.left(dot < 0 ? fileName.size() : dot).trimmed().isEmpty())
-        return false;
-    if (QFile::encodeName(fileName).size() > kMaxNameBytes)
-        return false;
+        return {Fault::Blank};
     for (QChar c : fileName) {
         if (c.unicode() < 32)
-            return false;
-        switch (c.unicode()) {
-        case '/':
-        case '\\':
-        case ':':
-        case '*':
-        case '?':
-        case '"':
-        case '<':
-        case '>':
-        case '|':
-            return false;
-        default:
-            break;
-        }
+            return {Fault::ControlCharacter};
+        if (c.unicode() < 128 && std::strchr(kReservedCharacters, c.toLatin1()))
+            return {Fault::ReservedCharacter, c};
     }
-    return true;
+    // Counted in the bytes the name takes on disk.
+    if (const qsizetype bytes = EncodeFileName(fileName).size(); bytes > kMaxNameBytes)
+        return {Fault::TooLong, QChar(), bytes};
+    return {};
 }

@@ -39,10 +39,23 @@ public:
     static QString WithDefaultExtension(const QString& path, const QString& defaultExt);
     // The extension a default-extension setting names, without "*" and dot ("*.tdp" gives "tdp").
     static QString BareExtension(const QString& defaultExt);
-    // Whether `fileName` (no folder, extension included) can name a file of ours that the folder listing
-    // shows: no separator or reserved character, not hidden, not blank before its extension, and short
-    // enough for the file system.
-    static bool IsValidFileName(const QString& fileName);
+    // What is wrong, if anything, with `fileName` (no folder, extension included) as the name of a file of
+    // ours that the folder listing shows. Such a name holds no separator, reserved or control character, is
+    // neither hidden nor blank before its extension, and is short enough for the file system.
+    struct FileNameFault {
+        enum Kind { None, Empty, Hidden, Blank, TooLong, ControlCharacter, ReservedCharacter };
+        Kind kind = None;
+        QChar character;     // the reserved character
+        qsizetype bytes = 0; // the length on disk of a name too long
+    };
+    static constexpr qsizetype kMaxNameBytes = 255; // Linux's NAME_MAX
+    static constexpr char kReservedCharacters[] = "\\/:*?\"<>|";
+    static FileNameFault CheckFileName(const QString& fileName);
+    static bool IsValidFileName(const QString& fileName) {
+        return CheckFileName(fileName).kind == FileNameFault::None;
+    }
+    // The name the last file dialog gave that was refused as invalid (the outcome kInvalidFileName).
+    const QString& RefusedFileTitle() const { return refusedTitle_; }
 
 protected:
     // What the user chose; an empty optional means cancelled.
@@ -61,4 +74,5 @@ private:
     int Finish(bool accepted);
     int FinishFile(const FileChoice& choice, bool saving);
     QString fileTitle_;
+    QString refusedTitle_;
 };

@@ -1,13 +1,25 @@
 #include "core/FileErrors.h"
 
-#include <QDir>
+#include "core/FileNames.h"
+
 #include <QFileInfo>
 #include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+bool FolderExists(const QString& path) {
+    struct stat info {};
+    return ::stat(EncodeFileName(QFileInfo(AbsoluteFileName(path)).path()).constData(), &info) == 0 &&
+           S_ISDIR(info.st_mode);
+}
+
+} // namespace
 
 int ClassicFileError(int errnoValue, const QString& path) {
     switch (errnoValue) {
     case ENOENT:
-        if (!path.isEmpty() && !QFileInfo(path).absoluteDir().exists())
+        if (!path.isEmpty() && !FolderExists(path))
             return ClassicError::PathNotFound;
         return ClassicError::FileNotFound;
     case ENOTDIR:

@@ -2,9 +2,12 @@
 #include "core/Curriculum.h"
 #include "core/ExerciseHost.h"
 
+#include "core/CommonDialog.h"
 #include "core/FileErrors.h"
+#include "core/FileNames.h"
 #include "core/Prompts.h"
 
+#include <QStringList>
 #include <stdexcept>
 #include <string>
 
@@ -182,9 +185,47 @@ void ShowExerciseChooser(IExerciseHost& host, int chapter) {
     host.ShowExerciseChooser(chapter);
 }
 
-void ReportInvalidFileName(IPrompts& prompts) {
-    prompts.MsgBox(QStringLiteral("The file name you chose is not a valid Windows file name."),
-                   QStringLiteral("Invalid File Name"), IPrompts::Buttons::Ok, IPrompts::Icon::Exclamation);
+QString InvalidFileNameMessage(const QString& fileName) {
+    using Fault = CommonDialog::FileNameFault;
+    const Fault fault = CommonDialog::CheckFileName(fileName);
+    // The name as the user can read it: a line break or a byte that is no text would not show.
+    QString shown = ShownFileName(fileName);
+    for (QChar& c : shown)
+        if (c.unicode() < 32)
+            c = QChar(0xFFFD);
+    constexpr qsizetype kShownLength = 60;
+    if (shown.size() > kShownLength)
+        shown = shown.left(kShownLength / 2 - 1) + QChar(0x2026) + shown.right(kShownLength / 2 - 1);
+    const QString name = QStringLiteral("The file name \"%1\" ").arg(shown);
+    switch (fault.kind) {
+    case Fault::Empty:
+        return QStringLiteral("The file name is empty.");
+    case Fault::Hidden:
+        return name + QStringLiteral("starts with a dot, which would hide the file.");
+    case Fault::Blank:
+        return name + QStringLiteral("has nothing but spaces before its extension.");
+    case Fault::TooLong:
+        return name + QStringLiteral("is too long: it takes %1 bytes, and this system allows at most %2.")
+                          .arg(fault.bytes)
+                          .arg(CommonDialog::kMaxNameBytes);
+    case Fault::ControlCharacter:
+        return name + QStringLiteral("contains a control character, such as a tab or a line break.");
+    case Fault::ReservedCharacter: {
+        QStringList reserved;
+        for (const char* c = CommonDialog::kReservedCharacters; *c; ++c)
+            reserved.append(QString(QLatin1Char(*c)));
+        return name + QStringLiteral("contains \"%1\". A file name may contain none of these characters: %2")
+                          .arg(QString(fault.character), reserved.join(QLatin1Char(' ')));
+    }
+    case Fault::None:
+        break;
+    }
+    return name + QStringLiteral("cannot name a file.");
+}
+
+void ReportInvalidFileName(IPrompts& prompts, const QString& fileName) {
+    prompts.MsgBox(InvalidFileNameMessage(fileName), QStringLiteral("Invalid File Name"),
+                   IPrompts::Buttons::Ok, IPrompts::Icon::Exclamation);
 }
 
 QString FileErrorMessage(int theError) {

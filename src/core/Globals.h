@@ -63,7 +63,11 @@ void ShowExerciseChooser(IExerciseHost& host, int chapter);
 // The application's title, the title of its plain message boxes.
 inline const QString kAppTitle = QStringLiteral("Triadix");
 
-void ReportInvalidFileName(IPrompts& prompts);
+// Says what is wrong with `fileName` (with its extension, without its folder) as the name of a file of the
+// program: the rule of CommonDialog::CheckFileName it breaks.
+void ReportInvalidFileName(IPrompts& prompts, const QString& fileName);
+// The message text ReportInvalidFileName shows.
+QString InvalidFileNameMessage(const QString& fileName);
 void ReportFileError(IPrompts& prompts, int theError);
 // The message text ReportFileError shows.
 QString FileErrorMessage(int theError);

@@ -3,10 +3,12 @@
 // number (through ClassicFileError); nothing here shows a message.
 //
 // Reading never blocks on a FIFO and never follows anything but a plain file; it holds one record at a time,
-// whatever the file's size. Replacing is all or nothing: the bytes go to a new temporary file in the same
-// folder and reach the disk before a rename puts that file in the target's place, so a failed save (a full
-// disk, say) leaves the previous file exactly as it was. Nothing is ever written through a symbolic link or
-// into anything but a plain file.
+// whatever the file's size. Replacing is all or nothing: the bytes go to a new file in the same folder,
+// which has no name until it is whole where the file system allows, and reach the disk before a rename puts
+// that file in the target's place, so a failed or killed save (a full disk, say) leaves the previous file
+// exactly as it was. A temporary file that a killed save left behind is removed by the next save in its
+// folder. Nothing is ever written through a symbolic link or into anything but a plain file. Paths are
+// spelled as core/FileNames decodes them.
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "custom/CCustomFile.h"
 
 #include "core/CommonDialog.h"
+#include "core/FileNames.h"
 #include "core/Globals.h"
 #include "core/Prompts.h"
 #include "core/SafeFile.h"
@@ -36,7 +37,7 @@ void CCustomFile::SetCaption(const QString& caption) {
 
 void CCustomFile::UseTitle(const QString& title) {
     // Every name the dialog gives ends in ".tdc", so the last four characters are the extension.
-    SetCaption(kCaptionPrefix + title.left(title.size() - 4));
+    SetCaption(kCaptionPrefix + ShownFileName(title.left(title.size() - 4)));
     fileTitle = title;
 }
 
@@ -57,7 +58,7 @@ bool CCustomFile::AskFile(bool saving) {
         outcome = dialog_.ShowOpen();
     }
     if (outcome == CommonDialog::kInvalidFileName)
-        ReportInvalidFileName(prompts_);
+        ReportInvalidFileName(prompts_, dialog_.RefusedFileTitle());
     return outcome == CommonDialog::kConfirmed;
 }
 

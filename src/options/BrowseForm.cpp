@@ -40,6 +40,7 @@ BrowseForm::BrowseForm(QWidget* parent, QStringList drives)
     // Opening a folder is a double click or Enter on it; a single click only marks it.
     connect(CurDirBox, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { OpenFolder(item->data(0, Qt::UserRole).toString()); });
+    connect(CurDirBox, &QTreeWidget::currentItemChanged, this, &BrowseForm::ShowPath);
     connect(CurDriveBox, &QComboBox::activated, this, &BrowseForm::DriveChosen);
     connect(OKButton, &QPushButton::clicked, this, &BrowseForm::OK);
     connect(CancelButton, &QPushButton::clicked, this, &BrowseForm::reject);
@@ -101,9 +102,14 @@ void BrowseForm::FillFolders() {
     CurDirBox->expandAll();
 }
 
+QString BrowseForm::ChosenFolder() const {
+    const QTreeWidgetItem* item = CurDirBox->currentItem();
+    return item ? item->data(0, Qt::UserRole).toString() : current_;
+}
+
 void BrowseForm::ShowPath() {
     // A long path keeps its both ends in view; the whole is in the tool tip.
-    const QString shown = QDir::toNativeSeparators(current_);
+    const QString shown = QDir::toNativeSeparators(ChosenFolder());
     const int room = CurDirLabel->contentsRect().width() - 2 * CurDirLabel->fontMetrics().averageCharWidth();
     CurDirLabel->setText(CurDirLabel->fontMetrics().elidedText(shown, Qt::ElideMiddle, room));
     CurDirLabel->setToolTip(shown);
@@ -111,7 +117,7 @@ void BrowseForm::ShowPath() {
 
 void BrowseForm::OK() {
     wasOK = true;
-    fileLoc = current_;
+    fileLoc = ChosenFolder();
     accept();
 }
 

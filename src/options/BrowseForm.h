@@ -1,7 +1,7 @@
 #pragma once
 // A small folder browser: a drive list, the folder tree of the chosen drive down to the current folder with
-// that folder's subfolders, and the current folder's full path. The caller sets the title and the folder it
-// starts in, runs it modally and reads back whether it was left with OK and the folder chosen.
+// that folder's subfolders, and the full path of the folder highlighted. The caller sets the title and the
+// folder it starts in, runs it modally and reads back whether it was left with OK and the folder chosen.
 
 #include "options/Drives.h"
 
@@ -31,8 +31,11 @@ public:
 
     // Selects the drive of `folder` and opens the folder, or its nearest parent that still exists.
     void OpenFolder(const QString& folder);
-    // The folder list's current folder.
+    // The folder list's current folder: the one opened, whose subfolders the list shows.
     const QString& CurrentFolder() const { return current_; }
+    // The folder OK takes and the label shows: the one highlighted in the list (one click marks a folder,
+    // a double click opens it), else the current folder.
+    QString ChosenFolder() const;
 
     void DriveChosen(int index);
     void OK();

@@ -111,8 +111,8 @@ public:
 
 private:
     GradeList& ChapterList(int chapter);
-    // The report files of progressPath as (student name, file name) pairs; false when the folder cannot be
-    // read.
+    // The report files of progressPath as (student name as shown, file name as listed) pairs; false when the
+    // folder cannot be read.
     bool ListStudents(QStringList& names, QStringList& files, int* error = nullptr);
     // Shows the file dialog (`show`) set up for report files; true when a name was confirmed.
     bool AskReportFile(std::uint32_t flags, int (CommonDialog::*show)());

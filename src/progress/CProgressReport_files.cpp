@@ -2,6 +2,7 @@
 
 #include "core/CommonDialog.h"
 #include "core/FileErrors.h"
+#include "core/FileNames.h"
 #include "core/Prompts.h"
 #include "core/SaveFirst.h"
 #include "progress/CProgressReport.h"
@@ -29,7 +30,7 @@ QString StudentOf(const QString& fileTitle) {
 void CProgressReport::SetFileFromDialog() {
     const QString title = dialog_.FileTitle();
     fileName = dialog_.FileName;
-    userName_ = StudentOf(title);
+    userName_ = ShownFileName(StudentOf(title));
     progressPath = fileName.left(fileName.size() - title.size());
 }
 
@@ -41,7 +42,7 @@ bool CProgressReport::AskReportFile(std::uint32_t flags, int (CommonDialog::*sho
     dialog_.CancelError = true;
     const int outcome = (dialog_.*show)();
     if (outcome == CommonDialog::kInvalidFileName)
-        ReportInvalidFileName(prompts_);
+        ReportInvalidFileName(prompts_, dialog_.RefusedFileTitle());
     return outcome == CommonDialog::kConfirmed;
 }
 
@@ -124,10 +125,10 @@ bool CProgressReport::ReadReportFile(bool createMissing) {
 }
 
 bool CProgressReport::OpenStartupReport(const QString& path) {
-    const QFileInfo file(path);
-    fileName = file.absoluteFilePath();
-    userName_ = StudentOf(file.fileName());
-    progressPath = file.absolutePath() + QLatin1Char('/');
+    const QFileInfo file(AbsoluteFileName(path));
+    fileName = file.filePath();
+    userName_ = ShownFileName(StudentOf(file.fileName()));
+    progressPath = file.path() + QLatin1Char('/');
     // Only an existing report is opened: a mistyped name must not leave an empty report behind.
     if (ReadReportFile(false))
         return true;

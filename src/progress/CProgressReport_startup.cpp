@@ -2,6 +2,7 @@
 
 #include "core/CommonDialog.h"
 #include "core/FileErrors.h"
+#include "core/FileNames.h"
 #include "core/Prompts.h"
 #include "core/ReportPorts.h"
 #include "progress/CProgressReport.h"
@@ -21,14 +22,15 @@ void CProgressReport::GetStartupReport() {
     } else if (n == 0) {
         WelcomeNewUser();
     } else if (n == 1) {
+        // The file the listing found is read as it is; were it gone meanwhile, it is not made anew empty.
         if (ConfirmUserName())
-            ReadReport();
+            ReadReportFile(false);
         else
             userName_.clear();
     } else {
         ChooseUserName();
         if (!userName_.isEmpty())
-            ReadReport();
+            ReadReportFile(false);
     }
 }
 
@@ -49,7 +51,7 @@ bool CProgressReport::ListStudents(QStringList& names, QStringList& files, int* 
         return false;
     }
     for (const QString& file : files)
-        names.append(file.left(file.size() - 4));
+        names.append(ShownFileName(file.left(file.size() - 4)));
     return true;
 }
 
@@ -97,7 +99,7 @@ void CProgressReport::WelcomeNewUser() {
     // listing at the next start must find it again.
     const QString title = userName_ + QStringLiteral(".tdp");
     if (!CommonDialog::IsValidFileName(title)) {
-        ReportInvalidFileName(prompts_);
+        ReportInvalidFileName(prompts_, title);
         userName_.clear();
         return;
     }

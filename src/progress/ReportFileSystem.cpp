@@ -1,16 +1,16 @@
 #include "progress/ReportFileSystem.h"
 
+#include "core/FileNames.h"
 #include "core/NameOrder.h"
 #include "core/SafeFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
 std::filesystem::path ToPath(const QString& path) {
-    const QByteArray local = QFile::encodeName(path);
+    const QByteArray local = EncodeFileName(path);
     return std::filesystem::path(std::string(local.constData(), static_cast<std::size_t>(local.size())));
 }
 
@@ -25,7 +25,7 @@ std::error_code ReportFileSystem::ListReports(const QString& folder, QStringList
     for (const std::filesystem::directory_iterator end; it != end; it.increment(error)) {
         if (error)
             return error;
-        const QString name = QFile::decodeName(QByteArray::fromStdString(it->path().filename().string()));
+        const QString name = DecodeFileName(QByteArray::fromStdString(it->path().filename().string()));
         if (name.startsWith(QLatin1Char('.')) || !name.endsWith(QLatin1String(".tdp"), Qt::CaseInsensitive))
             continue;
         std::error_code kindError;
@@ -49,5 +49,6 @@ int ReportFileSystem::Replace(const QString& path, const QByteArray& bytes) {
 }
 
 bool ReportFileSystem::Exists(const QString& path) const {
-    return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
+    struct stat info {};
+    return ::lstat(EncodeFileName(path).constData(), &info) == 0;
 }

@@ -14,7 +14,8 @@ public:
     virtual ~ReportFileSystem() = default;
 
     // The normal files (no folders, no hidden files) of `folder` whose names match "*.tdp", sorted
-    // alphabetically without regard to case.
+    // alphabetically without regard to case; each name as DecodeFileName spells it, so that it opens the
+    // file listed whatever its bytes.
     virtual std::error_code ListReports(const QString& folder, QStringList& fileNames);
     // SafeFile::ReadRecords.
     int ReadRecords(const QString& path, int recordSize,

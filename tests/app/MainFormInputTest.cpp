@@ -99,4 +99,45 @@ TEST_F(MainFormInputTest, LeftClickAndTabStillMoveTheFocus) {
     EXPECT_EQ(form->focusWidget(), ui->AnsButton[1]);
 }
 
+// The keyboard's right click: the Menu key, or Shift+F10, on a focused answer button opens the pop-up a right
+// click opens, its first item plays the same chord, and the focus stays on the button.
+TEST_F(MainFormInputTest, TheMenuKeyAndShiftF10OnAnAnswerOpenItsPopUp) {
+    PresentAChord();
+    QPushButton* button = ui->AnsButton[2];
+    const QString played = QStringLiteral("Play a ") + button->text() + QStringLiteral(" Chord");
+    QTest::mouseClick(button, Qt::RightButton);
+    ASSERT_TRUE(ui->mnuButton->isVisible());
+    midi.sent.clear();
+    ui->mnuButtonItem[0]->trigger();
+    ui->mnuButton->hide();
+    const std::vector<std::uint32_t> chord = midi.Messages();
+    ASSERT_FALSE(chord.empty());
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    } keys[] = {{Qt::Key_Menu, Qt::NoModifier, "Menu"}, {Qt::Key_F10, Qt::ShiftModifier, "Shift+F10"}};
+    for (const auto& k : keys) {
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(form->focusWidget(), button) << k.name;
+        QTest::keyClick(button, k.key, k.modifiers);
+        ASSERT_TRUE(ui->mnuButton->isVisible()) << k.name;
+        EXPECT_EQ(QApplication::activePopupWidget(), ui->mnuButton) << k.name;
+        EXPECT_EQ(ui->mnuButtonItem[0]->text(), played) << k.name;
+        midi.sent.clear();
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
+        EXPECT_FALSE(ui->mnuButton->isVisible()) << k.name;
+        EXPECT_EQ(midi.Messages(), chord) << k.name;
+        EXPECT_EQ(form->focusWidget(), button) << k.name;
+        EXPECT_EQ(Ex().theGrade->TotChords(), 0) << k.name << " answered";
+    }
+
+    // Away from the answer buttons the keys do what they did.
+    ui->StartButton->setFocus();
+    QTest::keyClick(ui->StartButton, Qt::Key_Menu);
+    EXPECT_FALSE(ui->mnuButton->isVisible());
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QStyle>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -91,6 +92,36 @@ TEST_F(QtPromptsTest, TheBoxShowsTextTitleIconAndButtons) {
         EXPECT_EQ(box->standardButtons(), c.standard);
         EXPECT_EQ(box->icon(), c.shown);
         EXPECT_FALSE(box->isVisible());
+    }
+}
+
+// However short the message, the box is wide enough for its whole title in the window manager's title bar:
+// the text in the title-bar font (bold, as most window managers draw it) beside an icon and three buttons.
+TEST_F(QtPromptsTest, AShortMessageLeavesRoomForTheWholeTitle) {
+    const struct {
+        const char* text;
+        const char* title;
+        Buttons buttons;
+        Icon icon;
+    } cases[] = {
+        {"Error 61\rDisk Full", "Triadix", Buttons::Ok, Icon::None},
+        {"Clear all items?", "Clear Custom Exercise", Buttons::YesNo, Icon::Question},
+        {"There are no items selected.", "Clear Selection", Buttons::Ok, Icon::Exclamation},
+        {"Error 53\rFile Not Found", "Triadix Startup Message", Buttons::Ok, Icon::None},
+    };
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    for (const auto& c : cases) {
+        const std::unique_ptr<QMessageBox> box =
+            prompts.MakeBox(QString::fromLatin1(c.text), QString::fromLatin1(c.title), c.buttons, c.icon);
+        box->show();
+        QCoreApplication::processEvents();
+        const int bar = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box.get());
+        EXPECT_GE(box->width(),
+                  QFontMetrics(titleFont).horizontalAdvance(QString::fromLatin1(c.title)) + 4 * bar)
+            << c.title;
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        box->hide();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "progress/ProgressForm.h"
 #include "support/ListRows.h"
 #include "support/MainFormFixture.h"
+#include "support/RawNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -143,6 +144,64 @@ TEST_F(StartupWithACustomExerciseTest, ABadRecordLeavesNoHalfReadListBehind) {
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(customChords.empty());
     EXPECT_TRUE(form->customForm()->File().fileName.isEmpty());
+}
+
+// A file whose name is not UTF-8, named on the command line as main() gets it: the report or the custom
+// exercise of those very bytes opens, under a name the student can read, and nothing is made beside it.
+class StartupWithANameOfAnyBytesTest : public StartupFileTest {
+protected:
+    // Qt could not name the file to remove it with the folder.
+    ~StartupWithANameOfAnyBytesTest() override { ::unlink(file.constData()); }
+    void Name(const QByteArray& name, const QByteArray& contents) {
+        ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("elsewhere")));
+        file = elsewhere + name;
+        ASSERT_TRUE(WriteRawFile(file, contents));
+        QByteArray program("triadix");
+        char* argv[] = {program.data(), file.data()};
+        arguments = ProgramArguments(2, argv);
+    }
+    const QByteArray elsewhere = QFile::encodeName(folder.filePath(QStringLiteral("elsewhere"))) + '/';
+    QByteArray file;
+};
+
+class StartupWithAReportOfAnyBytesTest : public StartupWithANameOfAnyBytesTest {
+protected:
+    void BeforeStartup() override {
+        QByteArray grade(20, '\0');
+        grade[8] = 3;
+        grade[16] = 64;
+        Name("Ann\xff.tdp", grade);
+    }
+};
+
+TEST_F(StartupWithAReportOfAnyBytesTest, ItsGradesAreRead) {
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_TRUE(prompts.inputs.empty());
+    const CProgressReport& report = *root->Report();
+    EXPECT_EQ(report.UserName(), QString::fromUtf8("Ann\xef\xbf\xbd"));
+    ASSERT_EQ(report.Scores(3).size(), 1u);
+    EXPECT_EQ(report.Scores(3)[0]->Score(), 64);
+    EXPECT_EQ(RawEntries(elsewhere), QList<QByteArray>{"Ann\xff.tdp"});
+}
+
+class StartupWithAnExerciseOfAnyBytesTest : public StartupWithANameOfAnyBytesTest {
+protected:
+    // Minor: ii 6/5, then V 7.
+    void BeforeStartup() override {
+        Name("Cad\xe9nces.tdc", QByteArray::fromHex("010001000400010004000300"));
+    }
+};
+
+TEST_F(StartupWithAnExerciseOfAnyBytesTest, ItsChordsAreRead) {
+    std::vector<QDialog*> shown;
+    form->SetModalRunner([&shown](QDialog& dialog) { shown.push_back(&dialog); });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompts.boxes.empty());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(form->customForm()->windowTitle(), QString::fromUtf8("CustomExercise: Cad\xef\xbf\xbdnces"));
+    EXPECT_EQ(customChords.size(), 2u);
+    customChords.clear();
+    EXPECT_EQ(RawEntries(elsewhere), QList<QByteArray>{"Cad\xe9nces.tdc"});
 }
 
 } // namespace

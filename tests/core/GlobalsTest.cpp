@@ -100,14 +100,42 @@ TEST(ReportFileErrorTest, UnknownNumberShowsNoText) {
     EXPECT_EQ(prompts.boxes[0].text, QStringLiteral("Error 5\r"));
 }
 
-TEST(ReportInvalidFileNameTest, ShowsTheWarning) {
-    FakePrompts prompts;
-    ReportInvalidFileName(prompts);
-    ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, "The file name you chose is not a valid Windows file name.");
-    EXPECT_EQ(prompts.boxes[0].title, "Invalid File Name");
-    EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::Ok);
-    EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Exclamation);
+TEST(ReportInvalidFileNameTest, SaysWhatIsWrongWithTheName) {
+    struct Case {
+        QString name;
+        QString text;
+    } cases[] = {
+        {QString(), QStringLiteral("The file name is empty.")},
+        {QStringLiteral(".Anna.tdp"),
+         QStringLiteral("The file name \".Anna.tdp\" starts with a dot, which would hide the file.")},
+        {QStringLiteral("   .tdp"),
+         QStringLiteral("The file name \"   .tdp\" has nothing but spaces before its extension.")},
+        {QStringLiteral("a/b.tdp"),
+         QStringLiteral("The file name \"a/b.tdp\" contains \"/\". A file name may contain "
+                        "none of these characters: \\ / : * ? \" < > |")},
+        {QStringLiteral("Fi*nn.tdc"),
+         QStringLiteral("The file name \"Fi*nn.tdc\" contains \"*\". A file name may "
+                        "contain none of these characters: \\ / : * ? \" < > |")},
+        {QStringLiteral("tab\there.tdp"),
+         QString::fromUtf8(
+             "The file name \"tab\xef\xbf\xbdhere.tdp\" contains a control character, such as a tab or "
+             "a line break.")},
+        // Shown shortened in the middle.
+        {QString(126, QChar(0xE9)) + QStringLiteral(".tdp"),
+         QStringLiteral("The file name \"") + QString(29, QChar(0xE9)) + QChar(0x2026) +
+             QString(25, QChar(0xE9)) +
+             QStringLiteral(".tdp\" is too long: it takes 256 bytes, and this system allows at most 255.")},
+    };
+    for (const Case& c : cases) {
+        FakePrompts prompts;
+        ReportInvalidFileName(prompts, c.name);
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_EQ(prompts.boxes[0].text, c.text) << c.name.toStdString();
+        EXPECT_EQ(prompts.boxes[0].title, "Invalid File Name");
+        EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::Ok);
+        EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Exclamation);
+        EXPECT_FALSE(prompts.boxes[0].text.contains(QStringLiteral("Windows")));
+    }
 }
 
 // A host that records the order of the calls SelectExercise makes and what the selection was at each.

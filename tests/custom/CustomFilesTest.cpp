@@ -299,6 +299,7 @@ TEST_F(CustomFilesTest, SaveOnAnUntitledExerciseAsksForANameAndAnInvalidOneIsRep
     SaveAs(QStringLiteral("a:b"));
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].title, "Invalid File Name");
+    EXPECT_EQ(prompts.boxes[0].text, InvalidFileNameMessage(QStringLiteral("a:b.tdc")));
     EXPECT_TRUE(File().fileName.isEmpty());
     EXPECT_TRUE(FolderEntries().isEmpty());
 }

@@ -35,14 +35,20 @@ protected:
     }
     static QColor Background(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
     static QColor Text(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
-    // Double-clicks the folder named `name` in the browser's folder list, as a user opens it.
-    static void OpenSubfolder(BrowseForm& browser, const QString& name) {
+    // Clicks the folder named `name` in the browser's folder list once, as a user marks it; where it was.
+    static QPoint HighlightFolder(BrowseForm& browser, const QString& name) {
         const auto found = browser.CurDirBox->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(found.size(), 1) << name.toStdString();
-        QWidget* view = browser.CurDirBox->viewport();
+        EXPECT_EQ(found.size(), 1) << name.toStdString();
+        if (found.isEmpty())
+            return {};
         const QPoint at = browser.CurDirBox->visualItemRect(found.first()).center();
-        QTest::mouseClick(view, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(view, Qt::LeftButton, {}, at);
+        QTest::mouseClick(browser.CurDirBox->viewport(), Qt::LeftButton, {}, at);
+        return at;
+    }
+    // Double-clicks it, as a user opens it.
+    static void OpenSubfolder(BrowseForm& browser, const QString& name) {
+        const QPoint at = HighlightFolder(browser, name);
+        QTest::mouseDClick(browser.CurDirBox->viewport(), Qt::LeftButton, {}, at);
     }
     QString Made(const QString& relative) {
         EXPECT_TRUE(QDir(folder.path()).mkpath(relative));
@@ -232,6 +238,31 @@ TEST_F(OptionsFormTest, ANewProgressFolderIsWhereTheNextOpenAndSaveStart) {
     EXPECT_EQ(report->fileName, reportFile) << "the open report stays where it is";
     report->OpenReport();
     EXPECT_EQ(dialog.seenInitDir, reports + QLatin1Char('/'));
+}
+
+// One click marks a folder and OK takes it: a subfolder of the one opened, the one opened or one above it.
+TEST_F(OptionsFormTest, BrowseOkTakesTheFolderHighlightedWithOneClick) {
+    const QString reports = Made(QStringLiteral("reports"));
+    Made(QStringLiteral("reports/2024"));
+    QDir above(folder.path());
+    above.cdUp();
+    const QString cases[] = {reports, folder.path(), above.path()};
+    for (const QString& chosen : cases) {
+        progressFolder = folder.path();
+        WithOptions(
+            [&](OptionsForm& options) {
+                options.ProgressLocBrowse->click();
+                EXPECT_EQ(options.ProgressLocText->text(), chosen);
+                options.OKButton->click();
+            },
+            [&](BrowseForm& browser) {
+                HighlightFolder(browser, QDir(chosen).dirName());
+                EXPECT_EQ(browser.CurrentFolder(), folder.path()) << "one click opens nothing";
+                EXPECT_EQ(browser.CurDirLabel->toolTip(), chosen) << "the path shown is the one OK takes";
+                browser.OKButton->click();
+            });
+        EXPECT_EQ(progressFolder, chosen);
+    }
 }
 
 } // namespace

@@ -419,7 +419,7 @@ TEST_F(CProgressReportFilesTest, AnInvalidNameInTheSaveDialogIsReported) {
     EXPECT_FALSE(report->SaveReportAs());
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].title, "Invalid File Name");
-    EXPECT_EQ(prompts.boxes[0].text, "The file name you chose is not a valid Windows file name.");
+    EXPECT_EQ(prompts.boxes[0].text, InvalidFileNameMessage(QStringLiteral("Fi*nn.tdp")));
     EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Exclamation);
     EXPECT_EQ(report->UserName(), "Finn");
     EXPECT_TRUE(report->fileName.isEmpty());
@@ -439,6 +439,7 @@ TEST_F(CProgressReportFilesTest, TheOpenDialogAsksForAReportAndAnInvalidNameIsRe
     EXPECT_TRUE(dialog.CancelError);
     ASSERT_EQ(prompts.boxes.size(), 1u) << "nothing is asked about the grades";
     EXPECT_EQ(prompts.boxes[0].title, "Invalid File Name");
+    EXPECT_EQ(prompts.boxes[0].text, InvalidFileNameMessage(QStringLiteral("Fi*nn.tdp")));
     EXPECT_EQ(report->UserName(), "Finn");
     EXPECT_EQ(report->Scores(0).size(), 1u);
 }

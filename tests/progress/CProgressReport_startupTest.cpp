@@ -1,5 +1,6 @@
 #include "ProgressFixture.h"
 #include "core/FileErrors.h"
+#include "support/RawNames.h"
 
 #include <QFileInfo>
 
@@ -62,7 +63,9 @@ TEST_F(CProgressReportStartupTest, NamesThatCouldLeadOutOfTheFolderAreRefused) {
         report->GetStartupReport();
         ASSERT_EQ(prompts.boxes.size(), 1u) << name;
         EXPECT_EQ(prompts.boxes[0].title, "Invalid File Name") << name;
-        EXPECT_EQ(prompts.boxes[0].text, "The file name you chose is not a valid Windows file name.") << name;
+        EXPECT_EQ(prompts.boxes[0].text,
+                  InvalidFileNameMessage(QString::fromLatin1(name) + QStringLiteral(".tdp")))
+            << name;
         EXPECT_TRUE(report->UserName().isEmpty()) << name;
         EXPECT_TRUE(report->fileName.isEmpty()) << name;
         EXPECT_TRUE(FolderEntries().isEmpty()) << name;
@@ -285,6 +288,99 @@ TEST_F(CProgressReportStartupTest, AReportNamedAtStartUpThatCannotBeReadLeavesTh
         EXPECT_TRUE(report->Scores(2).empty()) << c.name;
         EXPECT_FALSE(report->IsDirty) << c.name;
         EXPECT_EQ(FolderEntries(), before) << c.name;
+    }
+}
+
+// A report whose name is not UTF-8 (written on another system, say) is offered under a name the student can
+// read, and read from and saved to the very file listed: nothing new is made beside it.
+TEST_F(CProgressReportStartupTest, AReportWhoseNameIsNoUtf8IsReadFromAndSavedToTheFileListed) {
+    const QString ann = QString::fromUtf8("Ann\xef\xbf\xbd");
+    const QString zoe = QString::fromUtf8("Zo\xef\xbf\xbd");
+    struct Case {
+        const char* name;
+        QList<QByteArray> files; // each holding a grade of chapter 4
+        QByteArray opened;
+        QString student;
+    } cases[] = {
+        {"the one report", {"Ann\xff.tdp"}, "Ann\xff.tdp", ann},
+        {"one of two", {"Ann\xff.tdp", "Zo\xeb.tdp"}, "Zo\xeb.tdp", zoe},
+    };
+    for (const Case& c : cases) {
+        RawFolder own;
+        ASSERT_TRUE(own.IsValid());
+        progressFolder = own.Path();
+        const QByteArray folderBytes = own.Slashed();
+        QByteArray record(20, '\0');
+        record[8] = 4;
+        for (const QByteArray& file : c.files)
+            ASSERT_TRUE(WriteRawFile(folderBytes + file, record)) << c.name;
+        prompts.boxes.clear();
+        chooser.offered.clear();
+        chooser.answer = c.student;
+        report->ClearReport();
+
+        report->GetStartupReport();
+        if (c.files.size() == 1) {
+            ASSERT_EQ(prompts.boxes.size(), 1u) << c.name;
+            EXPECT_EQ(prompts.boxes[0].text, QStringLiteral("Shall I open your current progress report, ") +
+                                                 ann + QStringLiteral("?"));
+        } else {
+            EXPECT_TRUE(prompts.boxes.empty()) << c.name;
+            EXPECT_EQ(chooser.offered, QList<QStringList>{(QStringList{ann, zoe})}) << c.name;
+        }
+        EXPECT_EQ(report->UserName(), c.student) << c.name;
+        EXPECT_EQ(report->Scores(4).size(), 1u) << c.name;
+        EXPECT_EQ(RawEntries(folderBytes), c.files) << c.name;
+
+        report->RecordScore(Grade(2));
+        EXPECT_TRUE(report->SaveReport()) << c.name;
+        EXPECT_EQ(ReadRawFile(folderBytes + c.opened).size(), 40) << c.name;
+        EXPECT_EQ(RawEntries(folderBytes), c.files) << c.name;
+    }
+}
+
+// Opening the report the listing found never makes it: were it gone meanwhile, that is said, and no empty
+// report takes its place.
+TEST_F(CProgressReportStartupTest, AListedReportThatIsGoneWhenOpenedIsNotMadeAnew) {
+    struct VanishingPrompts : FakePrompts {
+        std::function<void()> before;
+        Result MsgBox(const QString& text, const QString& title, Buttons buttons, Icon icon) override {
+            before();
+            return FakePrompts::MsgBox(text, title, buttons, icon);
+        }
+    };
+    struct VanishingChooser : FakeUserChooser {
+        std::function<void()> before;
+        std::optional<QString> ChooseUser(const QStringList& names) override {
+            before();
+            return FakeUserChooser::ChooseUser(names);
+        }
+    };
+    for (const bool several : {false, true}) {
+        QTemporaryDir own;
+        ASSERT_TRUE(own.isValid());
+        progressFolder = own.path();
+        const QString ben = QDir(own.path()).filePath(QStringLiteral("Ben.tdp"));
+        WriteFile(ben, QByteArray(20, '\0'));
+        if (several)
+            WriteFile(QDir(own.path()).filePath(QStringLiteral("Abe.tdp")), QByteArray(20, '\0'));
+        const auto remove = [&] { QFile::remove(ben); };
+        const std::function<void()> nothing = [] {};
+        VanishingPrompts asked;
+        asked.before = several ? nothing : remove;
+        VanishingChooser chosen;
+        chosen.before = several ? remove : nothing;
+        chosen.answer = QStringLiteral("Ben");
+        CProgressReport gone(asked, dialog, clock);
+        gone.SetFileSystem(&disk);
+        gone.SetView(&view);
+        gone.SetUserChooser(&chosen);
+
+        gone.GetStartupReport();
+        ASSERT_FALSE(asked.boxes.empty()) << several;
+        EXPECT_EQ(asked.boxes.back().text, FileErrorMessage(ClassicError::FileNotFound)) << several;
+        EXPECT_FALSE(QFile::exists(ben)) << several;
+        EXPECT_TRUE(gone.fileName.isEmpty()) << several;
     }
 }
 
