@@ -13,6 +13,7 @@
 #include <mutex>
 #include <pulse/error.h>
 #include <pulse/simple.h>
+#include <signal.h>
 #include <thread>
 #include <vector>
 
@@ -71,6 +72,11 @@ public:
         server_.kill();
         server_.waitForFinished(5000);
     }
+
+    // Stops the server in its tracks and lets it go on: stopped, it still takes connections (the system
+    // queues them) but answers none.
+    void Pause() { ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP); }
+    void Resume() { ::kill(static_cast<pid_t>(server_.processId()), SIGCONT); }
 
 private:
     QTemporaryDir dir_;
