@@ -3,6 +3,7 @@
 #include "midi/FluidSynthEngine.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <fluidsynth.h>
 
@@ -53,6 +54,11 @@ QString FluidSynthMidiOut::BadSoundFontText(const QString& font) const {
            QStringLiteral(" could not be loaded.");
 }
 
+QString FluidSynthMidiOut::NotAFileText(const QString& font) const {
+    return QStringLiteral("The SoundFont ") + QDir::toNativeSeparators(font) +
+           QStringLiteral(" was not loaded: it is not a regular file.");
+}
+
 QString FluidSynthMidiOut::NoAudioText(const QStringList& tried) const {
     QString names = tried.value(0);
     for (qsizetype i = 1; i < tried.size(); ++i)
@@ -66,6 +72,12 @@ int FluidSynthMidiOut::Open(std::int32_t& handle) {
         chosenSoundFont_.isEmpty() ? FluidSynthEngine::FindSoundFont(soundFontFolder_) : chosenSoundFont_;
     if (font.isEmpty()) {
         failureCause_ = NoSoundFontText();
+        return kNoSoundFont;
+    }
+    // Only a regular file is opened: a FIFO would hold the start for ever, waiting for a writer.
+    const QFileInfo fontFile(font);
+    if (fontFile.exists() && !fontFile.isFile()) {
+        failureCause_ = NotAFileText(font);
         return kNoSoundFont;
     }
     auto connection = std::make_unique<Connection>();

@@ -50,6 +50,7 @@ private:
     struct Connection;
     QString NoSoundFontText() const;
     QString BadSoundFontText(const QString& font) const;
+    QString NotAFileText(const QString& font) const;
     QString NoAudioText(const QStringList& tried) const;
     void KeepStreamUp(Connection& connection);
 
