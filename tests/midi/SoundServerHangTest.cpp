@@ -1,4 +1,4 @@
-// A sound server that takes the connection and then says nothing: the program's own PulseAudio server,
+// A sound server that takes the connection and then says nothing: the test's own PulseAudio server,
 // stopped with SIGSTOP, or a socket that only listens. Opening the output and playing a chord go on
 // without it, and the sound comes back once it answers.
 
@@ -114,7 +114,7 @@ TEST_F(SoundServerHangTest, StartUpGoesOnWhileTheServerIsStoppedAndPlaysOnceItGo
 TEST_F(SoundServerHangTest, AChordGoesOnWhileARestartedServerIsStopped) {
     CPlayer player(out, prompts, dir.filePath(QStringLiteral("MTemp.tdx")));
     ASSERT_NE(Stream(player), nullptr);
-    ASSERT_TRUE(Stream(player)->Connected());
+    ASSERT_TRUE(Eventually([&] { return Stream(player)->Connected(); }));
     server.Stop();
     ASSERT_TRUE(Eventually([&] { return Stream(player)->Lost(); }));
     ASSERT_TRUE(server.Start().isEmpty());
