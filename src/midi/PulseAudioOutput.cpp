@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fluidsynth.h>
 #include <pulse/pulseaudio.h>
@@ -152,30 +153,18 @@ void PulseAudioOutput::Settle(Phase phase) {
         sleeping_.store(false);
         Forget(pa_stream_cork(stream_, 0, nullptr, nullptr));
     }
-    pa_threaded_mainloop_signal(loop_, 0);
+    {
+        // Taken once, so that a waiter that has just found the phase unchanged is asleep before it is told.
+        std::lock_guard<std::mutex> lock(settledMutex_);
+    }
+    settled_.notify_all();
 }
 
 bool PulseAudioOutput::WaitUntilSettled(int ms) {
-    if (phase_.load() != Phase::Connecting || ms <= 0)
-        return phase_.load() != Phase::Connecting;
-    LoopLock lock(loop_);
-    struct Limit {
-        pa_threaded_mainloop* loop;
-        bool reached = false;
-    } limit{loop_};
-    pa_time_event* timer = pa_context_rttime_new(
-        context_, pa_rtclock_now() + static_cast<pa_usec_t>(ms) * PA_USEC_PER_MSEC,
-        [](pa_mainloop_api*, pa_time_event*, const struct timeval*, void* p) {
-            auto* limit = static_cast<Limit*>(p);
-            limit->reached = true;
-            pa_threaded_mainloop_signal(limit->loop, 0);
-        },
-        &limit);
-    while (phase_.load() == Phase::Connecting && !limit.reached)
-        pa_threaded_mainloop_wait(loop_);
-    if (timer)
-        pa_threaded_mainloop_get_api(loop_)->time_free(timer);
-    return phase_.load() != Phase::Connecting;
+    // Not the loop's lock: the loop's thread may hold it for as long as the connect call takes.
+    std::unique_lock<std::mutex> lock(settledMutex_);
+    return settled_.wait_for(lock, std::chrono::milliseconds(std::max(ms, 0)),
+                             [this] { return phase_.load() != Phase::Connecting; });
 }
 
 PulseAudioOutput::~PulseAudioOutput() {

@@ -12,8 +12,10 @@
 // however large the buffer kept against dropouts.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 typedef struct _fluid_synth_t fluid_synth_t;
 struct pa_threaded_mainloop;
@@ -96,8 +98,10 @@ private:
     // Under the loop's lock: frames rendered since the last audible one.
     std::int64_t silentFrames_ = 0;
 
-    // Changed only on libpulse's thread.
+    // Changed only on libpulse's thread; each change is told through `settled_`.
     std::atomic<Phase> phase_{Phase::Connecting};
+    std::mutex settledMutex_;
+    std::condition_variable settled_;
     std::atomic<bool> answered_{false};
     // A note came while the stream was still connecting.
     std::atomic<bool> wakeWanted_{false};
