@@ -72,7 +72,8 @@ QStringList FluidSynthEngine::FindSoundFonts(const QString& folder) {
 }
 
 bool FluidSynthEngine::LoadSoundFont(const QString& path) {
-    if (!synth_ || path.isEmpty())
+    // Only a regular file is read: FluidSynth would wait on a FIFO for a writer for ever.
+    if (!synth_ || path.isEmpty() || !QFileInfo(path).isFile())
         return false;
     return fluid_synth_sfload(synth_, QFile::encodeName(path).constData(), 1) != FLUID_FAILED;
 }

@@ -35,6 +35,7 @@ public:
     // first), each file once however many links lead to it.
     static QStringList FindSoundFonts(const QString& folder = SoundFontFolder());
 
+    // False when `path` is not a regular file or holds no SoundFont.
     bool LoadSoundFont(const QString& path);
     // Plays a packed short message (status in bits 0-7, data in 8-15 and 16-23).
     void Send(std::uint32_t message);

@@ -3,8 +3,18 @@
 #include "midi/FluidSynthEngine.h"
 
 #include <QDir>
-#include <chrono>
+#include <QFileInfo>
+#include <algorithm>
 #include <fluidsynth.h>
+
+namespace {
+
+// A sound server that cannot be had is tried again at a note-on at least this long after the last try, the
+// wait doubling with every try that fails, up to the longest.
+constexpr std::chrono::seconds kFirstRetry{1};
+constexpr std::chrono::seconds kLongestRetry{32};
+
+} // namespace
 
 struct FluidSynthMidiOut::Connection {
     FluidSynthEngine engine;
@@ -12,7 +22,9 @@ struct FluidSynthMidiOut::Connection {
     std::unique_ptr<PulseAudioOutput> stream;
     // Set when the connection plays through the sound server, whether or not its stream still stands.
     bool soundServer = false;
-    std::chrono::steady_clock::time_point lastReconnect{};
+    std::chrono::steady_clock::time_point lastTry{};
+    // Tries in a row that the server did not take, before the one in `stream`.
+    int failedTries = 0;
     fluid_audio_driver_t* driver = nullptr;
     ~Connection() {
         // The driver pulls from the synth, so it goes first.
@@ -42,13 +54,17 @@ QString FluidSynthMidiOut::BadSoundFontText(const QString& font) const {
            QStringLiteral(" could not be loaded.");
 }
 
-QString FluidSynthMidiOut::NoAudioText() const {
-    QString tried = audioDrivers_.value(0);
-    for (qsizetype i = 1; i < audioDrivers_.size(); ++i)
-        tried += (i + 1 == audioDrivers_.size() ? QStringLiteral(" and ") : QStringLiteral(", ")) +
-                 audioDrivers_[i];
-    return QStringLiteral("No audio output could be opened: tried the ") + tried +
-           (audioDrivers_.size() == 1 ? QStringLiteral(" driver.") : QStringLiteral(" drivers."));
+QString FluidSynthMidiOut::NotAFileText(const QString& font) const {
+    return QStringLiteral("The SoundFont ") + QDir::toNativeSeparators(font) +
+           QStringLiteral(" was not loaded: it is not a regular file.");
+}
+
+QString FluidSynthMidiOut::NoAudioText(const QStringList& tried) const {
+    QString names = tried.value(0);
+    for (qsizetype i = 1; i < tried.size(); ++i)
+        names += (i + 1 == tried.size() ? QStringLiteral(" and ") : QStringLiteral(", ")) + tried[i];
+    return QStringLiteral("No audio output could be opened: tried the ") + names +
+           (tried.size() == 1 ? QStringLiteral(" driver.") : QStringLiteral(" drivers."));
 }
 
 int FluidSynthMidiOut::Open(std::int32_t& handle) {
@@ -58,19 +74,34 @@ int FluidSynthMidiOut::Open(std::int32_t& handle) {
         failureCause_ = NoSoundFontText();
         return kNoSoundFont;
     }
+    // Only a regular file is opened: a FIFO would hold the start for ever, waiting for a writer.
+    const QFileInfo fontFile(font);
+    if (fontFile.exists() && !fontFile.isFile()) {
+        failureCause_ = NotAFileText(font);
+        return kNoSoundFont;
+    }
     auto connection = std::make_unique<Connection>();
     if (!connection->engine.LoadSoundFont(font)) {
         failureCause_ = BadSoundFontText(font);
         return kNoSoundFont;
     }
+    QStringList tried;
     for (const QString& name : audioDrivers_) {
+        tried << name;
         if (name == QLatin1String(kSoundServer)) {
-            connection->stream = PulseAudioOutput::Open(connection->engine.Synth(), streamTuning_,
-                                                        static_cast<int>(FluidSynthEngine::kSampleRate));
-            if (connection->stream) {
+            connection->lastTry = now_();
+            auto stream = PulseAudioOutput::Open(connection->engine.Synth(), streamTuning_,
+                                                 static_cast<int>(FluidSynthEngine::kSampleRate));
+            // A server that has not answered yet is not given up: the stream comes up when it does.
+            if (stream && (!stream->WaitUntilSettled(streamTuning_.openWaitMs) || !stream->Lost())) {
+                connection->stream = std::move(stream);
                 connection->soundServer = true;
                 break;
             }
+            // ALSA's default device leads to the same server when the sound server runs, and would wait
+            // on it just as long.
+            if (stream && stream->Unanswered())
+                break;
             continue;
         }
         fluid_settings_setstr(connection->engine.Settings(), "audio.driver", name.toLatin1().constData());
@@ -80,7 +111,7 @@ int FluidSynthMidiOut::Open(std::int32_t& handle) {
             break;
     }
     if (!connection->stream && !connection->driver) {
-        failureCause_ = NoAudioText();
+        failureCause_ = NoAudioText(tried);
         return kNoAudioDevice;
     }
     failureCause_.clear();
@@ -98,20 +129,34 @@ int FluidSynthMidiOut::ShortMsg(std::int32_t handle, std::uint32_t message) {
     // The note is in the synthesizer before a sleeping stream is woken, so the first block holds it.
     const bool noteOn = (message & 0xF0) == 0x90 && ((message >> 16) & 0x7F) != 0;
     if (noteOn && connection.soundServer) {
-        // A sound server that was restarted gets a new stream from the same synthesizer, tried at most once
-        // a second; meanwhile the notes go on silently, as into a disconnected device.
-        const auto now = std::chrono::steady_clock::now();
-        if ((!connection.stream || connection.stream->Lost()) &&
-            now - connection.lastReconnect >= std::chrono::seconds(1)) {
-            connection.lastReconnect = now;
-            connection.stream.reset();
-            connection.stream = PulseAudioOutput::Open(connection.engine.Synth(), streamTuning_,
-                                                       static_cast<int>(FluidSynthEngine::kSampleRate));
-        }
-        if (connection.stream && !connection.stream->Lost())
+        KeepStreamUp(connection);
+        if (connection.stream)
             connection.stream->Wake();
     }
     return 0;
+}
+
+// A sound server that went away, or never took the stream, gets a new stream from the same synthesizer. The
+// stream comes up in the background: meanwhile the notes go on silently, as into a disconnected device.
+void FluidSynthMidiOut::KeepStreamUp(Connection& connection) {
+    if (connection.stream && !connection.stream->Lost())
+        return;
+    // After a stream that played, the server may well be back already (it was restarted); after tries that
+    // failed, each wait is twice the last.
+    const bool played = connection.stream && connection.stream->Answered();
+    const int failed = played ? 0 : connection.failedTries + 1;
+    const auto wait =
+        failed == 0
+            ? std::chrono::seconds(0)
+            : std::min<std::chrono::seconds>(kFirstRetry * (1 << std::min(failed - 1, 6)), kLongestRetry);
+    const auto now = now_();
+    if (now - connection.lastTry < wait)
+        return;
+    connection.failedTries = failed;
+    connection.lastTry = now;
+    connection.stream.reset();
+    connection.stream = PulseAudioOutput::Open(connection.engine.Synth(), streamTuning_,
+                                               static_cast<int>(FluidSynthEngine::kSampleRate));
 }
 
 int FluidSynthMidiOut::Close(std::int32_t handle) {

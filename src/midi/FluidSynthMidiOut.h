@@ -8,6 +8,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -32,6 +34,9 @@ public:
     void UseSoundFont(const QString& path) { chosenSoundFont_ = path; }
     // Buffer, sleep and priority of the next opened stream to the sound server.
     void SetStreamTuning(const PulseAudioOutput::Tuning& tuning) { streamTuning_ = tuning; }
+    // The clock the tries to reach a lost sound server are spaced by.
+    using TimeSource = std::function<std::chrono::steady_clock::time_point()>;
+    void SetTimeSource(TimeSource now) { now_ = std::move(now); }
     // The connection's stream to the sound server; null when it plays through another driver.
     const PulseAudioOutput* SoundServerStream(std::int32_t handle) const;
 
@@ -45,12 +50,15 @@ private:
     struct Connection;
     QString NoSoundFontText() const;
     QString BadSoundFontText(const QString& font) const;
-    QString NoAudioText() const;
+    QString NotAFileText(const QString& font) const;
+    QString NoAudioText(const QStringList& tried) const;
+    void KeepStreamUp(Connection& connection);
 
     QString soundFontFolder_;
     QString chosenSoundFont_;
     QStringList audioDrivers_;
     PulseAudioOutput::Tuning streamTuning_ = PulseAudioOutput::DefaultTuning();
+    TimeSource now_ = [] { return std::chrono::steady_clock::now(); };
     QString failureCause_;
     std::map<std::int32_t, std::unique_ptr<Connection>> connections_;
     std::int32_t nextHandle_ = 1;

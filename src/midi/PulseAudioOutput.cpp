@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fluidsynth.h>
 #include <pulse/pulseaudio.h>
@@ -46,6 +47,8 @@ PulseAudioOutput::Tuning PulseAudioOutput::DefaultTuning() {
     t.sleepAfterMs = 2000;
     t.realtimePriority = 5;
     t.answerWithinMs = 5000;
+    // A local server takes the stream within some tens of milliseconds, even on a busy machine.
+    t.openWaitMs = 1000;
     return t;
 }
 
@@ -54,86 +57,67 @@ PulseAudioOutput::PulseAudioOutput(fluid_synth_t* synth, const Tuning& tuning, i
       sleepAfterFrames_(static_cast<std::int64_t>(tuning.sleepAfterMs) * sampleRate / 1000) {}
 
 std::unique_ptr<PulseAudioOutput> PulseAudioOutput::Open(fluid_synth_t* synth, const Tuning& tuning,
-                                                         int sampleRate, QString* error) {
+                                                         int sampleRate) {
     std::unique_ptr<PulseAudioOutput> output(new PulseAudioOutput(synth, tuning, sampleRate));
-    if (!output->Connect(error))
+    if (!output->StartConnecting())
         return nullptr;
     return output;
 }
 
-bool PulseAudioOutput::Connect(QString* error) {
+bool PulseAudioOutput::StartConnecting() {
     loop_ = pa_threaded_mainloop_new();
-    if (!loop_) {
-        if (error)
-            *error = QStringLiteral("out of memory");
+    if (!loop_)
         return false;
-    }
     pa_proplist* properties = pa_proplist_new();
     const QByteArray name = QCoreApplication::applicationName().toUtf8();
     pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, name.isEmpty() ? "Triadix" : name.constData());
     pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "io.github.triadix.Triadix");
     pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "io.github.triadix.Triadix");
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "music");
-    context_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), nullptr, properties);
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+    context_ = pa_context_new_with_proplist(api, nullptr, properties);
     pa_proplist_free(properties);
-    if (!context_) {
-        if (error)
-            *error = QStringLiteral("out of memory");
+    if (!context_)
         return false;
-    }
     pa_context_set_state_callback(context_, &PulseAudioOutput::OnContextState, this);
 
     LoopLock lock(loop_);
-    if (pa_threaded_mainloop_start(loop_) < 0) {
-        if (error)
-            *error = QStringLiteral("no thread for the sound server");
+    if (pa_threaded_mainloop_start(loop_) < 0)
         return false;
-    }
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) {
-        if (error)
-            *error = QString::fromUtf8(pa_strerror(pa_context_errno(context_)));
-        return false;
-    }
-    // A server that accepts the connection and then says nothing must not hold up the start for ever.
-    pa_time_event* deadline = pa_context_rttime_new(
+    // Even the connect call may wait (it can start a server), so it is made on the loop's thread as well.
+    pa_mainloop_api_once(
+        api, [](pa_mainloop_api*, void* self) { static_cast<PulseAudioOutput*>(self)->ConnectContext(); },
+        this);
+    // A server that takes the connection and then says nothing fails this try after a while, so that the
+    // next one can be made.
+    pa_context_rttime_new(
         context_, pa_rtclock_now() + static_cast<pa_usec_t>(tuning_.answerWithinMs) * PA_USEC_PER_MSEC,
-        [](pa_mainloop_api*, pa_time_event*, const struct timeval*, void* p) {
-            auto* self = static_cast<PulseAudioOutput*>(p);
-            self->timedOut_ = true;
-            pa_threaded_mainloop_signal(self->loop_, 0);
+        [](pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self) {
+            auto* output = static_cast<PulseAudioOutput*>(self);
+            if (output->phase_.load() != Phase::Connecting)
+                return;
+            output->Settle(Phase::Unanswered);
+            pa_context_disconnect(output->context_);
         },
         this);
-    const bool ready = WaitUntilReady(error);
-    if (deadline)
-        pa_threaded_mainloop_get_api(loop_)->time_free(deadline);
-    return ready;
+    return true;
 }
 
-// Runs under the loop's lock; the state callbacks signal each change.
-bool PulseAudioOutput::WaitUntilReady(QString* error) {
-    const auto failed = [&](const char* what) {
-        if (error)
-            *error = QString::fromUtf8(what);
-        return false;
-    };
-    for (;;) {
-        const pa_context_state_t state = pa_context_get_state(context_);
-        if (state == PA_CONTEXT_READY)
-            break;
-        if (!PA_CONTEXT_IS_GOOD(state))
-            return failed(pa_strerror(pa_context_errno(context_)));
-        if (timedOut_)
-            return failed("the sound server did not answer");
-        pa_threaded_mainloop_wait(loop_);
-    }
+void PulseAudioOutput::ConnectContext() {
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
+        Settle(Phase::Failed);
+}
 
+void PulseAudioOutput::ConnectStream() {
     pa_sample_spec format;
     format.format = PA_SAMPLE_FLOAT32NE;
     format.rate = static_cast<std::uint32_t>(sampleRate_);
     format.channels = kChannels;
     stream_ = pa_stream_new(context_, "Chords", &format, nullptr);
-    if (!stream_)
-        return failed(pa_strerror(pa_context_errno(context_)));
+    if (!stream_) {
+        Settle(Phase::Failed);
+        return;
+    }
     pa_stream_set_state_callback(stream_, &PulseAudioOutput::OnStreamState, this);
     pa_stream_set_write_callback(stream_, &PulseAudioOutput::OnWrite, this);
 
@@ -146,19 +130,41 @@ bool PulseAudioOutput::WaitUntilReady(QString* error) {
     // The stream starts asleep: nothing is rendered until the first note.
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
     if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0)
-        return failed(pa_strerror(pa_context_errno(context_)));
-    for (;;) {
-        const pa_stream_state_t state = pa_stream_get_state(stream_);
-        if (state == PA_STREAM_READY) {
-            RaiseThreadPriority();
-            return true;
-        }
-        if (!PA_STREAM_IS_GOOD(state))
-            return failed(pa_strerror(pa_context_errno(context_)));
-        if (timedOut_)
-            return failed("the sound server did not answer");
-        pa_threaded_mainloop_wait(loop_);
+        Settle(Phase::Failed);
+}
+
+void PulseAudioOutput::Settle(Phase phase) {
+    const Phase now = phase_.load();
+    // A stream that failed stays failed; one that was taken can only be lost.
+    if (now != Phase::Connecting && !(now == Phase::Connected && phase == Phase::Failed))
+        return;
+    if (phase == Phase::Connected) {
+        // The stream is still corked here, so the time the system takes to grant the priority costs no sound.
+        if (tuning_.realtimePriority > 0)
+            realtime_.store(MakeThreadRealtime(CurrentThreadId(), tuning_.realtimePriority));
+        answered_.store(true);
+        // Whoever looks sees the stream awake as soon as it is taken, when a note is already waiting.
+        if (wakeWanted_.load())
+            sleeping_.store(false);
     }
+    phase_.store(phase);
+    // Notes sent while the stream was coming up are heard now, a little late rather than not at all.
+    if (phase == Phase::Connected && wakeWanted_.exchange(false)) {
+        sleeping_.store(false);
+        Forget(pa_stream_cork(stream_, 0, nullptr, nullptr));
+    }
+    {
+        // Taken once, so that a waiter that has just found the phase unchanged is asleep before it is told.
+        std::lock_guard<std::mutex> lock(settledMutex_);
+    }
+    settled_.notify_all();
+}
+
+bool PulseAudioOutput::WaitUntilSettled(int ms) {
+    // Not the loop's lock: the loop's thread may hold it for as long as the connect call takes.
+    std::unique_lock<std::mutex> lock(settledMutex_);
+    return settled_.wait_for(lock, std::chrono::milliseconds(std::max(ms, 0)),
+                             [this] { return phase_.load() != Phase::Connecting; });
 }
 
 PulseAudioOutput::~PulseAudioOutput() {
@@ -178,44 +184,24 @@ PulseAudioOutput::~PulseAudioOutput() {
 
 void PulseAudioOutput::OnContextState(pa_context* context, void* self) {
     auto* output = static_cast<PulseAudioOutput*>(self);
-    if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context)))
-        output->lost_.store(true);
-    pa_threaded_mainloop_signal(output->loop_, 0);
+    const pa_context_state_t state = pa_context_get_state(context);
+    if (state == PA_CONTEXT_READY && output->phase_.load() == Phase::Connecting && !output->stream_)
+        output->ConnectStream();
+    else if (!PA_CONTEXT_IS_GOOD(state))
+        output->Settle(Phase::Failed);
 }
 
 void PulseAudioOutput::OnStreamState(pa_stream* stream, void* self) {
     auto* output = static_cast<PulseAudioOutput*>(self);
-    if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
-        output->lost_.store(true);
-    pa_threaded_mainloop_signal(output->loop_, 0);
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if (state == PA_STREAM_READY)
+        output->Settle(Phase::Connected);
+    else if (!PA_STREAM_IS_GOOD(state))
+        output->Settle(Phase::Failed);
 }
 
 void PulseAudioOutput::OnWrite(pa_stream*, std::size_t bytes, void* self) {
     static_cast<PulseAudioOutput*>(self)->Render(bytes);
-}
-
-// Under the loop's lock, from the opening thread: finds the loop thread's id by running a moment on it.
-void PulseAudioOutput::RaiseThreadPriority() {
-    if (tuning_.realtimePriority < 1)
-        return;
-    struct Probe {
-        pa_threaded_mainloop* loop;
-        pid_t tid = 0;
-    } probe{loop_};
-    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
-    pa_defer_event* once = api->defer_new(
-        api,
-        [](pa_mainloop_api* a, pa_defer_event* e, void* p) {
-            auto* probe = static_cast<Probe*>(p);
-            probe->tid = CurrentThreadId();
-            a->defer_enable(e, 0);
-            pa_threaded_mainloop_signal(probe->loop, 0);
-        },
-        &probe);
-    while (probe.tid == 0)
-        pa_threaded_mainloop_wait(loop_);
-    api->defer_free(once);
-    realtime_.store(MakeThreadRealtime(probe.tid, tuning_.realtimePriority));
 }
 
 // On the server's thread, under the loop's lock.
@@ -254,6 +240,12 @@ void PulseAudioOutput::Sleep() {
 }
 
 void PulseAudioOutput::Wake() {
+    if (phase_.load() != Phase::Connected) {
+        wakeWanted_.store(true);
+        // Taken meanwhile: it may have looked for the wish before it was made.
+        if (phase_.load() != Phase::Connected)
+            return;
+    }
     LoopLock lock(loop_);
     // When all that is buffered is silence (or a tail too faint to hear) it may as well be dropped: the
     // server asks at once for more, and the note is heard in that block instead of behind the whole buffer.

@@ -5,6 +5,7 @@
 #include "support/FakeClock.h"
 #include "support/FakePrompts.h"
 #include "support/SoundChecks.h"
+#include "support/Watchdog.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +14,13 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
 #include <cmath>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -320,6 +326,45 @@ TEST_F(FluidSynthTest, AChosenSoundFontReplacesTheSystemsOne) {
     EXPECT_EQ(prompts.boxes[0].title, "MIDI Configuration Failure");
     EXPECT_EQ(prompts.boxes[0].text,
               "I was unable to set up MIDI output.\rThe SoundFont " + missing + " could not be loaded.");
+}
+
+// A chosen SoundFont that is not a regular file is refused before it is opened: a FIFO would hold the start
+// for ever, waiting for a writer.
+TEST_F(FluidSynthTest, AChosenSoundFontThatIsNotARegularFileIsRefusedUnopened) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.sf2"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath(QStringLiteral("folder.sf2"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const QString& chosen : {fifo, folder}) {
+        SCOPED_TRACE(chosen.toStdString());
+        // Should the FIFO be opened after all, writers come and go until the test has its answer, so that it
+        // ends.
+        std::atomic<bool> answered{false};
+        Watchdog rescue(std::chrono::seconds(30), [&] {
+            while (!answered) {
+                const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0)
+                    ::close(fd);
+                QThread::msleep(50);
+            }
+        });
+        FluidSynthMidiOut out(FluidSynthEngine::SoundFontFolder());
+        out.UseSoundFont(chosen);
+        FakePrompts prompts;
+        CPlayer player(out, prompts, dir.filePath(QStringLiteral("MTemp.tdx")));
+        FluidSynthEngine engine;
+        const bool loaded = engine.LoadSoundFont(chosen);
+        answered = true;
+        EXPECT_FALSE(rescue.CallOff()) << "the SoundFont was opened";
+        EXPECT_FALSE(loaded);
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_EQ(prompts.boxes[0].title, "MIDI Configuration Failure");
+        EXPECT_EQ(prompts.boxes[0].text.toStdString(),
+                  ("I was unable to set up MIDI output.\rThe SoundFont " + chosen +
+                   " was not loaded: it is not a regular file.")
+                      .toStdString());
+    }
 }
 
 } // namespace

@@ -3,17 +3,21 @@
 // and a recorder of what that sink plays. Where the server program is not installed, Start() says why.
 
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <mutex>
 #include <pulse/error.h>
 #include <pulse/simple.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 class PrivateSoundServer {
@@ -53,7 +57,8 @@ public:
         if (!server_.waitForStarted(5000))
             return QStringLiteral("the pulseaudio program is not installed");
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!QFileInfo::exists(socket_)) {
+        // The socket's file is there a moment before the server listens on it.
+        while (!TakesConnections()) {
             if (server_.state() != QProcess::Running)
                 return QStringLiteral("pulseaudio would not start");
             if (std::chrono::steady_clock::now() > until)
@@ -72,7 +77,24 @@ public:
         server_.waitForFinished(5000);
     }
 
+    // Stops the server in its tracks and lets it go on: stopped, it still takes connections (the system
+    // queues them) but answers none.
+    void Pause() { ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP); }
+    void Resume() { ::kill(static_cast<pid_t>(server_.processId()), SIGCONT); }
+
 private:
+    bool TakesConnections() const {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, QFile::encodeName(socket_).constData(), sizeof address.sun_path - 1);
+        const bool taken =
+            fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return taken;
+    }
+
     QTemporaryDir dir_;
     QString socket_;
     QProcess server_;
