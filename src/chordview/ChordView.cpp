@@ -3,6 +3,7 @@
 #include "chordview/MusicGlyphs.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -41,6 +43,24 @@ QString Legible(QString text, const QFont& font) {
         text.replace(QChar(0x266F), QLatin1Char('#'));
     return text;
 }
+
+// Hears the application's quit before the application closes its windows.
+class QuitWatch : public QObject {
+public:
+    QuitWatch(QObject* parent, std::function<void()> onQuit) : QObject(parent), onQuit_(std::move(onQuit)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Quit && watched == QCoreApplication::instance())
+            onQuit_();
+        return false;
+    }
+
+private:
+    std::function<void()> onQuit_;
+};
 
 bool IsBlackKey(int midi) {
     const int pc = midi % 12;
@@ -352,6 +372,8 @@ ChordView::ChordView(CChordDisplay& display, QWidget* mainWindow)
          std::initializer_list<QWidget*>{this, staff_, numeral_, keyboard_, arpeggio_, bass_, soprano_})
         w->installEventFilter(this);
 
+    new QuitWatch(this, [this] { ProgramEnding(); });
+
     display_.SetOnChange([this] { Refresh(); });
     Refresh();
 }
@@ -380,12 +402,13 @@ bool ChordView::WasOpen() {
 void ChordView::SaveSettings() const {
     QSettings settings;
     settings.beginGroup(QLatin1String(kGroup));
-    settings.setValue(QStringLiteral("open"), isVisible());
+    settings.setValue(QStringLiteral("open"), open_);
     if (placed_)
         settings.setValue(QStringLiteral("geometry"), saveGeometry());
 }
 
 void ChordView::SetOpen(bool open) {
+    open_ = open;
     if (open == isVisible())
         return;
     if (open) {
@@ -461,8 +484,24 @@ void ChordView::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
 }
 
+void ChordView::ProgramEnding() {
+    if (ending_)
+        return;
+    ending_ = true;
+    // Still running once the quit is handled: the ending was refused (the exit question answered No), and the
+    // view comes back if the quit closed it.
+    QTimer::singleShot(0, this, [this] {
+        ending_ = false;
+        if (open_ && !isVisible())
+            show();
+    });
+}
+
 void ChordView::closeEvent(QCloseEvent* event) {
     event->accept();
+    if (ending_)
+        return;
+    open_ = false;
     hide();
     SaveSettings();
     emit closedByUser();

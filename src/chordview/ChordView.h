@@ -102,6 +102,8 @@ protected:
 private:
     void Refresh();
     void PlaceBesideMainWindow();
+    // The application is quitting: the windows it closes now stay as the student left them.
+    void ProgramEnding();
     // Gives the keyboard back to the main window.
     void ReturnActivation();
 
@@ -114,4 +116,8 @@ private:
     QPushButton* bass_;
     QPushButton* soprano_;
     bool placed_ = false;
+    // Whether the student has it open: quitting the program closes every window, and that is no choice of
+    // theirs.
+    bool open_ = false;
+    bool ending_ = false;
 };

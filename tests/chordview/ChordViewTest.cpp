@@ -10,7 +10,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QSettings>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
 
 namespace {
 
@@ -19,6 +23,17 @@ protected:
     ChordView& View() { return *root->ChordWindow(); }
     QAction* Toggle() { return form->ChordViewAction(); }
     int KeyPitchClass() { return Ex().KeyCenter() >= 0 ? Ex().KeyCenter() : Ex().KeyCenter() + 12; }
+    // The program ended and started again on the same settings.
+    void Restart() {
+        ui.reset();
+        root.reset();
+        prompts.typed = {std::nullopt};
+        root = std::make_unique<AppRoot>(
+            AppContext{prompts, clock, random, dialog, midi, printer, folder.path()});
+        form = &root->Window();
+        ui = std::make_unique<MainFormControls>(*form);
+        root->Startup();
+    }
 
     void ExpectNothingShown() {
         EXPECT_TRUE(View().Staff().Voices().empty());
@@ -146,29 +161,69 @@ TEST_F(ChordViewTest, OpenAndPlaceAreRememberedBetweenRuns) {
     prompts.answers = {IPrompts::Result::Yes};
     form->close();
 
-    ui.reset();
-    root.reset();
-    prompts.typed = {std::nullopt};
-    root =
-        std::make_unique<AppRoot>(AppContext{prompts, clock, random, dialog, midi, printer, folder.path()});
-    form = &root->Window();
-    ui = std::make_unique<MainFormControls>(*form);
-    root->Startup();
+    Restart();
     EXPECT_TRUE(Toggle()->isChecked());
     EXPECT_TRUE(View().isVisible());
     EXPECT_EQ(View().pos(), placed);
 
     // Closed, it stays closed the next time.
     Toggle()->trigger();
-    ui.reset();
-    root.reset();
-    prompts.typed = {std::nullopt};
-    root =
-        std::make_unique<AppRoot>(AppContext{prompts, clock, random, dialog, midi, printer, folder.path()});
-    form = &root->Window();
-    ui = std::make_unique<MainFormControls>(*form);
-    root->Startup();
+    Restart();
     EXPECT_FALSE(View().isVisible());
+}
+
+// However the program ends normally, the view is open at the next start when it was open at the end. The
+// endings run in the application's event loop, as they do in the program: that is where quitting closes every
+// window.
+TEST_F(ChordViewTest, OpenAtTheEndIsOpenAtTheNextStart) {
+    struct Ending {
+        const char* name;
+        std::function<void(MainForm&)> end;
+    };
+    const Ending endings[] = {
+        {"File, Exit", [](MainForm& f) { f.findChild<QAction*>(QStringLiteral("mnuExit"))->trigger(); }},
+        {"the main window's close button", [](MainForm& f) { f.windowHandle()->close(); }},
+        {"the session ending",
+         [](MainForm&) {
+             QEvent quit(QEvent::Quit);
+             QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+         }},
+    };
+    for (const Ending& ending : endings) {
+        Toggle()->setChecked(true);
+        ASSERT_TRUE(View().isVisible()) << ending.name;
+        prompts.answers = {IPrompts::Result::Yes};
+        QTimer::singleShot(0, form, [this, &ending] {
+            ending.end(*form);
+            // Leaves the loop should the program go on running.
+            QTimer::singleShot(0, [] { QCoreApplication::exit(1); });
+        });
+        QApplication::exec();
+        ASSERT_FALSE(form->isVisible()) << ending.name << ": the program did not end";
+        EXPECT_TRUE(QSettings().value(QStringLiteral("ChordView/open")).toBool()) << ending.name;
+
+        Restart();
+        EXPECT_TRUE(Toggle()->isChecked()) << ending.name;
+        EXPECT_TRUE(View().isVisible()) << ending.name;
+    }
+}
+
+// Quitting closes the windows one by one, this view before the main window asks whether to exit; No keeps the
+// program as it was, the view open.
+TEST_F(ChordViewTest, AnEndingRefusedLeavesTheViewOpen) {
+    Toggle()->setChecked(true);
+    prompts.answers = {IPrompts::Result::No};
+    QTimer::singleShot(0, form, [] {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+        QTimer::singleShot(0, [] { QCoreApplication::exit(1); });
+    });
+    QApplication::exec();
+    ASSERT_TRUE(form->isVisible());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_TRUE(Toggle()->isChecked());
+    EXPECT_TRUE(View().isVisible());
+    EXPECT_TRUE(QSettings().value(QStringLiteral("ChordView/open")).toBool());
 }
 
 } // namespace
