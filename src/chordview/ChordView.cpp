@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -21,7 +22,7 @@ namespace {
 constexpr qreal kSpace = 10; // pixels between two staff lines
 constexpr qreal kLeft = 12;
 constexpr qreal kTrebleBottom = 10 * kSpace; // the treble staff's bottom line
-constexpr qreal kBassBottom = 20 * kSpace;
+constexpr qreal kBassBottom = kTrebleBottom + (8 + kStaffGap) * kSpace / 2;
 constexpr qreal kStaffWidth = 20 * kSpace;
 constexpr qreal kSignatureX = kLeft + 4.2 * kSpace;
 constexpr qreal kNoteX = kLeft + 15 * kSpace;
@@ -61,6 +62,14 @@ protected:
 private:
     std::function<void()> onQuit_;
 };
+
+// The box of a text's ink with its baseline starting at the origin, from the glyphs' outlines (the font
+// metrics' tight box is the glyph cell's for some glyphs, the degree sign's down to the baseline).
+QRectF InkBox(const QFont& font, const QString& text) {
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    return path.boundingRect();
+}
 
 bool IsBlackKey(int midi) {
     const int pc = midi % 12;
@@ -274,6 +283,55 @@ void NumeralWidget::SetChord(const std::optional<ShownChord>& chord) {
     update();
 }
 
+NumeralWidget::Arrangement NumeralWidget::Arrange() const {
+    Arrangement a;
+    QFont big(QStringLiteral("serif"));
+    big.setPointSizeF(30);
+    QFont figure(QStringLiteral("serif"));
+    figure.setPointSizeF(13);
+    const QFontMetricsF bigMetrics(big);
+    const QFontMetricsF figureMetrics(figure);
+    auto place = [](Piece& piece, const QString& text, const QFont& font, QPointF origin) {
+        piece.text = text;
+        piece.font = font;
+        piece.origin = origin;
+        piece.ink = InkBox(font, text).translated(origin);
+    };
+
+    // The quality sign stands as high and as large as the degree sign does in the numeral's own font,
+    // whichever it is: a half-diminished ø is a letter that would otherwise sit on the baseline at full
+    // height.
+    const QRectF degree = InkBox(big, QString(QChar(0x00B0)));
+    QFont sign = big;
+    QRectF signInk;
+    if (!numeral_.quality.isEmpty()) {
+        const QRectF natural = InkBox(big, numeral_.quality);
+        if (natural.height() > 0)
+            sign.setPointSizeF(big.pointSizeF() * std::min<qreal>(1, degree.height() / natural.height()));
+        signInk = InkBox(sign, numeral_.quality);
+    }
+    const qreal symbolWidth = bigMetrics.horizontalAdvance(numeral_.symbol);
+    const qreal signWidth =
+        numeral_.quality.isEmpty() ? 0 : QFontMetricsF(sign).horizontalAdvance(numeral_.quality);
+    qreal figuresWidth = 0;
+    for (const QString& f : numeral_.figures)
+        figuresWidth = std::max(figuresWidth, figureMetrics.horizontalAdvance(f));
+    const qreal left = (width() - symbolWidth - signWidth - figuresWidth - 2) / 2;
+    const qreal baseline = 16 + bigMetrics.ascent();
+    place(a.symbol, numeral_.symbol, big, QPointF(left, baseline));
+    place(a.quality, numeral_.quality, sign,
+          QPointF(left + symbolWidth, baseline + degree.top() - signInk.top()));
+    // Figures stacked from the cap height down, the lowest one ending at the baseline or below it.
+    const qreal top = baseline - bigMetrics.capHeight();
+    for (int i = 0; i < numeral_.figures.size(); ++i) {
+        a.figures.emplace_back();
+        place(a.figures.back(), numeral_.figures[i], figure,
+              QPointF(left + symbolWidth + signWidth + 2,
+                      top + figureMetrics.ascent() * 0.85 + i * figureMetrics.ascent()));
+    }
+    return a;
+}
+
 void NumeralWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -284,30 +342,19 @@ void NumeralWidget::paintEvent(QPaintEvent*) {
                    QStringLiteral("The chord is shown after your answer."));
         return;
     }
-    QFont big(QStringLiteral("serif"));
-    big.setPointSizeF(30);
-    QFont figure(QStringLiteral("serif"));
-    figure.setPointSizeF(13);
-    const QFontMetricsF bigMetrics(big);
-    const QFontMetricsF figureMetrics(figure);
-
-    const qreal symbolWidth = bigMetrics.horizontalAdvance(numeral_.symbol);
-    qreal figuresWidth = 0;
-    for (const QString& f : numeral_.figures)
-        figuresWidth = std::max(figuresWidth, figureMetrics.horizontalAdvance(f));
-    const qreal left = (width() - symbolWidth - figuresWidth - 2) / 2;
-    const qreal baseline = 16 + bigMetrics.ascent();
+    const Arrangement numeral = Arrange();
     p.setPen(kInk);
-    p.setFont(big);
-    p.drawText(QPointF(left, baseline), numeral_.symbol);
-    // Figures stacked from the cap height down, the lowest one ending at the baseline or below it.
-    p.setFont(figure);
-    const qreal top = baseline - bigMetrics.capHeight();
-    for (int i = 0; i < numeral_.figures.size(); ++i)
-        p.drawText(
-            QPointF(left + symbolWidth + 2, top + figureMetrics.ascent() * 0.85 + i * figureMetrics.ascent()),
-            numeral_.figures[i]);
+    for (const Piece* piece : {&numeral.symbol, &numeral.quality}) {
+        p.setFont(piece->font);
+        p.drawText(piece->origin, piece->text);
+    }
+    for (const Piece& figure : numeral.figures) {
+        p.setFont(figure.font);
+        p.drawText(figure.origin, figure.text);
+    }
 
+    const QFontMetricsF bigMetrics(numeral.symbol.font);
+    const qreal baseline = numeral.symbol.origin.y();
     QFont keyFont = font();
     keyFont.setPointSizeF(12);
     p.setFont(keyFont);

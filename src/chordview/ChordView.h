@@ -6,6 +6,7 @@
 #include "chordview/CChordDisplay.h"
 #include "chordview/ChordNotation.h"
 
+#include <QFont>
 #include <QWidget>
 #include <map>
 #include <optional>
@@ -62,6 +63,21 @@ public:
     const QString& KeyLine() const { return keyLine_; }
     const QString& AnswerLine() const { return answerLine_; }
     QSize sizeHint() const override;
+
+    // One text of the numeral as it is drawn: its font, where its baseline starts and the box of its ink.
+    struct Piece {
+        QString text;
+        QFont font;
+        QPointF origin;
+        QRectF ink;
+    };
+    // The numeral's symbol, its quality sign and its figures as they are drawn.
+    struct Arrangement {
+        Piece symbol;
+        Piece quality;
+        std::vector<Piece> figures;
+    };
+    Arrangement Arrange() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QSettings>
 #include <QTest>
@@ -53,6 +54,7 @@ protected:
             EXPECT_TRUE(View().Keyboard().Marks().at(notes[static_cast<size_t>(v)]).contains(VoiceLetter(v)));
         }
         EXPECT_EQ(View().NumeralPart().Shown().symbol, ChordNumeral(name, ExerciseSelection.mode).symbol);
+        EXPECT_EQ(View().NumeralPart().Shown().quality, ChordNumeral(name, ExerciseSelection.mode).quality);
         EXPECT_EQ(View().NumeralPart().KeyLine(), KeyDisplayName(KeyPitchClass(), ExerciseSelection.mode));
         EXPECT_TRUE(View().ArpeggioButton()->isEnabled());
     }
@@ -224,6 +226,52 @@ TEST_F(ChordViewTest, AnEndingRefusedLeavesTheViewOpen) {
     EXPECT_TRUE(Toggle()->isChecked());
     EXPECT_TRUE(View().isVisible());
     EXPECT_TRUE(QSettings().value(QStringLiteral("ChordView/open")).toBool());
+}
+
+// The quality sign after the numeral: the half-diminished sign is set small and raised, as the diminished one
+// is, and drawn there.
+TEST(NumeralWidgetTest, QualitySignsAreSetSmallAndRaised) {
+    NumeralWidget widget(nullptr);
+    widget.resize(widget.sizeHint());
+    auto shown = [&](const char* name) {
+        ShownChord chord;
+        chord.keyPitchClass = 9;
+        chord.mode = 1;
+        chord.name = QString::fromLatin1(name);
+        chord.notes = {47, 57, 62, 65};
+        widget.SetChord(chord);
+        return widget.Arrange();
+    };
+    const NumeralWidget::Arrangement diminished = shown("vii7");
+    const NumeralWidget::Arrangement half = shown("ii6/5");
+    ASSERT_EQ(diminished.quality.text, QStringLiteral("\u00B0"));
+    ASSERT_EQ(half.quality.text, QStringLiteral("\u00F8"));
+    for (const auto* a : {&diminished, &half}) {
+        const std::string what = a->quality.text.toStdString();
+        const QRectF letters = a->symbol.ink;
+        EXPECT_LT(a->quality.ink.bottom(), letters.center().y()) << what;
+        EXPECT_LT(a->quality.ink.height(), 0.5 * letters.height()) << what;
+        EXPECT_GE(a->quality.ink.left(), letters.right()) << what;
+        EXPECT_GE(a->figures.front().ink.left(), a->quality.ink.right()) << what;
+    }
+    const qreal height = diminished.symbol.ink.height();
+    EXPECT_NEAR(half.quality.ink.top(), diminished.quality.ink.top(), 0.1 * height);
+    EXPECT_NEAR(half.quality.ink.height(), diminished.quality.ink.height(), 0.1 * height);
+
+    // Drawn where it is arranged: ink in the sign's box, none under it down to the baseline.
+    const QImage image = widget.grab().toImage();
+    const QRect sign = half.quality.ink.toAlignedRect();
+    auto inkIn = [&](const QRect& r) {
+        int dark = 0;
+        for (int y = std::max(0, r.top()); y <= std::min(image.height() - 1, r.bottom()); ++y)
+            for (int x = std::max(0, r.left()); x <= std::min(image.width() - 1, r.right()); ++x)
+                dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        return dark;
+    };
+    EXPECT_GT(inkIn(sign), 0);
+    EXPECT_EQ(inkIn(QRect(QPoint(sign.left() + 1, sign.bottom() + 2),
+                          QPoint(sign.right() - 1, static_cast<int>(half.symbol.origin.y())))),
+              0);
 }
 
 } // namespace
