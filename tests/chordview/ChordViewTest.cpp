@@ -6,15 +6,18 @@
 #include "chordview/CChordDisplay.h"
 #include "harmony/Spelling.h"
 #include "support/ExerciseFixture.h"
+#include "support/SavedGeometry.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -172,6 +175,74 @@ TEST_F(ChordViewTest, OpenAndPlaceAreRememberedBetweenRuns) {
     Toggle()->trigger();
     Restart();
     EXPECT_FALSE(View().isVisible());
+}
+
+// Where the view goes the first time it is opened, on the screens the tests run with (the offscreen
+// platform's own, and others given to it by the test command): beside the main window where there is room,
+// else away from its buttons; wholly on the screen.
+TEST_F(ChordViewTest, FirstOpenedItCoversNoneOfTheMainWindowsButtons) {
+    struct Screen {
+        QSize size;
+        bool room;
+    };
+    const Screen screens[] = {{QSize(800, 800), false},
+                              {QSize(1024, 768), true},
+                              {QSize(1280, 1024), true},
+                              {QSize(640, 512), false},
+                              {QSize(1920, 1080), true}};
+    const QRect screen = form->screen()->availableGeometry();
+    const auto known = std::find_if(std::begin(screens), std::end(screens),
+                                    [&](const Screen& s) { return s.size == screen.size(); });
+    if (known == std::end(screens))
+        GTEST_SKIP() << "no expectation for a screen of " << screen.width() << "x" << screen.height();
+    Select(15, 1, 0);
+    ui->StartButton->click();
+    ui->StartButton->click();
+    Toggle()->setChecked(true);
+    const QRect view = View().frameGeometry();
+    const QRect main = form->frameGeometry();
+    EXPECT_TRUE(screen.contains(view));
+    for (QPushButton* b : form->findChildren<QPushButton*>())
+        if (b->window() == form) {
+            const QRect button(b->mapToGlobal(QPoint(0, 0)), b->size());
+            EXPECT_FALSE(view.intersects(button)) << b->objectName().toStdString();
+        }
+    if (known->room) {
+        EXPECT_FALSE(view.intersects(main));
+    }
+}
+
+// A saved place is used again only when the window fits on the screen it was saved on; else the view goes
+// where it goes when first opened.
+TEST_F(ChordViewTest, ASavedPlaceThatNoLongerFitsIsPlacedAsWhenFirstOpened) {
+    Toggle()->setChecked(true);
+    const QRect first = View().geometry();
+    const QRect screen = View().screen()->geometry();
+    const QRect kept(screen.topLeft() + QPoint(4, 4), first.size());
+    const int huge = 2000000000;
+    struct Case {
+        const char* what;
+        QRect client;
+        int screenWidth;
+        bool used;
+    };
+    const Case cases[] = {
+        {"where the student left it", kept, screen.width(), true},
+        {"a size of 10000", QRect(0, 0, 10000, 10000), screen.width(), false},
+        {"at the screen's edge", kept.translated(screen.width() - 12, 0), screen.width(), false},
+        {"saved at another scale", kept, screen.width() * 2, false},
+        {"a size of 2e9", QRect(0, 0, huge, huge), screen.width(), false},
+    };
+    for (const Case& c : cases) {
+        QSettings settings;
+        settings.setValue(QStringLiteral("ChordView/open"), true);
+        settings.setValue(QStringLiteral("ChordView/geometry"),
+                          SavedGeometry(c.client, c.client, 0, c.screenWidth));
+        settings.sync();
+        Restart();
+        ASSERT_TRUE(View().isVisible()) << c.what;
+        EXPECT_EQ(View().geometry(), c.used ? c.client : first) << c.what;
+    }
 }
 
 // However the program ends normally, the view is open at the next start when it was open at the end. The
