@@ -456,7 +456,7 @@ ChordView::ChordView(CChordDisplay& display, QWidget* mainWindow)
     connect(bass_, &QPushButton::clicked, this, [this] { display_.PlayBass(); });
     connect(soprano_, &QPushButton::clicked, this, [this] { display_.PlaySoprano(); });
 
-    Arrange(Shape::Wide);
+    LayOut(Shape::Wide);
 
     // A click anywhere in the window: some window managers take the activation from the main window even
     // from a window that accepts no focus, and leave it with none.
@@ -519,7 +519,7 @@ void ChordView::SetOpen(bool open) {
     SaveSettings();
 }
 
-void ChordView::Arrange(Shape shape) {
+void ChordView::LayOut(Shape shape) {
     if (layout() && shape == shape_)
         return;
     shape_ = shape;
@@ -553,10 +553,10 @@ std::vector<ViewShape> ChordView::Shapes() {
     const Shape current = shape_;
     std::vector<ViewShape> shapes;
     for (Shape shape : {Shape::Wide, Shape::Tall}) {
-        Arrange(shape);
+        LayOut(shape);
         shapes.push_back({sizeHint(), minimumSizeHint()});
     }
-    Arrange(current);
+    LayOut(current);
     return shapes;
 }
 
@@ -585,7 +585,7 @@ bool ChordView::RestorePlace() {
     const std::vector<ViewShape> shapes = Shapes();
     if (!SavedPlaceFits(*place, screens, shapes[static_cast<size_t>(shape)].smallest))
         return false;
-    Arrange(shape);
+    LayOut(shape);
     setGeometry(place->client);
     return true;
 }
@@ -604,7 +604,7 @@ void ChordView::PlaceBesideMainWindow() {
     const QScreen* screen = mainWindow_->screen() ? mainWindow_->screen() : QGuiApplication::primaryScreen();
     const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
     const ViewPlace place = PlaceView(room, mainFrame, ButtonAreas(), ownFrame, Shapes());
-    Arrange(static_cast<Shape>(place.shape));
+    LayOut(static_cast<Shape>(place.shape));
     setGeometry(place.frame.marginsRemoved(ownFrame));
 }
 

@@ -123,7 +123,7 @@ protected:
 private:
     // Staff and numeral side by side over the keyboard, or all one under the other for a narrow room.
     enum class Shape { Wide, Tall };
-    void Arrange(Shape shape);
+    void LayOut(Shape shape);
     // Each shape's natural and smallest size, in the order of Shape.
     std::vector<ViewShape> Shapes();
     // The main window's buttons on the screen, shown or not.
