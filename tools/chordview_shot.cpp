@@ -1,5 +1,10 @@
 // Puts the program into one of the chord view's documented states and leaves it running for a screenshot:
 //   chordview_shot sharp-major | minor-wrong | ger6
+// or opens the view for the first time beside the main window where start-up put it, after a German sixth
+// (beside) or at start-up, as when it was open when the program last ended (beside-at-start); once both
+// windows are on the screen it prints their window ids and the main window's buttons (in the main window's
+// logical pixels), and with --grab saves a picture of the screen around the two:
+//   chordview_shot beside | beside-at-start [--grab FILE.png]
 // or starts the program with the chord view open or closed and ends once the start-up is on screen, for
 // measuring what the view costs:
 //   chordview_shot startup-open | startup-closed
@@ -13,6 +18,7 @@
 #include "app/QtCommonDialog.h"
 #include "app/QtLinePrinter.h"
 #include "app/SystemRandom.h"
+#include "chordview/ChordView.h"
 #include "core/Clock.h"
 #include "core/Globals.h"
 #include "core/MidiOutPort.h"
@@ -21,10 +27,14 @@
 #include "exercise/ExerciseFactory.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <functional>
 
@@ -62,6 +72,35 @@ void Answer(MainForm& form, const QString& caption, bool wrong) {
     }
 }
 
+// Handles window-system events until both windows are shown, exposed and decorated by the window manager,
+// for at most `limitMs`.
+bool WaitUntilDecorated(const std::vector<QWidget*>& windows, int limitMs) {
+    auto ready = [&] {
+        for (QWidget* w : windows)
+            if (!w->windowHandle() || !w->windowHandle()->isExposed() || w->frameGeometry() == w->geometry())
+                return false;
+        return true;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!ready() && waited.elapsed() < limitMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    // What the last events asked to be painted.
+    QCoreApplication::processEvents();
+    return ready();
+}
+
+// The screen around the two windows, as the window manager shows them.
+void Grab(const QWidget& main, const QWidget& view, const QString& file) {
+    QScreen* screen = main.screen();
+    const qreal ratio = screen->devicePixelRatio();
+    const QRect both =
+        (main.frameGeometry() | view.frameGeometry()).adjusted(-16, -16, 16, 16) & screen->geometry();
+    const QPixmap picture = screen->grabWindow(0);
+    const QRect pixels(both.topLeft() * ratio, both.size() * ratio);
+    picture.copy(pixels).save(file);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -73,8 +112,13 @@ int main(int argc, char* argv[]) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
 
     const bool startupOnly = scenario.startsWith(QLatin1String("startup-"));
-    if (startupOnly)
-        QSettings().setValue(QStringLiteral("ChordView/open"), scenario == QLatin1String("startup-open"));
+    const bool atStart = scenario == QLatin1String("beside-at-start");
+    const bool beside = atStart || scenario == QLatin1String("beside");
+    const QString grab = argc > 3 && QLatin1String(argv[2]) == QLatin1String("--grab")
+                             ? QString::fromLocal8Bit(argv[3])
+                             : QString();
+    if (startupOnly || atStart)
+        QSettings().setValue(QStringLiteral("ChordView/open"), scenario != QLatin1String("startup-closed"));
 
     QuietPrompts prompts;
     NoWaitClock clock;
@@ -85,7 +129,10 @@ int main(int argc, char* argv[]) {
     AppRoot root(AppContext{prompts, clock, random, dialog, midi, printer, folder.path()});
     root.Startup();
     MainForm& form = root.Window();
-    form.move(40, 40);
+    // The documented states leave room for the view beside the main window on any screen; "beside" keeps the
+    // main window where start-up put it.
+    if (!beside)
+        form.move(40, 40);
     if (startupOnly) {
         // exit, not quit: quit would ask the windows to close, and the main window asks first.
         QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
@@ -127,6 +174,20 @@ int main(int argc, char* argv[]) {
             break;
         }
         Answer(form, played, false);
+    }
+    if (beside) {
+        QWidget& view = *root.ChordWindow();
+        if (!WaitUntilDecorated({&form, &view}, 10000))
+            std::puts("not decorated");
+        if (!grab.isEmpty())
+            Grab(form, view, grab);
+        std::printf("main %#llx\nview %#llx\n", static_cast<unsigned long long>(form.winId()),
+                    static_cast<unsigned long long>(view.winId()));
+        for (const QPushButton* b : form.findChildren<QPushButton*>())
+            if (b->window() == &form) {
+                const QPoint at = b->mapTo(&form, QPoint(0, 0));
+                std::printf("button %d %d %d %d\n", at.x(), at.y(), b->width(), b->height());
+            }
     }
     std::puts("READY");
     std::fflush(stdout);

@@ -1,5 +1,6 @@
 #include "chordview/ChordNotation.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -13,6 +14,15 @@ int BottomLineStep(Clef clef) {
 // B E A D G C F flats); the bass staff has them one line lower.
 constexpr int kSharpPositions[7] = {8, 5, 9, 6, 3, 7, 4};
 constexpr int kFlatPositions[7] = {4, 7, 3, 6, 2, 5, 1};
+
+// Bass and tenor on the bass staff, alto and soprano on the treble staff, each while its note stays on its
+// own staff's side of the middle between the two.
+Clef StaffOf(int voice, int diatonicStep) {
+    if (voice <= 1)
+        return PlaceOnStaff(diatonicStep, Clef::Bass).position <= 8 + kStaffGap / 2 ? Clef::Bass
+                                                                                    : Clef::Treble;
+    return PlaceOnStaff(diatonicStep, Clef::Treble).position >= -kStaffGap / 2 ? Clef::Treble : Clef::Bass;
+}
 
 } // namespace
 
@@ -42,18 +52,29 @@ std::array<PlacedVoice, 4> PlaceChord(const ShownChord& chord) {
         p.voice = v;
         p.midiNote = chord.notes[static_cast<size_t>(v)];
         p.spelled = SpellNote(chord.keyPitchClass, chord.mode, chord.name, p.midiNote);
-        p.clef = v <= 1 ? Clef::Bass : Clef::Treble;
+        p.clef = StaffOf(v, p.spelled.DiatonicStep());
         p.place = PlaceOnStaff(p.spelled.DiatonicStep(), p.clef);
         p.showAccidental = p.spelled.accidental != SignatureAccidental(key.signature, p.spelled.letter);
     }
-    // Each staff holds a lower voice (bass, alto) and an upper one (tenor, soprano).
-    for (int lower : {0, 2}) {
-        const PlacedVoice& low = voices[static_cast<size_t>(lower)];
-        PlacedVoice& high = voices[static_cast<size_t>(lower + 1)];
-        if (high.spelled == low.spelled)
-            high.sharesNotehead = true;
-        else if (std::abs(high.place.position - low.place.position) == 1)
-            high.besideLower = true;
+    // A staff may hold any of the voices: from its lowest note up, each note either shares the notehead below
+    // it, or goes beside it a second above, or stands in line.
+    for (Clef clef : {Clef::Bass, Clef::Treble}) {
+        std::vector<PlacedVoice*> staff;
+        for (PlacedVoice& p : voices)
+            if (p.clef == clef)
+                staff.push_back(&p);
+        std::stable_sort(staff.begin(), staff.end(), [](const PlacedVoice* a, const PlacedVoice* b) {
+            return a->place.position < b->place.position;
+        });
+        const PlacedVoice* below = nullptr;
+        for (PlacedVoice* p : staff) {
+            if (below && p->spelled == below->spelled) {
+                p->sharesNotehead = true;
+                continue;
+            }
+            p->besideLower = below && !below->besideLower && p->place.position - below->place.position == 1;
+            below = p;
+        }
     }
     return voices;
 }
@@ -70,9 +91,9 @@ Numeral ChordNumeral(const QString& chordName, int mode) {
     // the supertonic of minor is diminished as a triad and half-diminished as a seventh chord.
     const QString degree = parts.symbol.toLower();
     if (degree == QLatin1String("vii"))
-        numeral.symbol += QChar(0x00B0);
+        numeral.quality = QChar(0x00B0);
     else if (degree == QLatin1String("ii") && mode != 0)
-        numeral.symbol += seventh ? QChar(0x00F8) : QChar(0x00B0);
+        numeral.quality = seventh ? QChar(0x00F8) : QChar(0x00B0);
     return numeral;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Where a shown chord goes on paper: each voice spelled in the run's key and placed on the grand staff
-// (soprano and alto on the treble staff, tenor and bass on the bass staff), and the chord's numeral with its
-// figures. Pure functions, so what the window draws is tested without a display.
+// (soprano and alto on the treble staff, tenor and bass on the bass staff, unless the note lies nearer the
+// other staff), and the chord's numeral with its figures. Pure functions, so what the window draws is tested
+// without a display.
 
 #include "core/ChordShown.h"
 #include "harmony/Spelling.h"
@@ -22,6 +23,10 @@ struct StaffPlace {
     friend bool operator==(const StaffPlace&, const StaffPlace&) = default;
 };
 
+// The grand staff as it is drawn: staff steps from the treble staff's bottom line (E4) down to the bass
+// staff's top line (A3), six spaces, room for three ledger lines below the one and above the other.
+inline constexpr int kStaffGap = 12;
+
 // `diatonicStep` counts staff steps from middle C (SpelledNote::DiatonicStep).
 StaffPlace PlaceOnStaff(int diatonicStep, Clef clef);
 
@@ -33,22 +38,26 @@ struct PlacedVoice {
     int voice = 0; // 0 bass, 1 tenor, 2 alto, 3 soprano
     int midiNote = 0;
     SpelledNote spelled;
+    // The voice's own staff, or the other one when the note lies past the middle between the staves: its
+    // ledger lines would run up to the other staff and the note read as one of that staff's.
     Clef clef = Clef::Bass;
     StaffPlace place;
     bool showAccidental = false; // the note differs from what the key signature gives its letter
-    // Another voice on the same staff writes the same note: one notehead serves both, drawn with the lower
+    // A lower voice on the same staff writes the same note: one notehead serves both, drawn with the lower
     // voice (this one is then not drawn).
     bool sharesNotehead = false;
-    // A second above the other voice of its staff: its head goes beside, to the right.
+    // A second above the next lower notehead of its staff (itself in line): its head goes beside, to the
+    // right.
     bool besideLower = false;
 };
 
 // The four voices, bass first.
 std::array<PlacedVoice, 4> PlaceChord(const ShownChord& chord);
 
-// The numeral as analysis writes it: "vii°" over the figures {"6", "5"}; "It" over {"6"}.
+// The numeral as analysis writes it: "vii" with the quality "°" over the figures {"6", "5"}; "It" over {"6"}.
 struct Numeral {
     QString symbol;
+    QString quality;     // "°" diminished, "ø" half-diminished, set small and raised after the symbol
     QStringList figures; // top to bottom
 };
 Numeral ChordNumeral(const QString& chordName, int mode);

@@ -2,24 +2,31 @@
 
 #include "chordview/MusicGlyphs.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <QtMath>
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace {
 
 constexpr qreal kSpace = 10; // pixels between two staff lines
 constexpr qreal kLeft = 12;
 constexpr qreal kTrebleBottom = 10 * kSpace; // the treble staff's bottom line
-constexpr qreal kBassBottom = 20 * kSpace;
+constexpr qreal kBassBottom = kTrebleBottom + (8 + kStaffGap) * kSpace / 2;
 constexpr qreal kStaffWidth = 20 * kSpace;
 constexpr qreal kSignatureX = kLeft + 4.2 * kSpace;
 constexpr qreal kNoteX = kLeft + 15 * kSpace;
@@ -29,6 +36,13 @@ const QColor kVoiceColors[4] = {QColor(30, 90, 200), QColor(20, 140, 60), QColor
                                 QColor(200, 30, 40)}; // bass, tenor, alto, soprano
 
 const char* const kGroup = "ChordView";
+// The staff and the numeral are drawn smaller, down to this part of their size, where the screen is small.
+constexpr qreal kSmallestScale = 0.6;
+// A title bar and borders at least as large as most window managers draw, for a window not decorated yet.
+constexpr QMargins kAssumedFrame(8, 40, 8, 8);
+constexpr QSize kStaffDesign(static_cast<int>(kLeft + kStaffWidth + kSpace),
+                             static_cast<int>(kBassBottom + 4 * kSpace));
+constexpr QSize kNumeralDesign(170, 160);
 // Long enough for the window system to have finished its own reaction to the click.
 constexpr int kReturnAfterMs = 150;
 
@@ -42,6 +56,55 @@ QString Legible(QString text, const QFont& font) {
     return text;
 }
 
+// Hears the application's quit before the application closes its windows.
+class QuitWatch : public QObject {
+public:
+    QuitWatch(QObject* parent, std::function<void()> onQuit) : QObject(parent), onQuit_(std::move(onQuit)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Quit && watched == QCoreApplication::instance())
+            onQuit_();
+        return false;
+    }
+
+private:
+    std::function<void()> onQuit_;
+};
+
+// The box of a text's ink with its baseline starting at the origin, from the glyphs' outlines (the font
+// metrics' tight box is the glyph cell's for some glyphs, the degree sign's down to the baseline).
+QRectF InkBox(const QFont& font, const QString& text) {
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    return path.boundingRect();
+}
+
+QSize Scaled(QSize size, qreal scale) {
+    return QSize(qCeil(size.width() * scale), qCeil(size.height() * scale));
+}
+
+// Draws a picture made for `design` as large as the widget allows, centred across it.
+void ScaleToFit(QPainter& p, const QWidget& widget, QSize design) {
+    const qreal scale =
+        std::min(widget.width() / qreal(design.width()), widget.height() / qreal(design.height()));
+    p.translate((widget.width() - design.width() * scale) / 2, 0);
+    p.scale(scale, scale);
+}
+
+// What the window manager adds around a window once it has decorated it; nothing before.
+std::optional<QMargins> KnownFrame(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    if (margins.isNull())
+        return std::nullopt;
+    return margins;
+}
+
 bool IsBlackKey(int midi) {
     const int pc = midi % 12;
     return pc == 1 || pc == 3 || pc == 6 || pc == 8 || pc == 10;
@@ -53,11 +116,14 @@ bool IsBlackKey(int midi) {
 
 GrandStaffWidget::GrandStaffWidget(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("GrandStaff"));
-    setMinimumSize(sizeHint());
 }
 
 QSize GrandStaffWidget::sizeHint() const {
-    return QSize(static_cast<int>(kLeft + kStaffWidth + kSpace), static_cast<int>(kBassBottom + 4 * kSpace));
+    return kStaffDesign;
+}
+
+QSize GrandStaffWidget::minimumSizeHint() const {
+    return Scaled(kStaffDesign, kSmallestScale);
 }
 
 void GrandStaffWidget::SetChord(const std::optional<ShownChord>& chord) {
@@ -79,6 +145,7 @@ void GrandStaffWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
+    ScaleToFit(p, *this, kStaffDesign);
     p.setPen(QPen(kInk, 1));
     for (Clef clef : {Clef::Treble, Clef::Bass})
         for (int line = 0; line <= 8; line += 2)
@@ -147,11 +214,15 @@ void GrandStaffWidget::paintEvent(QPaintEvent*) {
 
 KeyboardWidget::KeyboardWidget(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Keyboard"));
-    setMinimumSize(sizeHint());
 }
 
+// Wide enough for the five octaves' white keys at 6 pixels, at least 4.
 QSize KeyboardWidget::sizeHint() const {
-    return QSize(36 * 12, 72);
+    return QSize(36 * 6, 72);
+}
+
+QSize KeyboardWidget::minimumSizeHint() const {
+    return QSize(36 * 4, 72);
 }
 
 void KeyboardWidget::SetChord(const std::optional<ShownChord>& chord) {
@@ -187,9 +258,16 @@ void KeyboardWidget::paintEvent(QPaintEvent*) {
         static const QString kOrder = QStringLiteral("BTAS");
         return kVoiceColors[kOrder.indexOf(letters.back())];
     };
+    // Marks of keys too close together for them to stand side by side are stacked upward.
+    std::vector<QRectF> marked;
     auto drawMark = [&](QPointF centre, const QString& letters) {
         const qreal rw = std::max(w * 0.8, QFontMetricsF(bold).horizontalAdvance(letters) + 4);
-        const QRectF r(centre.x() - rw / 2, centre.y() - 7, rw, 14);
+        QRectF r(centre.x() - rw / 2, centre.y() - 7, rw, 14);
+        for (int lift = 0; lift < 4 && std::any_of(marked.begin(), marked.end(),
+                                                   [&](const QRectF& m) { return m.intersects(r); });
+             ++lift)
+            r.translate(0, -(r.height() + 1));
+        marked.push_back(r);
         p.setPen(Qt::NoPen);
         p.setBrush(voiceColor(letters));
         p.drawRoundedRect(r, 6, 6);
@@ -208,14 +286,15 @@ void KeyboardWidget::paintEvent(QPaintEvent*) {
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(marks_.count(m) ? voiceColor(marks_.at(m)).lighter(170) : QColor(Qt::white));
         p.drawRect(key);
-        if (m % 12 == 0) {
-            p.setFont(small);
-            p.setPen(Qt::darkGray);
-            p.drawText(QRectF(key.x(), h - 14, w, 13), Qt::AlignCenter,
-                       QStringLiteral("C%1").arg(m / 12 - 1));
-        }
         ++index;
     }
+    // Centred under each C, over its neighbours where the keys are narrower than the name.
+    p.setFont(small);
+    p.setPen(Qt::darkGray);
+    for (const auto& [m, x] : whiteX)
+        if (m % 12 == 0)
+            p.drawText(QRectF(x - w, h - 14, 3 * w, 13), Qt::AlignCenter,
+                       QStringLiteral("C%1").arg(m / 12 - 1));
     for (int m = lowest_ + 1; m <= highest_; ++m) {
         if (!IsBlackKey(m))
             continue;
@@ -234,11 +313,14 @@ void KeyboardWidget::paintEvent(QPaintEvent*) {
 
 NumeralWidget::NumeralWidget(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Numeral"));
-    setMinimumSize(sizeHint());
 }
 
 QSize NumeralWidget::sizeHint() const {
-    return QSize(170, 160);
+    return kNumeralDesign;
+}
+
+QSize NumeralWidget::minimumSizeHint() const {
+    return Scaled(kNumeralDesign, kSmallestScale);
 }
 
 void NumeralWidget::SetChord(const std::optional<ShownChord>& chord) {
@@ -254,53 +336,94 @@ void NumeralWidget::SetChord(const std::optional<ShownChord>& chord) {
     update();
 }
 
-void NumeralWidget::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), Qt::white);
-    if (numeral_.symbol.isEmpty()) {
-        p.setPen(Qt::darkGray);
-        p.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
-                   QStringLiteral("The chord is shown after your answer."));
-        return;
-    }
+NumeralWidget::Arrangement NumeralWidget::Arrange() const {
+    Arrangement a;
     QFont big(QStringLiteral("serif"));
     big.setPointSizeF(30);
     QFont figure(QStringLiteral("serif"));
     figure.setPointSizeF(13);
     const QFontMetricsF bigMetrics(big);
     const QFontMetricsF figureMetrics(figure);
+    auto place = [](Piece& piece, const QString& text, const QFont& font, QPointF origin) {
+        piece.text = text;
+        piece.font = font;
+        piece.origin = origin;
+        piece.ink = InkBox(font, text).translated(origin);
+    };
 
+    // The quality sign stands as high and as large as the degree sign does in the numeral's own font,
+    // whichever it is: a half-diminished ø is a letter that would otherwise sit on the baseline at full
+    // height.
+    const QRectF degree = InkBox(big, QString(QChar(0x00B0)));
+    QFont sign = big;
+    QRectF signInk;
+    if (!numeral_.quality.isEmpty()) {
+        const QRectF natural = InkBox(big, numeral_.quality);
+        if (natural.height() > 0)
+            sign.setPointSizeF(big.pointSizeF() * std::min<qreal>(1, degree.height() / natural.height()));
+        signInk = InkBox(sign, numeral_.quality);
+    }
     const qreal symbolWidth = bigMetrics.horizontalAdvance(numeral_.symbol);
+    const qreal signWidth =
+        numeral_.quality.isEmpty() ? 0 : QFontMetricsF(sign).horizontalAdvance(numeral_.quality);
     qreal figuresWidth = 0;
     for (const QString& f : numeral_.figures)
         figuresWidth = std::max(figuresWidth, figureMetrics.horizontalAdvance(f));
-    const qreal left = (width() - symbolWidth - figuresWidth - 2) / 2;
+    const qreal left = (kNumeralDesign.width() - symbolWidth - signWidth - figuresWidth - 2) / 2;
     const qreal baseline = 16 + bigMetrics.ascent();
-    p.setPen(kInk);
-    p.setFont(big);
-    p.drawText(QPointF(left, baseline), numeral_.symbol);
+    place(a.symbol, numeral_.symbol, big, QPointF(left, baseline));
+    place(a.quality, numeral_.quality, sign,
+          QPointF(left + symbolWidth, baseline + degree.top() - signInk.top()));
     // Figures stacked from the cap height down, the lowest one ending at the baseline or below it.
-    p.setFont(figure);
     const qreal top = baseline - bigMetrics.capHeight();
-    for (int i = 0; i < numeral_.figures.size(); ++i)
-        p.drawText(
-            QPointF(left + symbolWidth + 2, top + figureMetrics.ascent() * 0.85 + i * figureMetrics.ascent()),
-            numeral_.figures[i]);
+    for (int i = 0; i < numeral_.figures.size(); ++i) {
+        a.figures.emplace_back();
+        place(a.figures.back(), numeral_.figures[i], figure,
+              QPointF(left + symbolWidth + signWidth + 2,
+                      top + figureMetrics.ascent() * 0.85 + i * figureMetrics.ascent()));
+    }
+    return a;
+}
 
+void NumeralWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), Qt::white);
+    ScaleToFit(p, *this, kNumeralDesign);
+    const QRect design(QPoint(0, 0), kNumeralDesign);
+    if (numeral_.symbol.isEmpty()) {
+        p.setPen(Qt::darkGray);
+        p.drawText(design.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+                   QStringLiteral("The chord is shown after your answer."));
+        return;
+    }
+    const Arrangement numeral = Arrange();
+    p.setPen(kInk);
+    for (const Piece* piece : {&numeral.symbol, &numeral.quality}) {
+        p.setFont(piece->font);
+        p.drawText(piece->origin, piece->text);
+    }
+    for (const Piece& figure : numeral.figures) {
+        p.setFont(figure.font);
+        p.drawText(figure.origin, figure.text);
+    }
+
+    const QFontMetricsF bigMetrics(numeral.symbol.font);
+    const qreal baseline = numeral.symbol.origin.y();
     QFont keyFont = font();
     keyFont.setPointSizeF(12);
     p.setFont(keyFont);
     const qreal keyTop = baseline + bigMetrics.descent() + 8;
-    p.drawText(QRectF(0, keyTop, width(), 24), Qt::AlignHCenter | Qt::AlignTop, Legible(keyLine_, keyFont));
+    p.drawText(QRectF(0, keyTop, design.width(), 24), Qt::AlignHCenter | Qt::AlignTop,
+               Legible(keyLine_, keyFont));
     if (!answerLine_.isEmpty()) {
         QFont answerFont = font();
         answerFont.setPointSizeF(10.5);
         answerFont.setBold(true);
         p.setFont(answerFont);
         p.setPen(QColor(190, 20, 30));
-        p.drawText(QRectF(0, keyTop + 30, width(), 40), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                   answerLine_);
+        p.drawText(QRectF(0, keyTop + 30, design.width(), 40),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, answerLine_);
     }
 }
 
@@ -333,24 +456,15 @@ ChordView::ChordView(CChordDisplay& display, QWidget* mainWindow)
     connect(bass_, &QPushButton::clicked, this, [this] { display_.PlayBass(); });
     connect(soprano_, &QPushButton::clicked, this, [this] { display_.PlaySoprano(); });
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(staff_);
-    top->addWidget(numeral_, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(arpeggio_);
-    buttons->addWidget(bass_);
-    buttons->addWidget(soprano_);
-    buttons->addStretch(1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(keyboard_);
-    layout->addLayout(buttons);
+    LayOut(Shape::Wide);
 
     // A click anywhere in the window: some window managers take the activation from the main window even
     // from a window that accepts no focus, and leave it with none.
     for (QWidget* w :
          std::initializer_list<QWidget*>{this, staff_, numeral_, keyboard_, arpeggio_, bass_, soprano_})
         w->installEventFilter(this);
+
+    new QuitWatch(this, [this] { ProgramEnding(); });
 
     display_.SetOnChange([this] { Refresh(); });
     Refresh();
@@ -380,20 +494,21 @@ bool ChordView::WasOpen() {
 void ChordView::SaveSettings() const {
     QSettings settings;
     settings.beginGroup(QLatin1String(kGroup));
-    settings.setValue(QStringLiteral("open"), isVisible());
-    if (placed_)
+    settings.setValue(QStringLiteral("open"), open_);
+    if (placed_) {
         settings.setValue(QStringLiteral("geometry"), saveGeometry());
+        settings.setValue(QStringLiteral("layout"),
+                          shape_ == Shape::Tall ? QStringLiteral("tall") : QStringLiteral("wide"));
+    }
 }
 
 void ChordView::SetOpen(bool open) {
+    open_ = open;
     if (open == isVisible())
         return;
     if (open) {
         if (!placed_) {
-            QSettings settings;
-            const QByteArray geometry =
-                settings.value(QStringLiteral("%1/geometry").arg(QLatin1String(kGroup))).toByteArray();
-            if (geometry.isEmpty() || !restoreGeometry(geometry))
+            if (!RestorePlace())
                 PlaceBesideMainWindow();
             placed_ = true;
         }
@@ -404,31 +519,93 @@ void ChordView::SetOpen(bool open) {
     SaveSettings();
 }
 
+void ChordView::LayOut(Shape shape) {
+    if (layout() && shape == shape_)
+        return;
+    shape_ = shape;
+    delete layout();
+    auto* layout = new QVBoxLayout(this);
+    if (shape == Shape::Wide) {
+        auto* top = new QHBoxLayout;
+        top->addWidget(staff_);
+        top->addWidget(numeral_, 1);
+        layout->addLayout(top, 1);
+        layout->addWidget(keyboard_);
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(arpeggio_);
+        buttons->addWidget(bass_);
+        buttons->addWidget(soprano_);
+        buttons->addStretch(1);
+        layout->addLayout(buttons);
+    } else {
+        layout->addWidget(staff_, 1);
+        layout->addWidget(numeral_);
+        layout->addWidget(keyboard_);
+        auto* buttons = new QGridLayout;
+        buttons->addWidget(arpeggio_, 0, 0, 1, 2);
+        buttons->addWidget(bass_, 1, 0);
+        buttons->addWidget(soprano_, 1, 1);
+        layout->addLayout(buttons);
+    }
+}
+
+std::vector<ViewShape> ChordView::Shapes() {
+    const Shape current = shape_;
+    std::vector<ViewShape> shapes;
+    for (Shape shape : {Shape::Wide, Shape::Tall}) {
+        LayOut(shape);
+        shapes.push_back({sizeHint(), minimumSizeHint()});
+    }
+    LayOut(current);
+    return shapes;
+}
+
+std::vector<QRect> ChordView::ButtonAreas() const {
+    std::vector<QRect> areas;
+    const QPoint origin = mainWindow_->geometry().topLeft();
+    for (const QAbstractButton* button : mainWindow_->findChildren<QAbstractButton*>())
+        if (button->window() == mainWindow_)
+            areas.emplace_back(button->mapTo(mainWindow_, QPoint(0, 0)) + origin, button->size());
+    return areas;
+}
+
+bool ChordView::RestorePlace() {
+    QSettings settings;
+    settings.beginGroup(QLatin1String(kGroup));
+    const std::optional<SavedPlace> place =
+        ReadSavedPlace(settings.value(QStringLiteral("geometry")).toByteArray());
+    if (!place)
+        return false;
+    std::vector<ScreenArea> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.push_back({screen->geometry(), screen->availableGeometry()});
+    const Shape shape = settings.value(QStringLiteral("layout")).toString() == QLatin1String("tall")
+                            ? Shape::Tall
+                            : Shape::Wide;
+    const std::vector<ViewShape> shapes = Shapes();
+    if (!SavedPlaceFits(*place, screens, shapes[static_cast<size_t>(shape)].smallest))
+        return false;
+    LayOut(shape);
+    setGeometry(place->client);
+    return true;
+}
+
 void ChordView::PlaceBesideMainWindow() {
-    adjustSize();
-    const QRect main = mainWindow_->frameGeometry();
+    // Frames not drawn yet (the main window just shown, this one never) are taken as large as most are. Until
+    // the window manager has decorated the main window, its geometry may stand for the frame's place or for
+    // the inside's: its frame is taken large enough for either.
+    const std::optional<QMargins> known = KnownFrame(*mainWindow_);
+    const QRect mainFrame =
+        known ? mainWindow_->frameGeometry()
+              : mainWindow_->geometry().adjusted(-kAssumedFrame.left(), -kAssumedFrame.top(),
+                                                 kAssumedFrame.left() + kAssumedFrame.right(),
+                                                 kAssumedFrame.top() + kAssumedFrame.bottom());
+    const QMargins ownFrame = KnownFrame(*this).value_or(known.value_or(kAssumedFrame));
     const QScreen* screen = mainWindow_->screen() ? mainWindow_->screen() : QGuiApplication::primaryScreen();
     const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-    constexpr int kGap = 8;
-    // Right of the main window, else left of it, else below it; where none has room, at the screen's edge on
-    // the side with more room, covering as little of the main window as it can.
-    const QPoint right(main.right() + kGap, main.top());
-    const QPoint left(main.left() - kGap - width(), main.top());
-    const QPoint below(main.left(), main.bottom() + kGap);
-    QPoint at;
-    if (right.x() + width() <= room.right())
-        at = right;
-    else if (left.x() >= room.left())
-        at = left;
-    else if (below.y() + height() <= room.bottom())
-        at = below;
-    else if (room.right() - main.right() >= main.left() - room.left())
-        at = QPoint(room.right() - width(), main.top());
-    else
-        at = QPoint(room.left(), main.top());
-    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
-    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
-    move(at);
+    const ViewPlace place = PlaceView(room, mainFrame, ButtonAreas(), ownFrame, Shapes());
+    LayOut(static_cast<Shape>(place.shape));
+    setGeometry(place.frame.marginsRemoved(ownFrame));
 }
 
 void ChordView::ReturnActivation() {
@@ -461,8 +638,24 @@ void ChordView::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
 }
 
+void ChordView::ProgramEnding() {
+    if (ending_)
+        return;
+    ending_ = true;
+    // Still running once the quit is handled: the ending was refused (the exit question answered No), and the
+    // view comes back if the quit closed it.
+    QTimer::singleShot(0, this, [this] {
+        ending_ = false;
+        if (open_ && !isVisible())
+            show();
+    });
+}
+
 void ChordView::closeEvent(QCloseEvent* event) {
     event->accept();
+    if (ending_)
+        return;
+    open_ = false;
     hide();
     SaveSettings();
     emit closedByUser();

@@ -5,7 +5,9 @@
 
 #include "chordview/CChordDisplay.h"
 #include "chordview/ChordNotation.h"
+#include "chordview/ViewPlacement.h"
 
+#include <QFont>
 #include <QWidget>
 #include <map>
 #include <optional>
@@ -21,6 +23,7 @@ public:
     const std::vector<PlacedVoice>& Voices() const { return voices_; }
     int Signature() const { return signature_; }
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,6 +46,7 @@ public:
     int Lowest() const { return lowest_; }
     int Highest() const { return highest_; }
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,6 +66,22 @@ public:
     const QString& KeyLine() const { return keyLine_; }
     const QString& AnswerLine() const { return answerLine_; }
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // One text of the numeral as it is drawn: its font, where its baseline starts and the box of its ink.
+    struct Piece {
+        QString text;
+        QFont font;
+        QPointF origin;
+        QRectF ink;
+    };
+    // The numeral's symbol, its quality sign and its figures as they are drawn, at full size.
+    struct Arrangement {
+        Piece symbol;
+        Piece quality;
+        std::vector<Piece> figures;
+    };
+    Arrangement Arrange() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -78,7 +98,8 @@ public:
     ChordView(CChordDisplay& display, QWidget* mainWindow);
     ~ChordView() override;
 
-    // Shows or hides the window and remembers it; the first time it is placed beside the main window.
+    // Shows or hides the window and remembers it. The first time it goes where it was when the program last
+    // ended, if that still fits on a screen, else beside the main window.
     void SetOpen(bool open);
     // Whether it was open when the program last ended, and where.
     static bool WasOpen();
@@ -100,8 +121,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Staff and numeral side by side over the keyboard, or all one under the other for a narrow room.
+    enum class Shape { Wide, Tall };
+    void LayOut(Shape shape);
+    // Each shape's natural and smallest size, in the order of Shape.
+    std::vector<ViewShape> Shapes();
+    // The main window's buttons on the screen, shown or not.
+    std::vector<QRect> ButtonAreas() const;
+    // The saved place and shape, when they fit the screens as they are now.
+    bool RestorePlace();
     void Refresh();
     void PlaceBesideMainWindow();
+    // The application is quitting: the windows it closes now stay as the student left them.
+    void ProgramEnding();
     // Gives the keyboard back to the main window.
     void ReturnActivation();
 
@@ -113,5 +145,10 @@ private:
     QPushButton* arpeggio_;
     QPushButton* bass_;
     QPushButton* soprano_;
+    Shape shape_ = Shape::Wide;
     bool placed_ = false;
+    // Whether the student has it open: quitting the program closes every window, and that is no choice of
+    // theirs.
+    bool open_ = false;
+    bool ending_ = false;
 };

@@ -2,6 +2,8 @@
 // against it, shared noteheads and seconds, and the numeral with its figures.
 
 #include "chordview/ChordNotation.h"
+#include "harmony/Curriculum.h"
+#include "harmony/HarmonyFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -104,22 +106,152 @@ TEST(PlaceChordTest, TwoVoicesOnOnePitchShareANotehead) {
     EXPECT_FALSE(PlaceChord(Chord(3, 0, "I", {51, 63, 67, 79}))[3].sharesNotehead);
 }
 
+// A note far from its voice's staff is written on the other staff, where it reads as itself: with ledger
+// lines enough to reach past the middle between the staves it would sit on or beside the other staff's lines.
+TEST(PlaceChordTest, ANoteNearerTheOtherStaffIsWrittenThere) {
+    struct Case {
+        const char* what;
+        ShownChord chord;
+        std::array<Clef, 4> clefs;
+        std::array<int, 4> positions;
+        std::array<bool, 4> shared;
+    };
+    constexpr Clef B = Clef::Bass, T = Clef::Treble;
+    const Case cases[] = {
+        // The alto's G sharp 2 would hang from six ledger lines onto the bass staff's top line (A3).
+        {"I in E major: E2 E2 G#2 B2",
+         Chord(4, 0, "I", {40, 40, 44, 47}),
+         {B, B, B, B},
+         {-2, -2, 0, 2},
+         {false, true, false, false}},
+        // The tenor's F5 would stand on five ledger lines on the treble staff's bottom line (E4).
+        {"iii6/4 in D flat major: C4 F5 F5 Ab5",
+         Chord(1, 0, "iii6/4", {60, 77, 77, 80}),
+         {B, T, T, T},
+         {10, 8, 8, 10},
+         {false, false, true, false}},
+        // Three ledger lines toward the other staff still read from their own staff: F3 above, G4 below.
+        {"IV in C major: F2 C3 F3 A3",
+         Chord(0, 0, "IV", {41, 48, 53, 57}),
+         {B, B, T, T},
+         {-1, 3, -6, -4},
+         {false, false, false, false}},
+        {"I in C major: C3 G4 C5 E5",
+         Chord(0, 0, "I", {48, 67, 72, 76}),
+         {B, B, T, T},
+         {3, 14, 5, 7},
+         {false, false, false, false}},
+        // One step further they cross over.
+        {"I in C major: C2 C3 E3 G3",
+         Chord(0, 0, "I", {36, 48, 52, 55}),
+         {B, B, B, T},
+         {-4, 3, 5, -5},
+         {false, false, false, false}},
+        {"IV in C major: F3 A4 C5 F5",
+         Chord(0, 0, "IV", {53, 69, 72, 77}),
+         {B, T, T, T},
+         {6, 3, 5, 8},
+         {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        const auto voices = PlaceChord(c.chord);
+        for (int v = 0; v < 4; ++v) {
+            const PlacedVoice& p = voices[static_cast<size_t>(v)];
+            const std::string what = std::string(c.what) + " " + VoiceLetter(v).toStdString();
+            EXPECT_EQ(p.clef, c.clefs[static_cast<size_t>(v)]) << what;
+            EXPECT_EQ(p.place.position, c.positions[static_cast<size_t>(v)]) << what;
+            EXPECT_EQ(p.sharesNotehead, c.shared[static_cast<size_t>(v)]) << what;
+        }
+    }
+}
+
+// A moved note joins the voices of the staff it goes to: it shares a notehead with the same note there, and
+// of a second the upper head goes beside the lower one.
+TEST(PlaceChordTest, AMovedNoteSharesTheOtherStaffsNoteheadsAndSeconds) {
+    // V4/2 in C written low: F2 G2 B2 D3 all on the bass staff, the tenor's G beside the bass's F.
+    const auto low = PlaceChord(Chord(0, 0, "V4/2", {41, 43, 47, 50}));
+    const std::array<int, 4> positions = {-1, 0, 2, 4};
+    const std::array<bool, 4> beside = {false, true, false, false};
+    for (size_t v = 0; v < 4; ++v) {
+        EXPECT_EQ(low[v].clef, Clef::Bass) << v;
+        EXPECT_EQ(low[v].place.position, positions[v]) << v;
+        EXPECT_EQ(low[v].besideLower, beside[v]) << v;
+        EXPECT_FALSE(low[v].sharesNotehead) << v;
+    }
+    // I in C: C2 E3 E3 G3: the alto's E3 moves down onto the tenor's notehead.
+    const auto doubled = PlaceChord(Chord(0, 0, "I", {36, 52, 52, 55}));
+    EXPECT_EQ(doubled[2].clef, Clef::Bass);
+    EXPECT_TRUE(doubled[2].sharesNotehead);
+    EXPECT_FALSE(doubled[1].sharesNotehead);
+    EXPECT_EQ(doubled[3].clef, Clef::Treble);
+}
+
+// Every chord the exercises drill, in every part, mode and key: each note is written nearer its own staff
+// than the other, and on its voice's staff whenever that holds there.
+class DrilledChordsTest : public HarmonyTest {};
+
+TEST_F(DrilledChordsTest, NoNoteIsWrittenNearerTheOtherStaff) {
+    random.values = UniformStream(12);
+    int chords = 0, moved = 0;
+    for (int chapter = 0; chapter < kChapters; ++chapter)
+        for (int part = 0; part < CurriculumPartCount(chapter); ++part)
+            for (int mode = 0; mode < 2; ++mode)
+                for (int key = -5; key <= 6; ++key) {
+                    Start(chapter, part, mode, key);
+                    for (int i = 0; i < 40; ++i) {
+                        if (!generator.GetExerciseChord())
+                            continue;
+                        ShownChord shown;
+                        shown.keyPitchClass = (key + 12) % 12;
+                        shown.mode = mode;
+                        shown.name = exercise.correctAnswer;
+                        for (int v = 0; v < 4; ++v)
+                            shown.notes[static_cast<size_t>(v)] = generator.curChord.Notes(v);
+                        ++chords;
+                        for (const PlacedVoice& p : PlaceChord(shown)) {
+                            const Clef own = p.voice <= 1 ? Clef::Bass : Clef::Treble;
+                            const int onOwn = PlaceOnStaff(p.spelled.DiatonicStep(), own).position;
+                            const bool nearOwn =
+                                own == Clef::Treble ? onOwn >= -kStaffGap / 2 : onOwn <= 8 + kStaffGap / 2;
+                            EXPECT_EQ(p.clef == own, nearOwn)
+                                << shown.name.toStdString() << " key " << key << " mode " << mode << " "
+                                << VoiceLetter(p.voice).toStdString() << " "
+                                << p.spelled.Text().toStdString();
+                            moved += p.clef == own ? 0 : 1;
+                        }
+                    }
+                }
+    EXPECT_GT(chords, 30000);
+    // The extreme voicings do come up.
+    EXPECT_GT(moved, 0);
+}
+
 TEST(NumeralTest, FiguresStackAndQualityIsMarked) {
     struct Case {
         const char* name;
         int mode;
         const char* symbol;
+        const char* quality;
         QStringList figures;
     };
     const Case cases[] = {
-        {"V6/5", 0, "V", {"6", "5"}}, {"V7", 1, "V", {"7"}},           {"I", 0, "I", {}},
-        {"I6/4", 0, "I", {"6", "4"}}, {"vii7", 1, "vii°", {"7"}},      {"vii6", 0, "vii°", {"6"}},
-        {"ii", 1, "ii°", {}},         {"ii6/5", 1, "iiø", {"6", "5"}}, {"ii6/5", 0, "ii", {"6", "5"}},
-        {"It6", 0, "It", {"6"}},      {"N6", 1, "N", {"6"}},           {"III4/2", 1, "III", {"4", "2"}},
+        {"V6/5", 0, "V", "", {"6", "5"}},
+        {"V7", 1, "V", "", {"7"}},
+        {"I", 0, "I", "", {}},
+        {"I6/4", 0, "I", "", {"6", "4"}},
+        {"vii7", 1, "vii", "°", {"7"}},
+        {"vii6", 0, "vii", "°", {"6"}},
+        {"ii", 1, "ii", "°", {}},
+        {"ii6/5", 1, "ii", "ø", {"6", "5"}},
+        {"ii6/5", 0, "ii", "", {"6", "5"}},
+        {"It6", 0, "It", "", {"6"}},
+        {"N6", 1, "N", "", {"6"}},
+        {"III4/2", 1, "III", "", {"4", "2"}},
     };
     for (const Case& c : cases) {
         const Numeral n = ChordNumeral(QString::fromLatin1(c.name), c.mode);
         EXPECT_EQ(n.symbol, QString::fromUtf8(c.symbol)) << c.name;
+        EXPECT_EQ(n.quality, QString::fromUtf8(c.quality)) << c.name;
         EXPECT_EQ(n.figures, c.figures) << c.name;
     }
     EXPECT_EQ(WrongAnswerLine(QStringLiteral("IV6"), QStringLiteral("ii6")),

@@ -6,11 +6,19 @@
 #include "chordview/CChordDisplay.h"
 #include "harmony/Spelling.h"
 #include "support/ExerciseFixture.h"
+#include "support/SavedGeometry.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
+#include <QScreen>
+#include <QSettings>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -19,6 +27,17 @@ protected:
     ChordView& View() { return *root->ChordWindow(); }
     QAction* Toggle() { return form->ChordViewAction(); }
     int KeyPitchClass() { return Ex().KeyCenter() >= 0 ? Ex().KeyCenter() : Ex().KeyCenter() + 12; }
+    // The program ended and started again on the same settings.
+    void Restart() {
+        ui.reset();
+        root.reset();
+        prompts.typed = {std::nullopt};
+        root = std::make_unique<AppRoot>(
+            AppContext{prompts, clock, random, dialog, midi, printer, folder.path()});
+        form = &root->Window();
+        ui = std::make_unique<MainFormControls>(*form);
+        root->Startup();
+    }
 
     void ExpectNothingShown() {
         EXPECT_TRUE(View().Staff().Voices().empty());
@@ -38,6 +57,7 @@ protected:
             EXPECT_TRUE(View().Keyboard().Marks().at(notes[static_cast<size_t>(v)]).contains(VoiceLetter(v)));
         }
         EXPECT_EQ(View().NumeralPart().Shown().symbol, ChordNumeral(name, ExerciseSelection.mode).symbol);
+        EXPECT_EQ(View().NumeralPart().Shown().quality, ChordNumeral(name, ExerciseSelection.mode).quality);
         EXPECT_EQ(View().NumeralPart().KeyLine(), KeyDisplayName(KeyPitchClass(), ExerciseSelection.mode));
         EXPECT_TRUE(View().ArpeggioButton()->isEnabled());
     }
@@ -146,29 +166,183 @@ TEST_F(ChordViewTest, OpenAndPlaceAreRememberedBetweenRuns) {
     prompts.answers = {IPrompts::Result::Yes};
     form->close();
 
-    ui.reset();
-    root.reset();
-    prompts.typed = {std::nullopt};
-    root =
-        std::make_unique<AppRoot>(AppContext{prompts, clock, random, dialog, midi, printer, folder.path()});
-    form = &root->Window();
-    ui = std::make_unique<MainFormControls>(*form);
-    root->Startup();
+    Restart();
     EXPECT_TRUE(Toggle()->isChecked());
     EXPECT_TRUE(View().isVisible());
     EXPECT_EQ(View().pos(), placed);
 
     // Closed, it stays closed the next time.
     Toggle()->trigger();
-    ui.reset();
-    root.reset();
-    prompts.typed = {std::nullopt};
-    root =
-        std::make_unique<AppRoot>(AppContext{prompts, clock, random, dialog, midi, printer, folder.path()});
-    form = &root->Window();
-    ui = std::make_unique<MainFormControls>(*form);
-    root->Startup();
+    Restart();
     EXPECT_FALSE(View().isVisible());
+}
+
+// Where the view goes the first time it is opened, on the screens the tests run with (the offscreen
+// platform's own, and others given to it by the test command): beside the main window where there is room,
+// else away from its buttons; wholly on the screen.
+TEST_F(ChordViewTest, FirstOpenedItCoversNoneOfTheMainWindowsButtons) {
+    struct Screen {
+        QSize size;
+        bool room;
+    };
+    const Screen screens[] = {{QSize(800, 800), false},
+                              {QSize(1024, 768), true},
+                              {QSize(1280, 1024), true},
+                              {QSize(640, 512), false},
+                              {QSize(1920, 1080), true}};
+    const QRect screen = form->screen()->availableGeometry();
+    const auto known = std::find_if(std::begin(screens), std::end(screens),
+                                    [&](const Screen& s) { return s.size == screen.size(); });
+    if (known == std::end(screens))
+        GTEST_SKIP() << "no expectation for a screen of " << screen.width() << "x" << screen.height();
+    Select(15, 1, 0);
+    ui->StartButton->click();
+    ui->StartButton->click();
+    Toggle()->setChecked(true);
+    const QRect view = View().frameGeometry();
+    const QRect main = form->frameGeometry();
+    EXPECT_TRUE(screen.contains(view));
+    for (QPushButton* b : form->findChildren<QPushButton*>())
+        if (b->window() == form) {
+            const QRect button(b->mapToGlobal(QPoint(0, 0)), b->size());
+            EXPECT_FALSE(view.intersects(button)) << b->objectName().toStdString();
+        }
+    if (known->room) {
+        EXPECT_FALSE(view.intersects(main));
+    }
+}
+
+// A saved place is used again only when the window fits on the screen it was saved on; else the view goes
+// where it goes when first opened.
+TEST_F(ChordViewTest, ASavedPlaceThatNoLongerFitsIsPlacedAsWhenFirstOpened) {
+    Toggle()->setChecked(true);
+    const QRect first = View().geometry();
+    const QRect screen = View().screen()->geometry();
+    const QRect kept(screen.topLeft() + QPoint(4, 4), first.size());
+    const int huge = 2000000000;
+    struct Case {
+        const char* what;
+        QRect client;
+        int screenWidth;
+        bool used;
+    };
+    const Case cases[] = {
+        {"where the student left it", kept, screen.width(), true},
+        {"a size of 10000", QRect(0, 0, 10000, 10000), screen.width(), false},
+        {"at the screen's edge", kept.translated(screen.width() - 12, 0), screen.width(), false},
+        {"saved at another scale", kept, screen.width() * 2, false},
+        {"a size of 2e9", QRect(0, 0, huge, huge), screen.width(), false},
+    };
+    for (const Case& c : cases) {
+        QSettings settings;
+        settings.setValue(QStringLiteral("ChordView/open"), true);
+        settings.setValue(QStringLiteral("ChordView/geometry"),
+                          SavedGeometry(c.client, c.client, 0, c.screenWidth));
+        settings.sync();
+        Restart();
+        ASSERT_TRUE(View().isVisible()) << c.what;
+        EXPECT_EQ(View().geometry(), c.used ? c.client : first) << c.what;
+    }
+}
+
+// However the program ends normally, the view is open at the next start when it was open at the end. The
+// endings run in the application's event loop, as they do in the program: that is where quitting closes every
+// window.
+TEST_F(ChordViewTest, OpenAtTheEndIsOpenAtTheNextStart) {
+    struct Ending {
+        const char* name;
+        std::function<void(MainForm&)> end;
+    };
+    const Ending endings[] = {
+        {"File, Exit", [](MainForm& f) { f.findChild<QAction*>(QStringLiteral("mnuExit"))->trigger(); }},
+        {"the main window's close button", [](MainForm& f) { f.windowHandle()->close(); }},
+        {"the session ending",
+         [](MainForm&) {
+             QEvent quit(QEvent::Quit);
+             QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+         }},
+    };
+    for (const Ending& ending : endings) {
+        Toggle()->setChecked(true);
+        ASSERT_TRUE(View().isVisible()) << ending.name;
+        prompts.answers = {IPrompts::Result::Yes};
+        QTimer::singleShot(0, form, [this, &ending] {
+            ending.end(*form);
+            // Leaves the loop should the program go on running.
+            QTimer::singleShot(0, [] { QCoreApplication::exit(1); });
+        });
+        QApplication::exec();
+        ASSERT_FALSE(form->isVisible()) << ending.name << ": the program did not end";
+        EXPECT_TRUE(QSettings().value(QStringLiteral("ChordView/open")).toBool()) << ending.name;
+
+        Restart();
+        EXPECT_TRUE(Toggle()->isChecked()) << ending.name;
+        EXPECT_TRUE(View().isVisible()) << ending.name;
+    }
+}
+
+// Quitting closes the windows one by one, this view before the main window asks whether to exit; No keeps the
+// program as it was, the view open.
+TEST_F(ChordViewTest, AnEndingRefusedLeavesTheViewOpen) {
+    Toggle()->setChecked(true);
+    prompts.answers = {IPrompts::Result::No};
+    QTimer::singleShot(0, form, [] {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+        QTimer::singleShot(0, [] { QCoreApplication::exit(1); });
+    });
+    QApplication::exec();
+    ASSERT_TRUE(form->isVisible());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_TRUE(Toggle()->isChecked());
+    EXPECT_TRUE(View().isVisible());
+    EXPECT_TRUE(QSettings().value(QStringLiteral("ChordView/open")).toBool());
+}
+
+// The quality sign after the numeral: the half-diminished sign is set small and raised, as the diminished one
+// is, and drawn there.
+TEST(NumeralWidgetTest, QualitySignsAreSetSmallAndRaised) {
+    NumeralWidget widget(nullptr);
+    widget.resize(widget.sizeHint());
+    auto shown = [&](const char* name) {
+        ShownChord chord;
+        chord.keyPitchClass = 9;
+        chord.mode = 1;
+        chord.name = QString::fromLatin1(name);
+        chord.notes = {47, 57, 62, 65};
+        widget.SetChord(chord);
+        return widget.Arrange();
+    };
+    const NumeralWidget::Arrangement diminished = shown("vii7");
+    const NumeralWidget::Arrangement half = shown("ii6/5");
+    ASSERT_EQ(diminished.quality.text, QStringLiteral("\u00B0"));
+    ASSERT_EQ(half.quality.text, QStringLiteral("\u00F8"));
+    for (const auto* a : {&diminished, &half}) {
+        const std::string what = a->quality.text.toStdString();
+        const QRectF letters = a->symbol.ink;
+        EXPECT_LT(a->quality.ink.bottom(), letters.center().y()) << what;
+        EXPECT_LT(a->quality.ink.height(), 0.5 * letters.height()) << what;
+        EXPECT_GE(a->quality.ink.left(), letters.right()) << what;
+        EXPECT_GE(a->figures.front().ink.left(), a->quality.ink.right()) << what;
+    }
+    const qreal height = diminished.symbol.ink.height();
+    EXPECT_NEAR(half.quality.ink.top(), diminished.quality.ink.top(), 0.1 * height);
+    EXPECT_NEAR(half.quality.ink.height(), diminished.quality.ink.height(), 0.1 * height);
+
+    // Drawn where it is arranged: ink in the sign's box, none under it down to the baseline.
+    const QImage image = widget.grab().toImage();
+    const QRect sign = half.quality.ink.toAlignedRect();
+    auto inkIn = [&](const QRect& r) {
+        int dark = 0;
+        for (int y = std::max(0, r.top()); y <= std::min(image.height() - 1, r.bottom()); ++y)
+            for (int x = std::max(0, r.left()); x <= std::min(image.width() - 1, r.right()); ++x)
+                dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        return dark;
+    };
+    EXPECT_GT(inkIn(sign), 0);
+    EXPECT_EQ(inkIn(QRect(QPoint(sign.left() + 1, sign.bottom() + 2),
+                          QPoint(sign.right() - 1, static_cast<int>(half.symbol.origin.y())))),
+              0);
 }
 
 } // namespace
