@@ -109,8 +109,9 @@ bool CCustomFile::ReadFile(const QString& path, bool createMissing, std::vector<
         return false;
     }
     if (badRecord || tooMany) {
-        const QString record =
-            QStringLiteral("Record %1 of \"%2\" ").arg(recordNumber).arg(QFileInfo(path).fileName());
+        const QString record = QStringLiteral("Record %1 of \"%2\" ")
+                                   .arg(recordNumber)
+                                   .arg(ShownFileName(QFileInfo(path).fileName()));
         const QString what = tooMany
                                  ? QStringLiteral("is one chord more than the %1 a custom exercise holds.")
                                        .arg(kMaxCustomChords)

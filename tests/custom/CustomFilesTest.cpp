@@ -2,6 +2,8 @@
 // questions, and the faults of the disk, all through the editor.
 
 #include "CustomFixture.h"
+#include "core/FileNames.h"
+#include "support/RawNames.h"
 #include "support/SmallDisk.h"
 
 #include <QFileInfo>
@@ -200,6 +202,18 @@ TEST_F(CustomFilesTest, AFileThatIsNoCustomExerciseIsRefusedWholeAndTheEditorSta
     EXPECT_EQ(ReadFile(good), Records({{1, 4, 3}, {1, 0, 0}, {1, 5, 1}}));
     EXPECT_EQ(ReadFile(bad), cases[std::size(cases) - 1].bytes);
     EXPECT_FALSE(File().IsDirty);
+}
+
+TEST_F(CustomFilesTest, ARefusedFileWhoseNameIsNoUtf8IsNamedReadably) {
+    // The name's byte 0xFF is no UTF-8: the message shows the replacement character, not the byte's
+    // private spelling.
+    const QByteArray raw = QFile::encodeName(folder.path()) + "/Bad\xff.tdc";
+    ASSERT_TRUE(WriteRawFile(raw, Records({{0, 7, 3}})));
+    EXPECT_FALSE(File().OpenFile(DecodeFileName(raw)));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text,
+              QStringLiteral("Record 1 of \"Bad\uFFFD.tdc\" is not a chord of a custom exercise."));
+    ::unlink(raw.constData());
 }
 
 TEST_F(CustomFilesTest, TheReaderTakesExactlyTheFiguresTheEditorOffers) {
