@@ -39,14 +39,14 @@ void CChordDisplay::PlayArpeggio() {
         PlayVoice(v, kArpeggioNoteMs);
     if (!current_)
         return;
-    std::array<std::uint32_t, 4> offs{};
-    for (size_t v = 0; v < offs.size(); ++v) {
+    std::array<std::uint32_t, 4> ons{}, offs{};
+    for (size_t v = 0; v < ons.size(); ++v) {
+        ons[v] = player_.CreateMidiMessageON(current_->notes[v]);
         offs[v] = player_.CreateMidiMessageOFF(current_->notes[v]);
-        player_.SendMidiOut(player_.CreateMidiMessageON(current_->notes[v]));
     }
+    player_.SendMidiOut(ons);
     clock_.Sleep(chordDuration);
-    for (std::uint32_t off : offs)
-        player_.SendMidiOut(off);
+    player_.SendMidiOut(offs);
 }
 
 void CChordDisplay::PlayBass() {

@@ -46,11 +46,9 @@ void CExercise::Sound(const CChord& chord) {
         on[i] = player_.CreateMidiMessageON(chord.Notes(i));
         off[i] = player_.CreateMidiMessageOFF(chord.Notes(i));
     }
-    for (std::uint32_t message : on)
-        player_.SendMidiOut(message);
+    player_.SendMidiOut(on);
     clock_.Sleep(chordDuration);
-    for (std::uint32_t message : off)
-        player_.SendMidiOut(message);
+    player_.SendMidiOut(off);
 }
 
 void CExercise::PlayTonic() {

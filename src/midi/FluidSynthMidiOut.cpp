@@ -5,6 +5,7 @@
 #include <QDir>
 #include <chrono>
 #include <fluidsynth.h>
+#include <optional>
 
 struct FluidSynthMidiOut::Connection {
     FluidSynthEngine engine;
@@ -111,6 +112,23 @@ int FluidSynthMidiOut::ShortMsg(std::int32_t handle, std::uint32_t message) {
         if (connection.stream && !connection.stream->Lost())
             connection.stream->Wake();
     }
+    return 0;
+}
+
+int FluidSynthMidiOut::ShortMsgs(std::int32_t handle, std::span<const std::uint32_t> messages) {
+    const auto it = connections_.find(handle);
+    if (it == connections_.end())
+        return kInvalidHandle;
+    std::optional<PulseAudioOutput::Hold> held;
+    if (PulseAudioOutput* stream = it->second->stream.get()) {
+        held.emplace(*stream);
+        // A lost stream is replaced by the first note-on, so it is not held. Under the hold nothing can
+        // change whether it is lost: that is told under the same lock.
+        if (stream->Lost())
+            held.reset();
+    }
+    for (std::uint32_t message : messages)
+        ShortMsg(handle, message);
     return 0;
 }
 

@@ -47,6 +47,20 @@ public:
     // buffered is dropped so the note comes next.
     void Wake();
 
+    // Keeps the stream from rendering while it lives: the server's requests wait, so whatever goes into the
+    // synthesizer meanwhile starts in the same block. Rendering waits on a lock that lends its priority, so
+    // the holder is not held up by what keeps it from the processor.
+    class Hold {
+    public:
+        explicit Hold(PulseAudioOutput& output);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        pa_threaded_mainloop* loop_;
+    };
+
     bool Sleeping() const { return sleeping_.load(); }
     // Whether the server has gone away (or dropped the stream) since the stream opened.
     bool Lost() const { return lost_.load(); }
