@@ -701,7 +701,7 @@ double IdleCpu(Recorder& rec, int seconds) {
     return (CpuSeconds() - before) / (Ms(MonotonicNow() - start) / 1000) * 100;
 }
 
-// Plays the chords straight into the output, as the exercise's messages would reach it.
+// Plays the chords straight into the output, the exercise's messages one at a time.
 void PlayDirectly(const Options& o, Bench& bench, FluidSynthMidiOut& out, std::int32_t handle) {
     for (int i = 0; i < o.chords; ++i) {
         const auto& notes = kChords[static_cast<std::size_t>(i) % std::size(kChords)];
