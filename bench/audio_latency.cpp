@@ -14,10 +14,37 @@
 // figures of the run are, typically within 0.2 ms. "Sound" therefore means the instant the frame is due at
 // the sink's output, as a sound card would play it; the tool also prints how far ahead of that instant the
 // frames reach the monitor (the sink mixes ahead of its output).
+//
+// With --window the chords go the student's way instead: the real program (its windows and models built
+// through AppRoot with the real clock, random numbers and MIDI output) runs on an X display, and a thread of
+// the tool presses its buttons with the X server's XTest extension, so each click travels from the X server
+// through Qt's event loop, the exercise and the player to the sound server. "Play New Chord" sounds a new
+// chord, "Repeat Chord" repeats it, and an answer button answers it before the next. The press is the
+// instant the mouse button is released (a push button acts on the release).
 
+#include "app/AppRoot.h"
+#include "app/GuardedApplication.h"
+#include "app/MainForm.h"
+#include "app/QtCommonDialog.h"
+#include "app/QtLinePrinter.h"
+#include "app/SystemClock.h"
+#include "app/SystemRandom.h"
+#include "core/AppContext.h"
+#include "core/Globals.h"
+#include "core/Prompts.h"
+#include "exercise/CExercise.h"
+#include "exercise/ExerciseFactory.h"
 #include "midi/FluidSynthMidiOut.h"
+#include "widgets/WindowGeometry.h"
 
+#include <QFile>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <pulse/pulseaudio.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <algorithm>
 #include <atomic>
@@ -28,6 +55,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -69,6 +97,8 @@ struct Options {
     int load = 0;
     int idleS = 20;
     bool repeat = false;
+    bool window = false;
+    bool verbose = false;
     int repeatPauseMs = 3000;
     double threshold = 1e-4;
     std::string outputBufferMs; // the output's stream buffer to ask the server for; empty: its own choice
@@ -86,7 +116,9 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: audio_latency [--sink NAME] [--chords N] [--duration MS] [--gap MS] [--load K]\n"
                  "                     [--idle S] [--repeat] [--repeat-pause MS] [--threshold X]\n"
-                 "                     [--output-buffer MS]\n");
+                 "                     [--output-buffer MS] [--window] [--verbose]\n"
+                 "  --window: press the real program's buttons on the X display (DISPLAY) instead\n"
+                 "  --verbose: list where in its chord each gap lies\n");
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -95,8 +127,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         const std::string a = argv[i];
         const auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* v = nullptr;
-        if (a == "--repeat") {
-            o.repeat = true;
+        if (a == "--repeat" || a == "--window" || a == "--verbose") {
+            (a == "--repeat" ? o.repeat : a == "--window" ? o.window : o.verbose) = true;
             continue;
         }
         if (!(v = next()))
@@ -463,7 +495,8 @@ struct ChordResult {
     int gaps = 0;
     long gapFrames = 0;
     long longestGap = 0;
-    bool unknown = false; // the recording lost frames inside the chord
+    bool unknown = false;                      // the recording lost frames inside the chord
+    std::vector<std::pair<long, long>> gapsAt; // each gap: frames after the first sound, length in frames
 };
 
 template <class T> T Percentile(std::vector<T> v, double p) {
@@ -540,15 +573,10 @@ public:
         }
     }
 
-    void Play(const int (&notes)[4], bool repeat, FluidSynthMidiOut& out, std::int32_t handle) {
+    // Once the chord before has died away, `press` sounds a chord and gives the instant of its press.
+    void Play(bool repeat, const std::function<Nanos()>& press) {
         WaitForQuiet(MonotonicNow() + 10'000'000'000);
-        const Nanos press = MonotonicNow();
-        for (const int n : notes)
-            out.ShortMsg(handle, NoteOn(n));
-        SleepUntil(press + static_cast<Nanos>(o_.durationMs) * 1'000'000);
-        for (const int n : notes)
-            out.ShortMsg(handle, NoteOff(n));
-        presses_.push_back({press, repeat});
+        presses_.push_back({press(), repeat});
         mostStreams_ = std::max(mostStreams_, rec_.StreamsIntoSink());
     }
 
@@ -587,15 +615,17 @@ std::vector<ChordResult> Bench::Analyse(const Recorder::Snapshot& snap, const Ti
         if (first >= 0) {
             r.latency = line.TimeOf(first, spread) - p.at;
             long run = 0;
+            long k = first;
             const auto endRun = [&] {
                 if (run >= kShortestGapFrames) {
+                    r.gapsAt.emplace_back(k - run - first, run);
                     ++r.gaps;
                     r.gapFrames += run;
                     r.longestGap = std::max(r.longestGap, run);
                 }
                 run = 0;
             };
-            for (long k = first; k < std::min(size, first + chordFrames); ++k) {
+            for (; k < std::min(size, first + chordFrames); ++k) {
                 const float x = snap.level[static_cast<std::size_t>(k)];
                 if (x < 0)
                     r.unknown = true;
@@ -656,6 +686,219 @@ double CpuSeconds() {
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+// The output's stream buffer asked for on the command line, for the output opened next.
+void SetOutputBuffer(const Options& o) {
+    if (!o.outputBufferMs.empty())
+        setenv("PULSE_LATENCY_MSEC", o.outputBufferMs.c_str(), 1);
+}
+
+// The process's CPU over `seconds` while nothing sounds, with the recording paused: per cent of one core.
+double IdleCpu(Recorder& rec, int seconds) {
+    rec.Pause(true);
+    const double before = CpuSeconds();
+    const Nanos start = MonotonicNow();
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    return (CpuSeconds() - before) / (Ms(MonotonicNow() - start) / 1000) * 100;
+}
+
+// Plays the chords straight into the output, the exercise's messages one at a time.
+void PlayDirectly(const Options& o, Bench& bench, FluidSynthMidiOut& out, std::int32_t handle) {
+    for (int i = 0; i < o.chords; ++i) {
+        const auto& notes = kChords[static_cast<std::size_t>(i) % std::size(kChords)];
+        const auto press = [&] {
+            const Nanos at = MonotonicNow();
+            for (const int n : notes)
+                out.ShortMsg(handle, NoteOn(n));
+            SleepUntil(at + static_cast<Nanos>(o.durationMs) * 1'000'000);
+            for (const int n : notes)
+                out.ShortMsg(handle, NoteOff(n));
+            return at;
+        };
+        bench.Play(false, press);
+        std::this_thread::sleep_for(std::chrono::milliseconds(o.gapMs));
+        if (o.repeat) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(o.repeatPauseMs));
+            bench.Play(true, press);
+            std::this_thread::sleep_for(std::chrono::milliseconds(o.gapMs));
+        }
+    }
+}
+
+// The program's message boxes, answered at once and told on the standard error: a box waiting for a click
+// would stop the run, and none belongs to the way of a chord.
+class AnsweringPrompts : public IPrompts {
+public:
+    Result MsgBox(const QString& text, const QString& title, Buttons buttons, Icon) override {
+        std::fprintf(stderr, "audio_latency: the program said \"%s\" (%s)\n", qPrintable(text),
+                     qPrintable(title));
+        return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Result::No : Result::Ok;
+    }
+    std::optional<QString> InputBox(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+};
+
+// Clicks on the X display through the XTest extension, as a mouse would: from the server on, nothing tells
+// the click from a real one.
+class XClicker {
+public:
+    XClicker() {
+        int screenNumber = 0;
+        connection_ = xcb_connect(nullptr, &screenNumber);
+        if (xcb_connection_has_error(connection_))
+            return;
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection_));
+        for (int i = 0; i < screenNumber && it.rem; ++i)
+            xcb_screen_next(&it);
+        if (!it.rem)
+            return;
+        root_ = it.data->root;
+        const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(connection_, &xcb_test_id);
+        ready_ = xtest && xtest->present;
+    }
+    ~XClicker() { xcb_disconnect(connection_); }
+    XClicker(const XClicker&) = delete;
+    XClicker& operator=(const XClicker&) = delete;
+
+    bool Ready() const { return ready_; }
+
+    // Moves to the point, presses the left button, and releases it a moment later; the instant of the
+    // release.
+    Nanos Click(QPoint at) {
+        Fake(XCB_MOTION_NOTIFY, 0, at);
+        Fake(XCB_BUTTON_PRESS, 1, at);
+        xcb_flush(connection_);
+        std::this_thread::sleep_for(std::chrono::milliseconds(kHoldMs));
+        const Nanos release = MonotonicNow();
+        Fake(XCB_BUTTON_RELEASE, 1, at);
+        xcb_flush(connection_);
+        return release;
+    }
+
+private:
+    // A finger rests on a mouse button about this long in a click.
+    static constexpr int kHoldMs = 60;
+
+    void Fake(std::uint8_t type, std::uint8_t button, QPoint at) {
+        xcb_test_fake_input(connection_, type, button, XCB_CURRENT_TIME, root_,
+                            static_cast<std::int16_t>(at.x()), static_cast<std::int16_t>(at.y()), 0);
+    }
+
+    xcb_connection_t* connection_ = nullptr;
+    xcb_window_t root_ = 0;
+    bool ready_ = false;
+};
+
+// Runs `work` on the program's window thread and waits for it.
+template <typename Work> void OnWindowThread(QObject* context, Work work) {
+    QMetaObject::invokeMethod(context, work, Qt::BlockingQueuedConnection);
+}
+
+// Where a click lands on the button, in the X screen's pixels.
+QPoint CentreOf(const QPushButton* button) {
+    const QPoint centre = button->mapToGlobal(button->rect().center());
+    const qreal ratio = button->devicePixelRatioF();
+    return QPoint(qRound(centre.x() * ratio), qRound(centre.y() * ratio));
+}
+
+// Whether the chord presented has been answered, asked on the window's thread.
+bool Answered(AppRoot& root) {
+    bool answered = false;
+    OnWindowThread(&root.Window(), [&] {
+        const CExercise* exercise = root.Exercises()->Current();
+        answered = exercise && exercise->hasAnswered;
+    });
+    return answered;
+}
+
+// The real program on the X display, its buttons pressed by a thread of the tool. Returns the exit code; the
+// measured figures are left in `bench`.
+int PlayThroughWindow(const Options& o, Bench& bench, Recorder& rec, int argc, char** argv,
+                      Recorder::Snapshot* snap, std::optional<double>* idleCpu) {
+    QCoreApplication::setApplicationName(QStringLiteral("Triadix"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Triadix"));
+    GuardedApplication app(argc, argv);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "audio_latency: --window needs an X display (the platform is %s)\n",
+                     qPrintable(QGuiApplication::platformName()));
+        return 1;
+    }
+    UseClassicDialogFont();
+    // Settings, the report and the device file stay in a folder of the run's own.
+    QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    const QString reportFile = folder.filePath(QStringLiteral("Bench.tdp"));
+    QFile(reportFile).open(QIODevice::WriteOnly);
+
+    AnsweringPrompts prompts;
+    app.SetPrompts(&prompts);
+    SystemClock clock;
+    SystemRandom random;
+    QtCommonDialog dialog;
+    QtLinePrinter printer(dialog.Printer());
+    FluidSynthMidiOut midiOut;
+    AppRoot root(AppContext{prompts, clock, random, dialog, midiOut, printer, folder.path()});
+    CommandLine command;
+    command.reportFile = reportFile;
+    SetOutputBuffer(o);
+    root.Startup(command);
+    unsetenv("PULSE_LATENCY_MSEC");
+    MainForm& form = root.Window();
+    // Chapter One, Part Two: I, V and V7 in major.
+    SelectExercise(form, 0, 1, 0);
+    chordDuration = o.durationMs;
+    form.raise();
+    form.activateWindow();
+
+    int result = 0;
+    std::thread driver([&] {
+        XClicker mouse;
+        const auto button = [&](const QString& name) {
+            QPoint at;
+            OnWindowThread(&form, [&] { at = CentreOf(form.findChild<QPushButton*>(name)); });
+            return at;
+        };
+        const auto wait = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+        if (!mouse.Ready()) {
+            std::fprintf(stderr, "audio_latency: the X display has no XTest extension\n");
+            result = 1;
+        } else {
+            // The window manager maps and places the window a while after it is shown.
+            wait(1000);
+            const QPoint start = button(QStringLiteral("StartButton"));
+            mouse.Click(start); // Start: the tonic, not measured
+            wait(o.durationMs + o.gapMs);
+            const QPoint repeat = button(QStringLiteral("RepeatChordButton"));
+            const QPoint answer = button(QStringLiteral("AnsButton0"));
+            for (int i = 0; i < o.chords; ++i) {
+                bench.Play(false, [&] { return mouse.Click(start); });
+                wait(o.durationMs + o.gapMs);
+                if (o.repeat) {
+                    wait(o.repeatPauseMs);
+                    bench.Play(true, [&] { return mouse.Click(repeat); });
+                    wait(o.durationMs + o.gapMs);
+                }
+                // A click that came while the chord still sounded (the window's thread can be seconds late
+                // on a busy machine) starts nothing: answer until the exercise takes it.
+                for (int tries = 0; tries < 20 && !Answered(root); ++tries) {
+                    mouse.Click(answer);
+                    wait(250);
+                }
+            }
+            bench.WaitForQuiet(MonotonicNow() + 10'000'000'000);
+            *snap = rec.Take();
+            if (o.idleS > 0)
+                *idleCpu = IdleCpu(rec, o.idleS);
+        }
+        // exit, not quit: quitting would ask the main window to close, and it asks the student first.
+        QMetaObject::invokeMethod(&app, [] { QCoreApplication::exit(0); });
+    });
+    app.exec();
+    driver.join();
+    app.SetPrompts(nullptr);
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -684,44 +927,33 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "audio_latency: the sound server's timing did not settle\n");
         return 1;
     }
-    FluidSynthMidiOut out;
-    std::int32_t handle = 0;
-    if (!o.outputBufferMs.empty())
-        setenv("PULSE_LATENCY_MSEC", o.outputBufferMs.c_str(), 1);
-    const int opened = out.Open(handle);
-    unsetenv("PULSE_LATENCY_MSEC");
-    if (opened != 0) {
-        std::fprintf(stderr, "audio_latency: %s\n", out.FailureCause().toLocal8Bit().constData());
-        return 1;
-    }
-    out.ShortMsg(handle, 0xC0u); // program 0 on channel 0, as the exercise starts
-    // The program opens its output at start-up, long before the first chord: the output's buffer is full by
-    // then.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-
     Bench bench(o, rec);
-    for (int i = 0; i < o.chords; ++i) {
-        const auto& notes = kChords[static_cast<std::size_t>(i) % std::size(kChords)];
-        bench.Play(notes, false, out, handle);
-        std::this_thread::sleep_for(std::chrono::milliseconds(o.gapMs));
-        if (o.repeat) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(o.repeatPauseMs));
-            bench.Play(notes, true, out, handle);
-            std::this_thread::sleep_for(std::chrono::milliseconds(o.gapMs));
+    Recorder::Snapshot snap;
+    std::optional<double> idleCpu;
+    if (o.window) {
+        if (const int failed = PlayThroughWindow(o, bench, rec, argc, argv, &snap, &idleCpu))
+            return failed;
+    } else {
+        FluidSynthMidiOut out;
+        std::int32_t handle = 0;
+        SetOutputBuffer(o);
+        const int opened = out.Open(handle);
+        unsetenv("PULSE_LATENCY_MSEC");
+        if (opened != 0) {
+            std::fprintf(stderr, "audio_latency: %s\n", out.FailureCause().toLocal8Bit().constData());
+            return 1;
         }
+        out.ShortMsg(handle, 0xC0u); // program 0 on channel 0, as the exercise starts
+        // The program opens its output at start-up, long before the first chord: the output's buffer is full
+        // by then.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        PlayDirectly(o, bench, out, handle);
+        bench.WaitForQuiet(MonotonicNow() + 10'000'000'000);
+        snap = rec.Take();
+        if (o.idleS > 0)
+            idleCpu = IdleCpu(rec, o.idleS);
+        out.Close(handle);
     }
-    bench.WaitForQuiet(MonotonicNow() + 10'000'000'000);
-    const Recorder::Snapshot snap = rec.Take();
-
-    double idleCpu = -1;
-    if (o.idleS > 0) {
-        rec.Pause(true);
-        const double before = CpuSeconds();
-        const Nanos start = MonotonicNow();
-        std::this_thread::sleep_for(std::chrono::seconds(o.idleS));
-        idleCpu = (CpuSeconds() - before) / (Ms(MonotonicNow() - start) / 1000) * 100;
-    }
-    out.Close(handle);
     rec.Stop();
 
     if (snap.ties.empty()) {
@@ -733,10 +965,11 @@ int main(int argc, char** argv) {
     std::vector<Nanos> spread;
     const std::vector<ChordResult> results = bench.Analyse(snap, line, &spread);
 
-    std::printf("audio_latency: %d chords of %d ms, %d ms apart%s, %d busy loop%s, sink %s (%u Hz), "
+    std::printf("audio_latency: %d chords of %d ms%s, %d ms apart%s, %d busy loop%s, sink %s (%u Hz), "
                 "threshold %g%s%s\n",
-                o.chords, o.durationMs, o.gapMs, o.repeat ? ", each repeated after a pause" : "", o.load,
-                o.load == 1 ? "" : "s", rec.SinkName().c_str(), rec.Rate(), o.threshold,
+                o.chords, o.durationMs, o.window ? " pressed in the program's window" : "", o.gapMs,
+                o.repeat ? ", each repeated after a pause" : "", o.load, o.load == 1 ? "" : "s",
+                rec.SinkName().c_str(), rec.Rate(), o.threshold,
                 o.outputBufferMs.empty() ? "" : ", output buffer asked for (ms): ", o.outputBufferMs.c_str());
     std::printf("clock: %zu timing estimates near the chords, spread %+.3f .. %+.3f ms (5th..95th "
                 "percentile); frames reach the "
@@ -755,9 +988,17 @@ int main(int argc, char** argv) {
                 "p90", "max", "dropouts", "gaps", "longest");
     PrintRow("new chord", results, false, rate);
     PrintRow("Repeat Chord", results, true, rate);
-    if (idleCpu >= 0)
-        std::printf(
-            "\nidle CPU over %d s (output open, nothing playing, recording paused): %.2f %% of one core\n",
-            o.idleS, idleCpu);
+    if (o.verbose) {
+        for (std::size_t i = 0; i < results.size(); ++i)
+            for (const auto& [at, length] : results[i].gapsAt)
+                std::printf(
+                    "chord %zu%s: press->sound %.1f ms, a gap of %.2f ms %.1f ms after its first sound\n",
+                    i + 1, results[i].repeat ? " (repeated)" : "", Ms(*results[i].latency),
+                    static_cast<double>(length) * 1000 / rate, static_cast<double>(at) * 1000 / rate);
+    }
+    if (idleCpu)
+        std::printf("\nidle CPU over %d s (output open%s, nothing playing, recording paused): %.2f %% of one "
+                    "core\n",
+                    o.idleS, o.window ? ", window shown" : "", *idleCpu);
     return 0;
 }

@@ -3,8 +3,12 @@
 # the synthesizer's own rate, so nothing is resampled and a gap in the sound stays exact zeros), no hardware,
 # its own socket under /tmp, real-time scheduling allowed, never exits while idle. Works as root and as a
 # normal user.
-#   bench/audio/start-pulse.sh          starts it (in the background) and prints the environment to use
-#   bench/audio/start-pulse.sh stop     stops it
+#   bench/audio/start-pulse.sh            starts it (in the background) and prints the environment to use
+#   bench/audio/start-pulse.sh realtime   the same, with the server's main thread in real time as well (root or
+#                                         an rtprio limit needed): PulseAudio puts only its I/O threads there,
+#                                         and sets its main thread back to ordinary priority even when started
+#                                         under chrt
+#   bench/audio/start-pulse.sh stop       stops it
 set -euo pipefail
 dir=${TRIADIX_PULSE_DIR:-/tmp/triadix-pulse-$(id -u)}
 export PULSE_RUNTIME_PATH=$dir/runtime PULSE_STATE_PATH=$dir/state HOME=$dir/home
@@ -41,5 +45,9 @@ PA
     echo "the server did not start; see $dir/server.log" >&2
     exit 1
   fi
+fi
+if [ "${1:-start}" = realtime ] && ! chrt -r -p 20 "$(cat "$dir/pid")" >/dev/null; then
+  echo "the server's main thread may not run in real time here" >&2
+  exit 1
 fi
 echo "export PULSE_SERVER=$PULSE_SERVER PULSE_RUNTIME_PATH=$PULSE_RUNTIME_PATH PULSE_SINK=triadix_bench"

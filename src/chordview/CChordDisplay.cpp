@@ -4,6 +4,9 @@
 #include "core/Globals.h"
 #include "midi/CPlayer.h"
 
+#include <array>
+#include <cstdint>
+
 CChordDisplay::CChordDisplay(CPlayer& player, IClock& clock) : player_(player), clock_(clock) {}
 
 void CChordDisplay::ShowChord(const ShownChord& chord) {
@@ -18,32 +21,32 @@ void CChordDisplay::ClearChord() {
         onChange_();
 }
 
-void CChordDisplay::Send(std::int32_t message) {
-    player_.SendMidiOut(static_cast<std::uint32_t>(message));
-}
-
 void CChordDisplay::PlayVoice(int voice, int milliseconds) {
-    // The note's own messages, kept: the chord shown may change while the note sounds.
-    const std::int32_t off = current_->messageOff[static_cast<size_t>(voice)];
-    Send(current_->messageOn[static_cast<size_t>(voice)]);
+    // Packed on the channel in force now, the note-off with the note-on: it must end this note, whatever the
+    // channel or the chord shown when it is sent.
+    const int note = current_->notes[static_cast<size_t>(voice)];
+    const std::uint32_t off = player_.CreateMidiMessageOFF(note);
+    player_.SendMidiOut(player_.CreateMidiMessageON(note));
     clock_.Sleep(milliseconds);
-    Send(off);
+    player_.SendMidiOut(off);
 }
 
 void CChordDisplay::PlayArpeggio() {
     if (!current_ || player_.Sounding())
         return;
     const CPlayer::SoundingScope sounding(player_);
-    const auto offs = current_->messageOff;
     for (int v = 0; v < 4 && current_; ++v)
         PlayVoice(v, kArpeggioNoteMs);
     if (!current_)
         return;
-    for (std::int32_t on : current_->messageOn)
-        Send(on);
+    std::array<std::uint32_t, 4> ons{}, offs{};
+    for (size_t v = 0; v < ons.size(); ++v) {
+        ons[v] = player_.CreateMidiMessageON(current_->notes[v]);
+        offs[v] = player_.CreateMidiMessageOFF(current_->notes[v]);
+    }
+    player_.SendMidiOut(ons);
     clock_.Sleep(chordDuration);
-    for (std::int32_t off : offs)
-        Send(off);
+    player_.SendMidiOut(offs);
 }
 
 void CChordDisplay::PlayBass() {

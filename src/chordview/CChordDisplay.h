@@ -1,6 +1,6 @@
 #pragma once
 // What the chord view shows and plays: the chord last handed over by the exercise (none before the answer)
-// and the three ways of hearing it again, through the program's one player on the chord's own channel.
+// and the three ways of hearing it again, through the program's one player on the channel in force then.
 
 #include "core/ChordShown.h"
 
@@ -29,7 +29,6 @@ public:
     void PlaySoprano();
 
 private:
-    void Send(std::int32_t message);
     void PlayVoice(int voice, int milliseconds);
 
     CPlayer& player_;

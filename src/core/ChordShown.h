@@ -5,16 +5,13 @@
 
 #include <QString>
 #include <array>
-#include <cstdint>
 
 struct ShownChord {
-    int keyPitchClass = 0;                   // the run's key, 0-11 semitones above C
-    int mode = 0;                            // 0 major, otherwise minor
-    QString name;                            // the chord as played, "V6/5"
-    QString answer;                          // the student's answer to it; empty when it was not answered
-    std::array<int, 4> notes{};              // bass, tenor, alto, soprano
-    std::array<std::int32_t, 4> messageOn{}; // the chord's own messages, on the channel it was made for
-    std::array<std::int32_t, 4> messageOff{};
+    int keyPitchClass = 0;      // the run's key, 0-11 semitones above C
+    int mode = 0;               // 0 major, otherwise minor
+    QString name;               // the chord as played, "V6/5"
+    QString answer;             // the student's answer to it; empty when it was not answered
+    std::array<int, 4> notes{}; // bass, tenor, alto, soprano
 
     bool AnsweredWrong() const { return !answer.isEmpty() && answer != name; }
 };

@@ -9,6 +9,7 @@
 #include "progress/CProgressReport.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -38,11 +39,16 @@ void CExercise::Sound(const CChord& chord) {
     if (player_.Sounding())
         return;
     const CPlayer::SoundingScope sounding(player_);
-    for (int i = 0; i < CChord::kVoices; ++i)
-        player_.SendMidiOut(static_cast<std::uint32_t>(chord.MidiMessageON(i)));
+    // Packed now, on the channel in force: a channel chosen since the chord was made applies to it too. The
+    // note-offs are packed with the note-ons, so they end the notes that sound.
+    std::array<std::uint32_t, CChord::kVoices> on{}, off{};
+    for (int i = 0; i < CChord::kVoices; ++i) {
+        on[i] = player_.CreateMidiMessageON(chord.Notes(i));
+        off[i] = player_.CreateMidiMessageOFF(chord.Notes(i));
+    }
+    player_.SendMidiOut(on);
     clock_.Sleep(chordDuration);
-    for (int i = 0; i < CChord::kVoices; ++i)
-        player_.SendMidiOut(static_cast<std::uint32_t>(chord.MidiMessageOFF(i)));
+    player_.SendMidiOut(off);
 }
 
 void CExercise::PlayTonic() {
@@ -80,11 +86,8 @@ void CExercise::ShowChord(const CChord& chord, const QString& name, const QStrin
     shown.mode = ExerciseSelection.mode;
     shown.name = name;
     shown.answer = answer;
-    for (int i = 0; i < CChord::kVoices; ++i) {
+    for (int i = 0; i < CChord::kVoices; ++i)
         shown.notes[i] = chord.Notes(i);
-        shown.messageOn[i] = chord.MidiMessageON(i);
-        shown.messageOff[i] = chord.MidiMessageOFF(i);
-    }
     chordShown_->ShowChord(shown);
 }
 

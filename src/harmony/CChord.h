@@ -1,6 +1,7 @@
 #pragma once
-// One four-voice chord on its way to the MIDI player: the note of each voice with its ready-made note-on and
-// note-off messages. The record only stores; whoever sounds a chord reads the messages and sends them.
+// One four-voice chord on its way to the MIDI player: the note of each voice with the note-on and note-off
+// messages packed when the chord was made. The record only stores. A chord is sounded from its notes, packed
+// again on the channel in force when it sounds, so the stored messages keep the channel of its making.
 
 #include <QString>
 #include <array>

@@ -55,6 +55,15 @@ void CPlayer::SendMidiOut(std::uint32_t theMessage) {
     port_.ShortMsg(hMidiOut, theMessage);
 }
 
+void CPlayer::SendMidiOut(std::span<const std::uint32_t> theMessages) {
+    std::vector<std::uint32_t> messages;
+    for (std::uint32_t message : theMessages)
+        if (message != 0)
+            messages.push_back(message);
+    if (!messages.empty())
+        port_.ShortMsgs(hMidiOut, messages);
+}
+
 void CPlayer::MidiOutClosePort() {
     port_.Close(hMidiOut);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 class IMidiOutPort;
@@ -25,6 +26,9 @@ public:
     std::uint32_t CreateMidiMessageOFF(int theNote) const;
     void MidiOutOpenPort();
     void SendMidiOut(std::uint32_t theMessage);
+    // Sends messages that sound together (a chord's note-ons, or its note-offs) as one, so that they start
+    // together however late this thread gets to each; the 0s among them are left out.
+    void SendMidiOut(std::span<const std::uint32_t> theMessages);
     void MidiOutClosePort();
     std::uint32_t CreateMidiMessageON(int theNote) const;
     // Sends a program change on the current channel; `midiProgram` stays as it is.

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <chrono>
 #include <fluidsynth.h>
+#include <optional>
 
 namespace {
 
@@ -157,6 +159,25 @@ void FluidSynthMidiOut::KeepStreamUp(Connection& connection) {
     connection.stream.reset();
     connection.stream = PulseAudioOutput::Open(connection.engine.Synth(), streamTuning_,
                                                static_cast<int>(FluidSynthEngine::kSampleRate));
+}
+
+int FluidSynthMidiOut::ShortMsgs(std::int32_t handle, std::span<const std::uint32_t> messages) {
+    const auto it = connections_.find(handle);
+    if (it == connections_.end())
+        return kInvalidHandle;
+    std::optional<PulseAudioOutput::Hold> held;
+    // Only a stream the server has taken is held: while one connects, its loop's thread may keep the lock for
+    // as long as the connect call takes, and this thread never waits on the server. One that is lost is
+    // replaced by the first note-on, so it is not held either; under the hold nothing can change whether it
+    // is connected: that is told under the same lock.
+    if (PulseAudioOutput* stream = it->second->stream.get(); stream && stream->Connected()) {
+        held.emplace(*stream);
+        if (!stream->Connected())
+            held.reset();
+    }
+    for (std::uint32_t message : messages)
+        ShortMsg(handle, message);
+    return 0;
 }
 
 int FluidSynthMidiOut::Close(std::int32_t handle) {

@@ -42,6 +42,8 @@ public:
 
     int Open(std::int32_t& handle) override;
     int ShortMsg(std::int32_t handle, std::uint32_t message) override;
+    // The stream renders nothing while the messages go in, so they all start in the same block.
+    int ShortMsgs(std::int32_t handle, std::span<const std::uint32_t> messages) override;
     int Close(std::int32_t handle) override;
     QString FailureCause() const override { return failureCause_; }
     QString PresetName(std::int32_t handle, int program) const override;

@@ -239,6 +239,16 @@ void PulseAudioOutput::Sleep() {
     Forget(pa_stream_cork(stream_, 1, nullptr, nullptr));
 }
 
+PulseAudioOutput::Hold::Hold(PulseAudioOutput& output) : loop_(output.loop_) {
+    // The loop's lock: libpulse makes it recursive and priority-inheriting, and every request is answered
+    // under it.
+    pa_threaded_mainloop_lock(loop_);
+}
+
+PulseAudioOutput::Hold::~Hold() {
+    pa_threaded_mainloop_unlock(loop_);
+}
+
 void PulseAudioOutput::Wake() {
     if (phase_.load() != Phase::Connected) {
         wakeWanted_.store(true);

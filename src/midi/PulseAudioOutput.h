@@ -56,6 +56,20 @@ public:
     // buffered is dropped so the note comes next. A stream still connecting starts awake once it is there.
     void Wake();
 
+    // Keeps the stream from rendering while it lives: the server's requests wait, so whatever goes into the
+    // synthesizer meanwhile starts in the same block. Rendering waits on a lock that lends its priority, so
+    // the holder is not held up by what keeps it from the processor.
+    class Hold {
+    public:
+        explicit Hold(PulseAudioOutput& output);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        pa_threaded_mainloop* loop_;
+    };
+
     bool Sleeping() const { return sleeping_.load(); }
     // Whether the server has taken the stream and still has it.
     bool Connected() const { return phase_.load() == Phase::Connected; }

@@ -1,9 +1,11 @@
+#include "chordview/CChordDisplay.h"
 #include "support/ExerciseFixture.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -190,19 +192,57 @@ TEST_F(CExerciseTest, AnswerButtonPopUpNamesTheChordAndPlaysIt) {
     EXPECT_EQ(Ex().theGrade->TotChords(), 0) << "the pop-up never answers";
 }
 
-TEST_F(CExerciseTest, ChannelChangeAppliesOnlyToChordsBuiltAfterwards) {
-    Select(0, 0, 0);
+// The channel chosen during a run reaches the next sound, whatever plays it: chords made before the change
+// (the tonic, the answer chords, the chord presented) sound on the new channel too.
+TEST_F(CExerciseTest, AChannelChangedDuringARunReachesEverySoundAfterIt) {
+    Select(0, 1, 0); // I, V, V7
     ui->StartButton->click();
-    root->Player()->midiChannelOut = 4;
+    ui->StartButton->click();
+    WrongButton()->click();
+    const CChord presented = Ex().theGenerator.curChord;
+    const CChord tonic = Ex().tonic;
+    const CChord second = Ex().theGenerator.AnswerChord(2);
+    const CChord answered = Ex().theGenerator.AnswerChord(form->stuAnsButton);
+    // One voice of the chord the chord view shows (the one answered), held alone.
+    const auto voice = [&](int v) {
+        const std::vector<std::uint32_t> both = Sounding(presented, 11);
+        return std::vector<std::uint32_t>{both[static_cast<size_t>(v)], both[static_cast<size_t>(v) + 4]};
+    };
+
+    root->Player()->midiChannelOut = 11;
+    const struct {
+        const char* what;
+        std::function<void()> press;
+        std::vector<std::uint32_t> expected;
+    } sounds[] = {
+        {"the chord view's bass", [&] { root->ChordDisplay()->PlayBass(); }, voice(0)},
+        {"the chord view's soprano", [&] { root->ChordDisplay()->PlaySoprano(); }, voice(3)},
+        {"Repeat Chord", [&] { ui->RepeatChordButton->click(); }, Sounding(presented, 11)},
+        {"Play Tonic", [&] { ui->PlayTonicButton->click(); }, Sounding(tonic, 11)},
+        {"Play My Answer", [&] { ui->PlayAnswerButton->click(); }, Sounding(answered, 11)},
+        {"the answer button's pop-up",
+         [&] {
+             QTest::mouseClick(ui->AnsButton[1], Qt::RightButton);
+             ui->mnuButton->hide();
+             ui->mnuButtonItem[0]->trigger();
+         },
+         Sounding(second, 11)},
+    };
+    for (const auto& sound : sounds) {
+        midi.sent.clear();
+        sound.press();
+        EXPECT_EQ(Sent(), sound.expected) << sound.what;
+    }
+
+    // A change while a chord sounds reaches the next one; the notes sounding end on their own channel.
+    clock.onSleep = [&](int) { root->Player()->midiChannelOut = 0; };
     midi.sent.clear();
     ui->PlayTonicButton->click();
-    for (std::uint32_t m : Sent())
-        EXPECT_EQ(m & 0x0F, 0u) << "the tonic keeps the channel it was built on";
+    EXPECT_EQ(Sent(), Sounding(tonic, 11));
+    clock.onSleep = nullptr;
     midi.sent.clear();
-    ui->StartButton->click();
-    ASSERT_EQ(Sent().size(), 8u);
-    for (std::uint32_t m : Sent())
-        EXPECT_EQ(m & 0x0F, 4u) << "a new chord takes the new channel";
+    ui->RepeatChordButton->click();
+    EXPECT_EQ(Sent(), Sounding(presented, 0));
 }
 
 TEST_F(CExerciseTest, SuccessiveRunsNeverShareAKey) {

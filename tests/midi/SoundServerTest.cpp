@@ -2,7 +2,9 @@
 // from its monitor.
 
 #include "midi/CPlayer.h"
+#include "midi/FluidSynthEngine.h"
 #include "midi/FluidSynthMidiOut.h"
+#include "support/ExerciseFixture.h"
 #include "support/FakePrompts.h"
 #include "support/PrivateSoundServer.h"
 #include "support/SoundChecks.h"
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -36,11 +39,11 @@ template <typename Condition> bool WaitFor(Condition done, milliseconds limit = 
 }
 
 // Tries real-time priority on a thread of its own, which then ends.
-bool ThisProcessMayRunInRealTime() {
+bool ThisProcessMayRunInRealTime(int priority = 1) {
     bool allowed = false;
     std::thread([&] {
         sched_param param{};
-        param.sched_priority = 1;
+        param.sched_priority = priority;
         allowed = sched_setscheduler(0, SCHED_RR, &param) == 0;
     }).join();
     return allowed;
@@ -53,26 +56,36 @@ std::size_t FirstSound(const std::vector<float>& samples, std::size_t from = 0) 
     return samples.size();
 }
 
+// Starts the private server, and has the output's streams sleep after 300 ms of silence; why the server
+// would not start, if it would not.
+QString StartServerFor(PrivateSoundServer& server, FluidSynthMidiOut& out) {
+    PulseAudioOutput::Tuning tuning = PulseAudioOutput::DefaultTuning();
+    tuning.sleepAfterMs = 300;
+    out.SetStreamTuning(tuning);
+    return server.Start();
+}
+
 class SoundServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const QString why = server.Start();
+        const QString why = StartServerFor(server, out);
         if (!why.isEmpty())
             GTEST_SKIP() << "no private sound server: " << why.toStdString();
-        PulseAudioOutput::Tuning tuning = PulseAudioOutput::DefaultTuning();
-        tuning.sleepAfterMs = 300;
-        out.SetStreamTuning(tuning);
     }
 
     // Plays C3 G3 E4 C5 for `ms` and lets it go; returns what the sink played from the press until the
     // stream slept again.
     std::vector<float> PlayChord(CPlayer& player, int ms = 400) {
         recorder.Take();
-        for (int note : kChord)
-            player.SendMidiOut(player.CreateMidiMessageON(note));
+        std::array<std::uint32_t, 4> on{}, off{};
+        for (size_t v = 0; v < on.size(); ++v) {
+            on[v] = player.CreateMidiMessageON(kChord[v]);
+            off[v] = player.CreateMidiMessageOFF(kChord[v]);
+        }
+        // As the exercise sounds a chord: the notes together.
+        player.SendMidiOut(on);
         QThread::msleep(static_cast<unsigned long>(ms));
-        for (int note : kChord)
-            player.SendMidiOut(player.CreateMidiMessageOFF(note));
+        player.SendMidiOut(off);
         EXPECT_TRUE(WaitFor([&] { return Stream(player)->Sleeping(); })) << "the stream sleeps after silence";
         return recorder.Take();
     }
@@ -113,6 +126,8 @@ TEST_F(SoundServerTest, TheStreamRendersOnlyWhileSomethingSounds) {
         EXPECT_TRUE(stream->Realtime())
             << "the rendering thread runs in real time where the system allows it";
     }
+    if (ThisProcessMayRunInRealTime(PrivateSoundServer::kRealtimePriority))
+        EXPECT_TRUE(server.Realtime()) << "so does the private server's main thread";
 }
 
 // A chord after the stream has slept sounds as the first one did: nothing cut from its start, nothing
@@ -138,8 +153,10 @@ TEST_F(SoundServerTest, AChordAfterSilenceSoundsAsTheFirstDid) {
     };
     const std::vector<float> one = part(first, a), two = part(again, b);
     EXPECT_NEAR(Rms(two, 0, length) / Rms(one, 0, length), 1.0, 0.25) << "as loud";
-    EXPECT_GT(CMajorChordClarity(one), 20);
-    EXPECT_GT(CMajorChordClarity(two), 20);
+    EXPECT_GT(CMajorChordClarity(one), 20)
+        << "longest silence: " << LongestSilence(one, 0, length) << " frames";
+    EXPECT_GT(CMajorChordClarity(two), 20)
+        << "longest silence: " << LongestSilence(two, 0, length) << " frames";
 }
 
 // The server going away leaves a program that goes on without sound; once it is back, the next chord
@@ -186,6 +203,109 @@ TEST_F(SoundServerTest, AServerThatNeverAnswersFailsTheOpenInTime) {
               QStringLiteral("No audio output could be opened: tried the pulseaudio driver."));
     qunsetenv("PULSE_SERVER");
     close(listener);
+}
+
+// The real output as the window's thread would drive it on a busy machine: after every call that starts a
+// note, the thread loses the processor until the stream has rendered two more blocks.
+class HeldUpOutput : public IMidiOutPort {
+public:
+    explicit HeldUpOutput(FluidSynthMidiOut& real) : real_(real) {}
+
+    int Open(std::int32_t& handle) override {
+        const int result = real_.Open(handle);
+        handle_ = handle;
+        return result;
+    }
+    int ShortMsg(std::int32_t handle, std::uint32_t message) override {
+        const int result = real_.ShortMsg(handle, message);
+        if (StartsNote(message))
+            HeldUp();
+        return result;
+    }
+    int ShortMsgs(std::int32_t handle, std::span<const std::uint32_t> messages) override {
+        const int result = real_.ShortMsgs(handle, messages);
+        if (std::any_of(messages.begin(), messages.end(), StartsNote))
+            HeldUp();
+        return result;
+    }
+    int Close(std::int32_t handle) override { return real_.Close(handle); }
+    QString FailureCause() const override { return real_.FailureCause(); }
+
+    const PulseAudioOutput* Stream() const { return real_.SoundServerStream(handle_); }
+    // Lets the stream render `blocks` more blocks.
+    void Rendered(std::int64_t blocks) const {
+        const PulseAudioOutput* stream = Stream();
+        const std::int64_t until = stream->BlocksRendered() + blocks;
+        EXPECT_TRUE(WaitFor([&] { return stream->BlocksRendered() >= until; })) << "the stream renders";
+    }
+
+private:
+    static bool StartsNote(std::uint32_t message) {
+        return (message & 0xF0) == 0x90 && ((message >> 16) & 0x7F) != 0;
+    }
+    void HeldUp() const {
+        if (Stream())
+            Rendered(2);
+    }
+
+    FluidSynthMidiOut& real_;
+    std::int32_t handle_ = 0;
+};
+
+// The real program (its exercise, player and output) playing into the private sound server.
+class ExerciseSoundTest : public ExerciseFixture {
+protected:
+    void SetUp() override {
+        const QString why = StartServerFor(server, out);
+        if (!why.isEmpty())
+            GTEST_SKIP() << "no private sound server: " << why.toStdString();
+        ExerciseFixture::SetUp();
+        ASSERT_TRUE(prompts.boxes.empty()) << prompts.boxes[0].text.toStdString();
+        ASSERT_NE(output.Stream(), nullptr);
+        ASSERT_TRUE(recorder.Start());
+        // The chord's length passes as the stream renders about 300 ms.
+        clock.onSleep = [this](int) { output.Rendered(30); };
+    }
+    IMidiOutPort& Output() override { return output; }
+
+    // What the sink played from the press until the stream slept again.
+    std::vector<float> Heard(QPushButton* button) {
+        const PulseAudioOutput* stream = output.Stream();
+        EXPECT_TRUE(WaitFor([&] { return stream->Sleeping(); }));
+        recorder.Take();
+        button->click();
+        EXPECT_TRUE(WaitFor([&] { return stream->Sleeping(); })) << "the stream sleeps after silence";
+        return recorder.Take();
+    }
+
+    PrivateSoundServer server;
+    FluidSynthMidiOut out{FluidSynthEngine::SoundFontFolder(),
+                          {QString::fromLatin1(FluidSynthMidiOut::kSoundServer)}};
+    HeldUpOutput output{out};
+    SinkRecorder recorder;
+};
+
+// How loud the first 20 ms after the onset are against the loudest 20 ms of the 80 ms after them. A chord
+// whose voices start together is at its full strength at once (about 1); one that starts with its bass
+// alone, the others following, is about half as loud at first.
+double OnsetStrength(const std::vector<float>& sound) {
+    const std::size_t onset = FirstSound(sound);
+    const std::size_t step = 44100 / 50;
+    if (onset + 5 * step > sound.size())
+        return 0;
+    double fullest = 0;
+    for (std::size_t k = 1; k < 5; ++k)
+        fullest = std::max(fullest, Rms(sound, onset + k * step, onset + (k + 1) * step));
+    return Rms(sound, onset, onset + step) / fullest;
+}
+
+// The four voices of a chord start in the same instant however late the window's thread gets to each.
+TEST_F(ExerciseSoundTest, AChordsVoicesStartTogetherHoweverLateTheWindowsThreadIs) {
+    Select(0, 1, 0); // I, V, V7
+    const std::vector<float> tonic = Heard(ui->StartButton);
+    const std::vector<float> chord = Heard(ui->StartButton);
+    EXPECT_GT(OnsetStrength(tonic), 0.8) << "the tonic";
+    EXPECT_GT(OnsetStrength(chord), 0.8) << "a new chord";
 }
 
 } // namespace

@@ -59,13 +59,12 @@ protected:
     static std::vector<int> ChordNotes(const CChord& chord) {
         return {chord.Notes(0), chord.Notes(1), chord.Notes(2), chord.Notes(3)};
     }
-    // The messages of sounding one chord: four note-ons, then four note-offs.
-    static std::vector<std::uint32_t> Sounding(const CChord& chord) {
-        std::vector<std::uint32_t> out;
-        for (int i = 0; i < 4; ++i)
-            out.push_back(static_cast<std::uint32_t>(chord.MidiMessageON(i)));
-        for (int i = 0; i < 4; ++i)
-            out.push_back(static_cast<std::uint32_t>(chord.MidiMessageOFF(i)));
+    // The messages of sounding one chord on `channel`: four note-ons, then four note-offs, exact bytes.
+    static std::vector<std::uint32_t> Sounding(const CChord& chord, int channel = 0) {
+        std::vector<std::uint32_t> out = NoteOns(ChordNotes(chord), channel);
+        for (int n : ChordNotes(chord))
+            out.push_back(0x7F0000u + static_cast<std::uint32_t>(n) * 0x100u + 0x80u +
+                          static_cast<std::uint32_t>(channel));
         return out;
     }
 };

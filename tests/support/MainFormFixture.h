@@ -35,6 +35,9 @@ protected:
     // The program's command line, as main() reads it.
     QStringList arguments{QStringLiteral("triadix")};
 
+    // The MIDI output the program is built with.
+    virtual IMidiOutPort& Output() { return midi; }
+
     // Runs before the program is built: a test scripts the ports or the folder here.
     virtual void BeforeStartup() {
         // A new student who gives no name: the run goes on without a report file.
@@ -47,7 +50,7 @@ protected:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
         BeforeStartup();
         root = std::make_unique<AppRoot>(
-            AppContext{prompts, clock, random, dialog, midi, printer, folder.path()});
+            AppContext{prompts, clock, random, dialog, Output(), printer, folder.path()});
         form = &root->Window();
         ui = std::make_unique<MainFormControls>(*form);
         root->Startup(ParseCommandLine(arguments));

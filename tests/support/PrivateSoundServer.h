@@ -1,6 +1,7 @@
 #pragma once
-// A PulseAudio server of the test's own, with one null sink, reached through PULSE_SERVER while it lives;
-// and a recorder of what that sink plays. Where the server program is not installed, Start() says why.
+// A PulseAudio server of the test's own, with one null sink, reached through PULSE_SERVER while it lives
+// (in real time where the process may give it that); and a recorder of what that sink plays. Where the server
+// program is not installed, Start() says why.
 
 #include <QFile>
 #include <QProcess>
@@ -13,6 +14,7 @@
 #include <mutex>
 #include <pulse/error.h>
 #include <pulse/simple.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -23,6 +25,8 @@
 class PrivateSoundServer {
 public:
     static constexpr const char* kSink = "triadix_test";
+    // Above the program's rendering thread (5), as a sound server runs above its clients.
+    static constexpr int kRealtimePriority = 20;
 
     ~PrivateSoundServer() { Stop(); }
 
@@ -65,9 +69,19 @@ public:
                 return QStringLiteral("pulseaudio made no socket");
             QThread::msleep(10);
         }
+        // The server passes the streams' requests and data on in its main thread. At ordinary priority a busy
+        // machine makes it late, and the sink then plays gaps that a test would take for the program's. So
+        // it runs in real time where this process may give it that, as a desktop's sound server does. (Only
+        // once it has started: it sets its own main thread back to ordinary priority.)
+        sched_param param{};
+        param.sched_priority = kRealtimePriority;
+        sched_setscheduler(static_cast<pid_t>(server_.processId()), SCHED_RR, &param);
         qputenv("PULSE_SERVER", ("unix:" + socket_).toUtf8());
         return QString();
     }
+
+    // Whether the server's main thread runs in real time now.
+    bool Realtime() const { return sched_getscheduler(static_cast<pid_t>(server_.processId())) == SCHED_RR; }
 
     void Stop() {
         if (server_.state() == QProcess::NotRunning)

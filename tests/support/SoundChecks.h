@@ -46,3 +46,13 @@ inline double CMajorChordClarity(const std::vector<float>& samples) {
         weakestPresent = std::min(weakestPresent, PowerAt(samples, Frequency(note)));
     return strongestAbsent > 0 ? weakestPresent / strongestAbsent : weakestPresent > 0 ? 1e9 : 0;
 }
+
+// The longest run of exact digital silence in [from, to): where the sound stopped because no samples came.
+inline std::size_t LongestSilence(const std::vector<float>& samples, std::size_t from, std::size_t to) {
+    std::size_t longest = 0, run = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        run = samples[i] == 0.0f ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
