@@ -35,7 +35,7 @@ protected:
     FileChoice RunOpen() override { return {}; }
     FileChoice RunSave() override { return {}; }
     bool RunColor() override { return false; }
-    bool RunPrinter() override {
+    bool RunPrinter(QObject*) override {
         Copies = 1;
         return true;
     }
