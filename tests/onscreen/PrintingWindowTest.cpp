@@ -279,8 +279,9 @@ protected:
         for (std::size_t i = 0; i < looks.size(); ++i) {
             SCOPED_TRACE(i == 0 ? "before the first line" : "while the pages are drawn");
             const Look& look = looks[i];
-            EXPECT_LT(DifferingShare(look.onScreen, look.drawn, look.ratio), 0.01)
-                << "the labels and the bar are on screen";
+            const QRect labels(0, 0, look.bar.right() + 1, look.bar.top());
+            EXPECT_LT(DifferingShare(look.onScreen, look.drawn, look.ratio, labels), 0.01)
+                << "the labels are on screen";
             // A progress bar is repainted when it has grown by a step of its own (9 pixels in Fusion).
             EXPECT_LT(DifferingShare(look.onScreen, look.drawn, look.ratio, look.bar), 0.05)
                 << "the bar on screen is the bar as it stands";
