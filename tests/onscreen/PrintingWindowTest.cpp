@@ -240,15 +240,16 @@ protected:
         QRect bar;
         double ratio;
     };
-    void LookAt(const std::vector<int>& lines, std::vector<Look>& looks) {
-        printer.beforeLine = [lines, &looks](int line) {
+    // `shot`: the screen at the second look is the picture in docs/.
+    void LookAt(const std::vector<int>& lines, std::vector<Look>& looks, bool shot = false) {
+        printer.beforeLine = [lines, &looks, shot](int line) {
             if (std::find(lines.begin(), lines.end(), line) == lines.end())
                 return;
             PrintSplash* splash = ShownSplash();
             ASSERT_NE(splash, nullptr);
             looks.push_back({OnScreen(*splash), Drawn(*splash), splash->ProgressBar->geometry(),
                              splash->devicePixelRatio()});
-            if (line == lines[1] && qEnvironmentVariableIsSet("TRIADIX_SHOT_DIR"))
+            if (shot && line == lines[1] && qEnvironmentVariableIsSet("TRIADIX_SHOT_DIR"))
                 splash->screen()->grabWindow(0).save(QDir(qEnvironmentVariable("TRIADIX_SHOT_DIR"))
                                                          .filePath(QStringLiteral("printing-window.png")));
         };
@@ -312,7 +313,7 @@ TEST_F(PrintingWindowTest, TheReportWindowsPrintingIsOnScreenHoldsClicksBackAndR
     QObject::connect(reportWindow.ByDateBtn, &QPushButton::clicked, [&clicks] { ++clicks; });
 
     std::vector<Look> looks;
-    LookAt({1, kGrades / 2, kGrades}, looks);
+    LookAt({1, kGrades / 2, kGrades}, looks, true);
     const auto lookAndClick = printer.beforeLine;
     printer.beforeLine = [&](int line) {
         lookAndClick(line);
