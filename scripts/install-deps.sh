@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   libfluidsynth-dev libasound2-dev libpulse-dev timgm6mb-soundfont
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth poppler-utils openbox x11-utils libxcb-xtest0-dev
+  xvfb xauth poppler-utils openbox x11-utils libxcb1-dev libxcb-xtest0-dev
   qt6-qpa-plugins fonts-dejavu-core
   desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev
 )

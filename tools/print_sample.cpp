@@ -1,7 +1,8 @@
 // Prints a sample progress report or custom exercise to a PDF file through the program's own printing
 // routines and the real line printer, for the pictures in docs/:
-//   print_sample report|custom file.pdf
-// The printer dialog is answered with "print to this file, one copy"; everything else is the program's.
+//   print_sample report|custom file.pdf [grades]
+// The printer dialog is answered with "print to this file, one copy"; everything else is the program's. With
+// a number of grades the report holds that many, spread over the chapters (to time a long printout).
 
 #include "SilentMidiOut.h"
 #include "app/QtLinePrinter.h"
@@ -35,7 +36,7 @@ protected:
     FileChoice RunOpen() override { return {}; }
     FileChoice RunSave() override { return {}; }
     bool RunColor() override { return false; }
-    bool RunPrinter() override {
+    bool RunPrinter(QObject*) override {
         Copies = 1;
         return true;
     }
@@ -58,7 +59,7 @@ public:
     void ShowExerciseChooser(int) override {}
 };
 
-void PrintReport(IPrompts& prompts, CommonDialog& dialog, IClock& clock, ILinePrinter& printer) {
+void PrintReport(IPrompts& prompts, CommonDialog& dialog, IClock& clock, ILinePrinter& printer, int count) {
     CProgressReport report(prompts, dialog, clock);
     report.UserName(QStringLiteral("Ada Lovelace"));
     const struct {
@@ -76,6 +77,14 @@ void PrintReport(IPrompts& prompts, CommonDialog& dialog, IClock& clock, ILinePr
         grade->Key(g.key);
         grade->Score(g.score);
         grade->TotChords(g.chords);
+        report.RecordScore(grade);
+    }
+    for (int i = 0; i < count; ++i) {
+        auto grade = std::make_shared<CGrade>(clock);
+        grade->Exercise(0, i % kChapters);
+        grade->Key(i % 12);
+        grade->Score(i % 101);
+        grade->TotChords(20);
         report.RecordScore(grade);
     }
     ReportPrint(
@@ -103,8 +112,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     UseClassicDialogFont();
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 3 || (args[1] != QLatin1String("report") && args[1] != QLatin1String("custom"))) {
-        std::fputs("usage: print_sample report|custom file.pdf\n", stderr);
+    bool counted = true;
+    const int count = args.size() > 3 ? args[3].toInt(&counted) : 0;
+    if (args.size() < 3 || args.size() > 4 || !counted || count < 0 ||
+        (args[1] != QLatin1String("report") && args[1] != QLatin1String("custom"))) {
+        std::fputs("usage: print_sample report|custom file.pdf [grades]\n", stderr);
         return 2;
     }
     BuildTables();
@@ -118,7 +130,7 @@ int main(int argc, char** argv) {
     FileDialog dialog;
     SilentMidiOut midiOut;
     if (args[1] == QLatin1String("report"))
-        PrintReport(prompts, dialog, clock, printer);
+        PrintReport(prompts, dialog, clock, printer, count);
     else
         PrintCustom(AppContext{prompts, clock, random, dialog, midiOut, printer, QDir::tempPath()});
     return QFile::exists(args[2]) ? 0 : 1;

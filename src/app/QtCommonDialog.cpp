@@ -11,13 +11,16 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-QtCommonDialog::QtCommonDialog(QWidget* parent) : parent_(parent) {}
+QtCommonDialog::QtCommonDialog(QWidget* parent)
+    : parent_(parent), runDialog_([](QDialog& dialog) { return dialog.exec(); }) {}
 
 QtCommonDialog::~QtCommonDialog() {
     delete printer_;
 }
 
-QWidget* QtCommonDialog::DialogParent() const {
+QWidget* QtCommonDialog::DialogParent(QObject* owner) const {
+    if (auto* asker = qobject_cast<QWidget*>(owner); asker && asker->isVisible())
+        return asker->window();
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
     return parent_;
@@ -116,12 +119,18 @@ bool QtCommonDialog::RunColor() {
     return true;
 }
 
-bool QtCommonDialog::RunPrinter() {
+std::unique_ptr<QPrintDialog> QtCommonDialog::MakePrintDialog(QObject* owner) {
     QPrinter& printer = Printer();
     printer.setCopyCount(Copies > 0 ? Copies : 1);
-    QPrintDialog dialog(&printer, DialogParent());
-    if (dialog.exec() != QDialog::Accepted)
+    return std::make_unique<QPrintDialog>(&printer, DialogParent(owner));
+}
+
+bool QtCommonDialog::RunPrinter(QObject* owner) {
+    const std::unique_ptr<QPrintDialog> dialog = MakePrintDialog(owner);
+    if (runDialog_(*dialog) != QDialog::Accepted)
         return false;
-    Copies = printer.copyCount();
+    const QPrinter& printer = Printer();
+    // A file holds one copy of the document: more copies would only write the same file again.
+    Copies = printer.outputFormat() == QPrinter::PdfFormat ? 1 : printer.copyCount();
     return true;
 }

@@ -1,14 +1,20 @@
 #pragma once
-// The line printer over a QPrinter: the first line of a document opens a painter on the printer, each line
-// is drawn below the last one, and ending the document closes the painter, which hands the job over (to the
-// print system, or writes the PDF file).
+// The line printer over a QPrinter: the first line of a document opens a painter, each line is drawn below
+// the last one, and ending the document closes the painter, which hands the job over. A printer hands it to
+// the print system; a PDF file ("Print to File") is drawn in memory and replaces the file whole at the end,
+// so a disk that fills up or a document dropped half-way leaves no empty or partial file, and a file that
+// was there stays as it was.
 
 #include "core/LinePrinter.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <memory>
 
+class QBuffer;
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 
 class QtLinePrinter : public ILinePrinter {
@@ -31,11 +37,21 @@ public:
     QString Error() const override { return error_; }
 
 private:
+    bool ToFile() const;
     bool Begin();
+    // The file's bytes into their place; false (with the error set) when they could not be written.
+    bool WriteFile();
+    void DropFile();
     bool Fail(const QString& error);
+    QString FileFailure(int classicError) const;
 
     QPrinter& printer_;
+    // What the painter draws on: the printer, or the PDF writer of a file being printed.
+    QPagedPaintDevice* device_ = nullptr;
     std::unique_ptr<QPainter> painter_;
+    QByteArray pdf_;
+    std::unique_ptr<QBuffer> buffer_;
+    std::unique_ptr<QPdfWriter> writer_;
     QFont font_;
     double y_ = 0; // top of the next line, in device pixels
     QString error_;

@@ -18,8 +18,8 @@ int CommonDialog::ShowColor() {
     return Finish(RunColor());
 }
 
-int CommonDialog::ShowPrinter() {
-    return Finish(RunPrinter());
+int CommonDialog::ShowPrinter(QObject* owner) {
+    return Finish(RunPrinter(owner));
 }
 
 int CommonDialog::Finish(bool accepted) {

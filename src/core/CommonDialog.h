@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+class QObject;
+
 class CommonDialog {
 public:
     // Outcomes of a Show operation; any other nonzero value is a failure of its own number.
@@ -32,7 +34,9 @@ public:
     int ShowOpen();
     int ShowSave();
     int ShowColor();
-    int ShowPrinter();
+    // `owner` is the window that asks; the dialog belongs to it. Without one it belongs to the modal window
+    // open over the program, else to the main window.
+    int ShowPrinter(QObject* owner = nullptr);
 
     // `path` ending in the default extension ("*.tdp" gives ".tdp"): added unless the name already ends in
     // it, in any case. Whatever else the name holds, dots included, stays part of the name.
@@ -68,7 +72,7 @@ protected:
     // Returns false when cancelled; on true `Color` holds the choice.
     virtual bool RunColor() = 0;
     // Returns false when cancelled; on true `Copies` holds the choice.
-    virtual bool RunPrinter() = 0;
+    virtual bool RunPrinter(QObject* owner) = 0;
 
 private:
     int Finish(bool accepted);

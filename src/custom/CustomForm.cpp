@@ -308,7 +308,7 @@ void CustomForm::PrintCommand() {
 std::optional<int> CustomForm::ConfirmCustomPrint() {
     ctx_.dialog.CancelError = true;
     ctx_.dialog.Flags = 0;
-    const int result = ctx_.dialog.ShowPrinter();
+    const int result = ctx_.dialog.ShowPrinter(this);
     if (result != CommonDialog::kConfirmed)
         return result;
     return std::nullopt;

@@ -9,6 +9,8 @@
 #include "progress/PrintForm.h"
 #include "widgets/PrintSplash.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 
 namespace {
@@ -38,7 +40,7 @@ bool ReportPrint::ConfirmPrint() {
 bool ReportPrint::ShowPrinterDialog() {
     dialog_.CancelError = true;
     dialog_.Flags = 0;
-    return dialog_.ShowPrinter() != CommonDialog::kCancelled;
+    return dialog_.ShowPrinter(window_) != CommonDialog::kCancelled;
 }
 
 void ReportPrint::SetupPrintReport() {
@@ -64,19 +66,31 @@ void ReportPrint::SetupPrintSplash() {
     ShowPrintSplash(*splash_, printer_);
 }
 
+void ReportPrint::BackToWindow() {
+    if (!window_ || !window_->isVisible())
+        return;
+    window_->raise();
+    window_->activateWindow();
+    // The activation comes back as an event: let it in before a box is shown, so the box belongs here too.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void ReportPrint::Advance() {
     PrintProgressBar& bar = splash_->PrintProgress();
     bar.SetValue(bar.Value() + 1);
 }
 
 void ReportPrint::PrintReport() {
-    if (!ConfirmPrint())
+    if (!ConfirmPrint()) {
+        BackToWindow();
         return;
+    }
     SetupPrintSplash();
     bool printed = true;
     for (int copy = 1; printed && copy <= dialog_.Copies; ++copy)
         printed = PrintCopy();
     splash_.reset();
+    BackToWindow();
     if (!printed)
         prompts_.MsgBox(QStringLiteral("The progress report was not printed.") + QChar(10) + printer_.Error(),
                         QStringLiteral("Print Progress Report"), IPrompts::Buttons::Ok,

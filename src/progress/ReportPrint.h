@@ -34,6 +34,9 @@ public:
     void SetupPrintSplash();
 
 private:
+    // The dialogs and the "Printing" window have come and gone over the window that asked: it is on top and
+    // active again.
+    void BackToWindow();
     // One step of the progress bar; a step past its end is not shown.
     void Advance();
     // One copy, as one job; false when the printer failed, and then the job is dropped.

@@ -3,8 +3,11 @@
 #include "core/LinePrinter.h"
 #include "widgets/WindowGeometry.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 
 namespace {
 // Steps of the bar's own integer scale.
@@ -13,6 +16,7 @@ constexpr int kSteps = 1000;
 
 PrintProgressBar::PrintProgressBar(QProgressBar& bar) : bar_(bar) {
     bar_.setRange(0, kSteps);
+    sincePaint_.start();
     Show();
 }
 
@@ -45,12 +49,18 @@ bool PrintProgressBar::SetValue(double value) {
 void PrintProgressBar::Show() {
     const double part = max_ > min_ ? (value_ - min_) / (max_ - min_) : 1.0;
     bar_.setValue(static_cast<int>(part * kSteps + 0.5));
+    if (sincePaint_.hasExpired(kPaintIntervalMs)) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        sincePaint_.start();
+    }
 }
 
 PrintSplash::PrintSplash(QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("PrintSplash"));
+    // It only shows how far the printing has got; the focus stays with the window that asked.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("Printing"));
     setFixedSize(TwipsToPixels(4260), TwipsToPixels(2085));
     QFont plain = font();
@@ -85,8 +95,37 @@ PrintSplash::~PrintSplash() {
     delete progress_;
 }
 
+void PrintSplash::showEvent(QShowEvent* event) {
+    // Only a paint after this show counts.
+    painted_ = false;
+    QWidget::showEvent(event);
+}
+
+void PrintSplash::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // The labels and the bar are painted in the same pass and reach the screen with it.
+    painted_ = true;
+    emit painted();
+}
+
+bool PrintSplash::WaitUntilPainted(int timeoutMs) {
+    // Paints at once where the window is exposed already.
+    repaint();
+    if (painted_)
+        return true;
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(this, &PrintSplash::painted, &loop, &QEventLoop::quit);
+    limit.start(timeoutMs);
+    // The loop returns only after the paint that ends it has been flushed to the window.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return painted_;
+}
+
 void ShowPrintSplash(PrintSplash& splash, const ILinePrinter& printer) {
     splash.PrinterTitle->setText(printer.DeviceName());
     splash.show();
-    splash.repaint();
+    splash.WaitUntilPainted(kPrintSplashShowLimitMs);
 }

@@ -1,6 +1,6 @@
 // The real line printer writing a PDF file, read back with poppler's pdftotext: the lines arrive in order,
-// a long report runs onto a second page, and a file that cannot be written is a failure the printing
-// routines hear of.
+// a long report runs onto a second page, and a file that cannot be written (a missing folder, a full disk)
+// is a failure the printing routines hear of, which leaves no file behind and an older one as it was.
 
 #include "app/QtLinePrinter.h"
 #include "core/AppContext.h"
@@ -15,6 +15,7 @@
 #include "support/FakeMidiOut.h"
 #include "support/FakePrompts.h"
 #include "support/SeededRandom.h"
+#include "support/SmallDisk.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -40,7 +41,63 @@ protected:
         qprinter.setOutputFormat(QPrinter::PdfFormat);
         qprinter.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
     }
-    void TearDown() override { ResetGlobals(); }
+    void TearDown() override {
+        customChords.clear();
+        ResetGlobals();
+    }
+
+    // The report of one grade, complete, one copy, printed to `path` through the real printer.
+    void PrintReportTo(const QString& path, IPrompts& prompts) {
+        qprinter.setOutputFileName(path);
+        FakeCommonDialog dialog;
+        FakeClock clock;
+        CProgressReport report(prompts, dialog, clock);
+        report.UserName(QStringLiteral("Ada Lovelace"));
+        auto grade = std::make_shared<CGrade>(clock);
+        grade->Exercise(0, 0);
+        grade->Score(80);
+        grade->TotChords(10);
+        report.RecordScore(grade);
+        QtLinePrinter printer(qprinter);
+        dialog.choices.push_back({true, {}, 0, 1});
+        ReportPrint(
+            report, dialog, printer, clock, prompts,
+            [](QDialog& d) { dynamic_cast<PrintForm&>(d).OKBtn->click(); }, nullptr)
+            .PrintReport();
+    }
+
+    // A custom exercise of one chord printed to `path` from the editor's menu through the real printer.
+    // The editor expects to be run again once the job is out.
+    void PrintCustomTo(const QString& path, IPrompts& prompts) {
+        class NoHost : public IExerciseHost {
+        public:
+            void EndExercise() override {}
+            void CreateExercise() override {}
+            void ClearForStart() override {}
+            void ShowExerciseChooser(int) override {}
+        } host;
+        customChords.clear();
+        qprinter.setOutputFileName(path);
+        QtLinePrinter printer(qprinter);
+        FakeClock clock;
+        SeededRandom random{1};
+        FakeCommonDialog dialog;
+        FakeMidiOut midi;
+        CustomForm editor(AppContext{prompts, clock, random, dialog, midi, printer, folder.path()}, host);
+        editor.show();
+        editor.FuncCombo->setCurrentIndex(4);
+        editor.MoveButton->click();
+        dialog.choices.push_back({true, {}, 0, 1});
+        emit editor.mnuExercise->aboutToShow();
+        editor.mnuPrint->trigger();
+        EXPECT_EQ(editor.printSplash(), nullptr);
+        EXPECT_TRUE(editor.TakeReturnAfterPrint());
+    }
+
+    static QByteArray Contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     // The text of the file, page by page, each line without its layout blanks; empty lines left out.
     static QList<QStringList> PdfPages(const QString& path) {
@@ -103,18 +160,8 @@ TEST_F(PdfPrintTest, AReportPrintedToPdfReadsBackInOrderOverTwoPages) {
 
 TEST_F(PdfPrintTest, AReportThatCannotBeWrittenIsReportedAsNotPrinted) {
     const QString path = folder.filePath(QStringLiteral("no such folder/report.pdf"));
-    qprinter.setOutputFileName(path);
     FakePrompts prompts;
-    FakeCommonDialog dialog;
-    FakeClock clock;
-    CProgressReport report(prompts, dialog, clock);
-    report.UserName(QStringLiteral("Ada Lovelace"));
-    QtLinePrinter printer(qprinter);
-    dialog.choices.push_back({true, {}, 0, 1});
-    ReportPrint(
-        report, dialog, printer, clock, prompts,
-        [](QDialog& d) { dynamic_cast<PrintForm&>(d).OKBtn->click(); }, nullptr)
-        .PrintReport();
+    PrintReportTo(path, prompts);
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_TRUE(prompts.boxes[0].text.startsWith(QStringLiteral("The progress report was not printed.")));
     EXPECT_TRUE(prompts.boxes[0].text.contains(path)) << prompts.boxes[0].text.toStdString();
@@ -131,35 +178,85 @@ TEST_F(PdfPrintTest, AFileThatCannotBeWrittenFailsTheFirstLineAndSaysWhich) {
 }
 
 TEST_F(PdfPrintTest, ACustomExerciseThatCannotBeWrittenEndsInOrderAndSaysWhy) {
-    class NoHost : public IExerciseHost {
-    public:
-        void EndExercise() override {}
-        void CreateExercise() override {}
-        void ClearForStart() override {}
-        void ShowExerciseChooser(int) override {}
-    } host;
     const QString path = folder.filePath(QStringLiteral("no such folder/printed.pdf"));
-    qprinter.setOutputFileName(path);
-    QtLinePrinter printer(qprinter);
     FakePrompts prompts;
-    FakeClock clock;
-    SeededRandom random{1};
-    FakeCommonDialog dialog;
-    FakeMidiOut midi;
-    CustomForm editor(AppContext{prompts, clock, random, dialog, midi, printer, folder.path()}, host);
-    editor.show();
-    editor.FuncCombo->setCurrentIndex(4);
-    editor.MoveButton->click();
-    dialog.choices.push_back({true, {}, 0, 1});
-    emit editor.mnuExercise->aboutToShow();
-    editor.mnuPrint->trigger();
-
-    EXPECT_EQ(editor.printSplash(), nullptr);
-    EXPECT_TRUE(editor.TakeReturnAfterPrint());
+    PrintCustomTo(path, prompts);
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_TRUE(prompts.boxes[0].text.contains(path)) << prompts.boxes[0].text.toStdString();
     EXPECT_FALSE(QFile::exists(path));
-    customChords.clear();
+}
+
+TEST_F(PdfPrintTest, APrintoutThatDoesNotFitOnTheDiskIsNotPrintedAndLeavesNoFile) {
+    SmallDisk disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.WhyNot().toStdString();
+    const QByteArray older = "an older printout";
+    for (const char* name : {"older report.pdf", "older custom.pdf"}) {
+        QFile file(disk.FilePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(older) == older.size());
+    }
+    ASSERT_TRUE(disk.Fill(QStringLiteral("filler")));
+    const QStringList entries = disk.Entries();
+
+    struct Case {
+        const char* name;
+        bool custom;
+        bool hadFile;
+    };
+    for (const Case& c : {Case{"new report.pdf", false, false}, Case{"older report.pdf", false, true},
+                          Case{"new custom.pdf", true, false}, Case{"older custom.pdf", true, true}}) {
+        SCOPED_TRACE(c.name);
+        const QString path = disk.FilePath(QString::fromLatin1(c.name));
+        FakePrompts prompts;
+        if (c.custom)
+            PrintCustomTo(path, prompts);
+        else
+            PrintReportTo(path, prompts);
+        ASSERT_EQ(prompts.boxes.size(), 1u) << "a printout that was not written says so";
+        const QString& text = prompts.boxes[0].text;
+        EXPECT_TRUE(text.startsWith(c.custom ? QStringLiteral("The custom exercise was not printed.\n")
+                                             : QStringLiteral("The progress report was not printed.\n")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(path) && text.contains(QStringLiteral("Disk Full"))) << text.toStdString();
+        if (c.hadFile)
+            EXPECT_EQ(Contents(path), older) << "the older file stays as it was";
+        else
+            EXPECT_FALSE(QFile::exists(path)) << "no empty or partial file under the name";
+        EXPECT_EQ(disk.Entries(), entries) << "nothing is left beside it";
+    }
+}
+
+TEST_F(PdfPrintTest, ADroppedDocumentLeavesTheOlderFileAsItWas) {
+    const QString path = folder.filePath(QStringLiteral("printed.pdf"));
+    const QByteArray older = "an older printout";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(older) == older.size());
+    }
+    QtLinePrinter printer(qprinter);
+    ASSERT_TRUE(printer.PrintLine(QStringLiteral("Triadix Progress Report")));
+    printer.KillDoc();
+    EXPECT_EQ(Contents(path), older);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"printed.pdf"});
+
+    // The next document is written whole, in its place.
+    ASSERT_TRUE(printer.PrintLine(QStringLiteral("Triadix Progress Report")));
+    ASSERT_TRUE(printer.EndDoc()) << printer.Error().toStdString();
+    EXPECT_TRUE(Contents(path).startsWith("%PDF-"));
+}
+
+TEST_F(PdfPrintTest, ThePdfHasThePagesThePrinterDialogSetUp) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed; scripts/install-deps.sh installs it";
+    qprinter.setPageSize(QPageSize(QPageSize::Letter));
+    qprinter.setPageOrientation(QPageLayout::Landscape);
+    QtLinePrinter printer(qprinter);
+    ASSERT_TRUE(printer.PrintLine(QStringLiteral("Triadix Progress Report")));
+    ASSERT_TRUE(printer.EndDoc()) << printer.Error().toStdString();
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {qprinter.outputFileName()});
+    ASSERT_TRUE(pdfinfo.waitForFinished(-1));
+    EXPECT_TRUE(QString::fromUtf8(pdfinfo.readAllStandardOutput()).contains(QStringLiteral("792 x 612 pts")));
 }
 
 TEST_F(PdfPrintTest, FontSettingsTheDeviceRefusesLeaveTheFontAlone) {

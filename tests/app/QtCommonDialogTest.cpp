@@ -1,12 +1,29 @@
-// The real file dialog, shown without exec(): how the settings set it up and what a typed name becomes.
+// The real file dialog, shown without exec(): how the settings set it up and what a typed name becomes. The
+// real printer dialog, answered in place of exec(): whose it is, and where the report window's printing
+// leaves the student.
 
 #include "app/QtCommonDialog.h"
+#include "app/QtPrompts.h"
+#include "core/AppContext.h"
+#include "core/Globals.h"
+#include "progress/CProgressReport.h"
+#include "progress/PrintForm.h"
+#include "progress/ProgressForm.h"
+#include "progress/ReportPrint.h"
+#include "support/FakeClock.h"
+#include "support/FakeMidiOut.h"
+#include "support/FakePrompts.h"
+#include "support/RecordingPrinter.h"
+#include "support/SeededRandom.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -130,6 +147,121 @@ TEST_F(QtCommonDialogTest, ADialogBelongsToTheModalWindowThatAsks) {
     EXPECT_EQ(common.MakeFileDialog(false)->parentWidget(), &options);
     options.hide();
     EXPECT_EQ(common.DialogParent(), &mainWindow);
+}
+
+TEST_F(QtCommonDialogTest, ThePrinterDialogBelongsToTheWindowThatAsks) {
+    QWidget mainWindow;
+    QWidget reportWindow(&mainWindow, Qt::Window);
+    mainWindow.show();
+    common.SetParent(&mainWindow);
+    EXPECT_EQ(common.MakePrintDialog(nullptr)->parentWidget(), &mainWindow);
+    EXPECT_EQ(common.MakePrintDialog(&reportWindow)->parentWidget(), &mainWindow)
+        << "a hidden window cannot hold a dialog";
+    reportWindow.show();
+    EXPECT_EQ(common.MakePrintDialog(&reportWindow)->parentWidget(), &reportWindow);
+    QPushButton button(&reportWindow);
+    button.show();
+    EXPECT_EQ(common.MakePrintDialog(&button)->parentWidget(), &reportWindow) << "the window of the control";
+}
+
+TEST_F(QtCommonDialogTest, AFileTakesOneCopy) {
+    common.Copies = 1;
+    common.SetDialogRunner([this](QDialog&) {
+        QPrinter& printer = common.Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("report.pdf")));
+        printer.setCopyCount(3);
+        return int(QDialog::Accepted);
+    });
+    EXPECT_EQ(common.ShowPrinter(), CommonDialog::kConfirmed);
+    EXPECT_EQ(common.Copies, 1) << "more copies would only write the same file again";
+}
+
+// The report window's Print: the printer dialog and a box belong to the report window, and once the dialogs
+// have gone, whatever the outcome, the report window is the active one again (a real modal dialog leaves no
+// window of the program active when it closes; the window manager then picks one).
+TEST_F(QtCommonDialogTest, PrintingFromTheReportWindowComesBackToIt) {
+    ResetGlobals();
+    BuildTables();
+    // Records which window the program's message boxes would belong to when each is shown.
+    class OwnerPrompts : public FakePrompts {
+    public:
+        QtPrompts* real = nullptr;
+        std::vector<QWidget*> owners;
+        Result MsgBox(const QString& text, const QString& title, Buttons buttons, Icon icon) override {
+            owners.push_back(real->BoxParent());
+            return FakePrompts::MsgBox(text, title, buttons, icon);
+        }
+    };
+    QWidget mainWindow;
+    mainWindow.show();
+    common.SetParent(&mainWindow);
+    QtPrompts realPrompts(&mainWindow);
+    OwnerPrompts prompts;
+    prompts.real = &realPrompts;
+    FakeClock clock;
+    SeededRandom random{1};
+    FakeMidiOut midi;
+    RecordingPrinter printer;
+    CProgressReport report(prompts, common, clock);
+    ProgressForm reportWindow(AppContext{prompts, clock, random, common, midi, printer, folder.path()},
+                              report, &mainWindow);
+
+    struct Case {
+        const char* name;
+        bool printForm;     // OK in "Print Progress Report"
+        bool printerDialog; // OK in the printer dialog
+        bool printerFails;
+    };
+    for (const Case& c :
+         {Case{"printed", true, true, false}, Case{"printer dialog cancelled", true, false, false},
+          Case{"print dialog cancelled", false, false, false}, Case{"printer failed", true, true, true}}) {
+        SCOPED_TRACE(c.name);
+        reportWindow.show();
+        reportWindow.activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &reportWindow);
+        printer.failFromLine = c.printerFails ? 1 : 0;
+        prompts.boxes.clear();
+        prompts.owners.clear();
+        QWidget* printerDialogParent = nullptr;
+        // A modal dialog is shown, takes the focus and is closed again.
+        const auto shownAndClosed = [](QDialog& dialog) {
+            dialog.show();
+            dialog.activateWindow();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(QApplication::activeWindow(), &dialog);
+            dialog.hide();
+        };
+        common.SetDialogRunner([&](QDialog& dialog) {
+            printerDialogParent = dialog.parentWidget();
+            shownAndClosed(dialog);
+            return int(c.printerDialog ? QDialog::Accepted : QDialog::Rejected);
+        });
+        ReportPrint(
+            report, common, printer, clock, prompts,
+            [&](QDialog& dialog) {
+                shownAndClosed(dialog);
+                auto& form = dynamic_cast<PrintForm&>(dialog);
+                (c.printForm ? form.OKBtn : form.CancelBtn)->click();
+            },
+            &reportWindow)
+            .PrintReport();
+
+        if (c.printForm) {
+            EXPECT_EQ(printerDialogParent, &reportWindow)
+                << "the printer dialog belongs to the report window";
+        }
+        if (c.printerFails) {
+            ASSERT_EQ(prompts.owners.size(), 1u);
+            EXPECT_EQ(prompts.owners[0], &reportWindow) << "so does the box that says it was not printed";
+        } else {
+            EXPECT_TRUE(prompts.boxes.empty());
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &reportWindow);
+    }
+    ResetGlobals();
 }
 
 } // namespace

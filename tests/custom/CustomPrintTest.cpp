@@ -74,6 +74,7 @@ TEST_F(CustomPrintTest, TheExampleExercisePrintsItsTitleBlockModeAndNumberedChor
     EXPECT_EQ(printer.jobs[0], Expected("Cadences.tdc", " Major", {"V 7", "I 5/3"}));
     EXPECT_EQ(dialog.seenFlags, 0u);
     EXPECT_TRUE(dialog.CancelError);
+    EXPECT_EQ(dialog.seenOwner, form.get()) << "the printer dialog belongs to the editor";
     ASSERT_FALSE(seen.empty());
     for (const Seen& s : seen) {
         EXPECT_FALSE(s.editorVisible) << "the editor is hidden while it prints";

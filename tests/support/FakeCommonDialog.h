@@ -19,6 +19,7 @@ public:
     QString seenFilter, seenDefaultExt, seenInitDir, seenFileName;
     std::uint32_t seenFlags = 0;
     std::uint32_t seenColor = 0;
+    QObject* seenOwner = nullptr; // the window that asked for the printer dialog
 
 protected:
     Choice Next() {
@@ -54,8 +55,9 @@ protected:
             Color = c.color;
         return c.accepted;
     }
-    bool RunPrinter() override {
+    bool RunPrinter(QObject* owner) override {
         ++printers;
+        seenOwner = owner;
         const Choice c = Next();
         if (c.accepted)
             Copies = c.copies;
