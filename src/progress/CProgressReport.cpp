@@ -28,11 +28,14 @@ QString ReportChapterEntry(int chapter) {
 
 CProgressReport::CProgressReport(IPrompts& prompts, CommonDialog& dialog, IClock& clock)
     : prompts_(prompts), dialog_(dialog), clock_(clock), ownFiles_(std::make_unique<ReportFileSystem>()),
-      files_(ownFiles_.get()), dateFormat_(ScoreDateFormat(locale_)) {}
+      files_(ownFiles_.get()) {
+    SetLocale(locale_);
+}
 
 void CProgressReport::SetLocale(const QLocale& locale) {
     locale_ = locale;
     dateFormat_ = ScoreDateFormat(locale_);
+    timeFormat_ = locale_.timeFormat(QLocale::ShortFormat);
 }
 
 CProgressReport::~CProgressReport() = default;
@@ -130,14 +133,24 @@ QString CProgressReport::MakeScoreString(const CGrade& curGrade) const {
 }
 
 QString CProgressReport::ScoreDate(const CGrade& curGrade) const {
-    const QDateTime when = FromOleDate(curGrade.GradeDate());
-    QString date;
-    if (when.isValid()) {
-        date = locale_.toString(when.date(), dateFormat_);
-        if (when.time() != QTime(0, 0))
-            date += QLatin1Char(' ') + locale_.toString(when.time(), QLocale::ShortFormat);
-    }
-    return date;
+    const OleDateTime when = SplitOleDate(curGrade.GradeDate());
+    if (!when.date.isValid())
+        return {};
+    return JoinScoreDate(ScoreDay(when.date), ScoreTime(when.time));
+}
+
+QString CProgressReport::ScoreDay(const QDate& day) const {
+    return locale_.toString(day, dateFormat_);
+}
+
+QString CProgressReport::ScoreTime(const QTime& time) const {
+    if (time == QTime(0, 0))
+        return {};
+    return locale_.toString(time, timeFormat_);
+}
+
+QString CProgressReport::JoinScoreDate(const QString& day, const QString& time) {
+    return time.isEmpty() ? day : day + QLatin1Char(' ') + time;
 }
 
 QString CProgressReport::ScorePart(const CGrade& curGrade) {
