@@ -79,6 +79,14 @@ public:
     // Empty for midnight: a grade without a time of day shows its date alone.
     QString ScoreTime(const QTime& time) const;
     static QString JoinScoreDate(const QString& day, const QString& time);
+    // How many seconds of the day read alike in ScoreTime: 60 where the short time format shows no seconds,
+    // else 1.
+    int ScoreTimeGrain() const { return timeGrain_; }
+    // A day (a time of day) whose ScoreDay (ScoreTime) differs from that of `day` (`time`) at most in the
+    // values of its digits, one of two in each month (four in each hour): where a font draws every digit
+    // alike, its text is as wide.
+    QDate ScoreDayLike(const QDate& day) const;
+    QTime ScoreTimeLike(const QTime& time) const;
     static QString ScorePart(const CGrade& curGrade);
     static QString ScoreChords(const CGrade& curGrade);
     static QString ScoreResult(const CGrade& curGrade);
@@ -136,6 +144,8 @@ private:
     // The score lines' date and time formats in locale_, worked out once rather than for every line.
     QString dateFormat_;
     QString timeFormat_;
+    int timeGrain_ = 1;
+    bool dateNamesWeekday_ = false;
     QString userName_;
     unsigned revision_ = 0;
     std::array<GradeList, kChapters> theScores;

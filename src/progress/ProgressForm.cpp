@@ -3,13 +3,13 @@
 #include "core/Clock.h"
 #include "core/Prompts.h"
 #include "progress/GetUserForm.h"
+#include "progress/ScoreLineWidths.h"
 #include "progress/ScoresModel.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -168,29 +168,9 @@ void ProgressForm::ShowScores(int count, std::function<QString(int row)> rowText
 }
 
 int ProgressForm::WidestRow() const {
-    // A long list repeats the same dates, parts, chord counts and scores over and over: each distinct piece
-    // of a line is measured once, and a line is as wide as its pieces.
-    const QFontMetrics metrics = ScoresList->fontMetrics();
-    QHash<double, int> dates;
-    QHash<int, int> parts, chords, results;
-    auto width = [&metrics](auto& widths, auto key, auto text) {
-        auto known = widths.constFind(key);
-        if (known == widths.cend())
-            known = widths.insert(key, metrics.horizontalAdvance(text()));
-        return *known;
-    };
-    const CProgressReport& report = *report_;
-    int widest = 0;
-    for (const auto& grade : report.Scores(report.curChap)) {
-        const CGrade& g = *grade;
-        const int line = width(dates, g.GradeDate(), [&] { return report.ScoreDate(g); }) +
-                         width(parts, g.Exercise(1) * 2 + (g.Exercise(2) != 0),
-                               [&] { return CProgressReport::ScorePart(g); }) +
-                         width(chords, g.TotChords(), [&] { return CProgressReport::ScoreChords(g); }) +
-                         width(results, g.Score(), [&] { return CProgressReport::ScoreResult(g); });
-        widest = std::max(widest, line + 12);
-    }
-    return widest;
+    const int widest =
+        ScoreLineWidths(*report_, ScoresList->font()).Widest(report_->Scores(report_->curChap));
+    return widest > 0 ? widest + 12 : 0;
 }
 
 void ProgressForm::AdjustFormButtons() {

@@ -1,5 +1,6 @@
 #include "ProgressFixture.h"
 
+#include <QSet>
 #include <ctime>
 #include <functional>
 #include <stdexcept>
@@ -192,6 +193,41 @@ TEST_F(CProgressReportTest, ATimeOfDayShowsAsStoredEvenWhereTheLocalClockSkipsIt
         auto grade = Grade(0, 0, 0, 85, 20);
         grade->GradeDate(ToOleDate(c.day) + c.minutes / 1440.0);
         EXPECT_EQ(report->MakeScoreString(*grade), QString::fromUtf8(c.line));
+    }
+}
+
+TEST_F(CProgressReportTest, DaysAndTimesLikeAnotherReadAlikeButForTheirDigits) {
+    auto zeroDigits = [](QString text) {
+        for (QChar& c : text)
+            if (c.isDigit())
+                c = QChar(static_cast<char16_t>(c.unicode() - c.digitValue()));
+        return text;
+    };
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German), QLocale::c(),
+          QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::Japanese), QLocale(QLocale::Finnish)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        report->SetLocale(locale);
+        QSet<QDate> likeDays;
+        for (QDate day(1999, 12, 1); day < QDate(2002, 2, 1); day = day.addDays(1)) {
+            const QDate like = report->ScoreDayLike(day);
+            ASSERT_EQ(zeroDigits(report->ScoreDay(like)), zeroDigits(report->ScoreDay(day)))
+                << day.toString().toStdString();
+            likeDays.insert(like);
+        }
+        EXPECT_LE(likeDays.size(), 26 * 2);
+        QSet<QTime> likeTimes;
+        for (int second = 0; second < 86400; second += 7) {
+            const QTime time = QTime(0, 0).addSecs(second);
+            const QTime like = report->ScoreTimeLike(time);
+            ASSERT_EQ(zeroDigits(report->ScoreTime(like)), zeroDigits(report->ScoreTime(time)))
+                << time.toString().toStdString();
+            likeTimes.insert(like);
+        }
+        EXPECT_LE(likeTimes.size(), 24 * 4 + 1);
+        // Midnight is no time at all; the moment after it is one.
+        EXPECT_TRUE(report->ScoreTime(report->ScoreTimeLike(QTime(0, 0))).isEmpty());
+        EXPECT_FALSE(report->ScoreTime(report->ScoreTimeLike(QTime(0, 0, 30))).isEmpty());
     }
 }
 
