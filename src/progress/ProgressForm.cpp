@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -164,7 +165,9 @@ void ProgressForm::ShowScores(int count, std::function<QString(int row)> rowText
     // Display draws the list of the report's chapter as it is at this moment.
     shown_ = ReportNow();
     scores_->ShowRows(count, std::move(rowText));
-    SetColumnWidth(WidestRow());
+    if (!sorting_)
+        widestRow_ = WidestRow();
+    SetColumnWidth(widestRow_);
 }
 
 int ProgressForm::WidestRow() const {
@@ -282,8 +285,11 @@ void ProgressForm::ClearSelButton_Click() {
 void ProgressForm::SortButton_Click(int sortType) {
     // A window that no longer shows the report's chapter catches up rather than sort one the student cannot
     // see.
-    if (StillShows(shown_))
-        report_->SortReport(sortType);
+    if (!StillShows(shown_))
+        return;
+    // A sort only puts the lines on show in another order, so the column keeps the width they need.
+    const QScopedValueRollback<bool> keepWidth(sorting_, true);
+    report_->SortReport(sortType);
 }
 
 void ProgressForm::showEvent(QShowEvent* event) {

@@ -652,6 +652,15 @@ TEST_F(ProgressFormTest, TheColumnsHoldTheWidestLineOfGradesWithTimesOfDay) {
                 const QFontMetrics metrics(font);
                 for (const auto& grade : grades)
                     ASSERT_LE(metrics.horizontalAdvance(report().MakeScoreString(*grade)), column);
+                // Sorting reorders the same lines; a grade recorded afterwards is measured with them.
+                form->ByDateBtn->click();
+                EXPECT_EQ(form->ScoresList->gridSize().width(), column);
+                auto wider = std::make_shared<CGrade>(*grades.back());
+                wider->TotChords(32767);
+                wider->GradeDate(ToOleDate(QDate(2008, 12, 28)) + 86399 / 86400.0);
+                report().RecordScore(wider);
+                form->RepaintReport();
+                ASSERT_EQ(form->ScoresList->gridSize().width(), ColumnFor(*form, report().Scores(0)));
             }
         }
     }
