@@ -24,6 +24,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -70,10 +71,16 @@ void Fill(CProgressReport& report, IClock& clock, int count, bool wholeDays, std
     report.curChap = 0;
 }
 
-// Runs the events the step left behind (the window's drawing among them) until none is left.
-void Settle() {
+// Runs the events the step left behind until none is left and the window is on the screen (a window
+// manager maps a new window a while after it is shown), then paints the window, so that whatever the list
+// put off (its layout, its drawing) is done.
+void Settle(QWidget& window) {
     QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
+    const auto start = Clock::now();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && MsSince(start) < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    window.repaint();
 }
 
 } // namespace
@@ -138,17 +145,17 @@ int main(int argc, char** argv) {
 
             start = Clock::now();
             form.ShowReport();
-            Settle();
+            Settle(form);
             open.push_back(MsSince(start));
 
             start = Clock::now();
             form.ByTypeBtn->click();
-            Settle();
+            Settle(form);
             byPart.push_back(MsSince(start));
 
             start = Clock::now();
             form.ByDateBtn->click();
-            Settle();
+            Settle(form);
             byDate.push_back(MsSince(start));
             form.hide();
         }
