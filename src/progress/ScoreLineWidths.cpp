@@ -127,35 +127,35 @@ int ScoreLineWidths::Widest(const CProgressReport::GradeList& grades) const {
     // day or time like it, unless the font kerns digits; then its own text.
     NumberedTexts dayForms, timeForms;
     std::vector<int> dayForm, timeForm;
-    auto numberForms = [&](bool alike) {
+    auto numberForms = [&](bool ownTexts) {
         dayForms = {};
         timeForms = {};
         dayForm.clear();
         timeForm.clear();
         QHash<qint64, int> likeDays;
         for (const QDate& day : std::as_const(days)) {
-            const QDate like = alike ? report_.ScoreDayLike(day) : day;
+            const QDate like = ownTexts ? day : report_.ScoreDayLike(day);
             auto form = likeDays.constFind(like.toJulianDay());
             if (form == likeDays.cend()) {
                 const QString text = report_.ScoreDay(like);
-                form =
-                    likeDays.insert(like.toJulianDay(), dayForms.Number(alike ? WithZeroDigits(text) : text));
+                form = likeDays.insert(like.toJulianDay(),
+                                       dayForms.Number(ownTexts ? text : WithZeroDigits(text)));
             }
             dayForm.push_back(*form);
         }
         QHash<int, int> likeTimes;
         for (const QTime& time : std::as_const(times)) {
-            const QTime like = alike ? report_.ScoreTimeLike(time) : time;
+            const QTime like = ownTexts ? time : report_.ScoreTimeLike(time);
             auto form = likeTimes.constFind(like.msecsSinceStartOfDay());
             if (form == likeTimes.cend()) {
                 const QString text = report_.ScoreTime(like);
                 form = likeTimes.insert(like.msecsSinceStartOfDay(),
-                                        timeForms.Number(alike ? WithZeroDigits(text) : text));
+                                        timeForms.Number(ownTexts ? text : WithZeroDigits(text)));
             }
             timeForm.push_back(*form);
         }
     };
-    numberForms(true);
+    numberForms(false);
     // How much wider than its form each day's and time's own text is.
     std::vector<qreal> dayExtra(dayForm.size()), timeExtra(timeForm.size());
     const QFontMetricsF metrics(font_);
@@ -187,7 +187,7 @@ int ScoreLineWidths::Widest(const CProgressReport::GradeList& grades) const {
         break;
     }
     case Digits::Kerned:
-        numberForms(false);
+        numberForms(true);
         break;
     }
 
