@@ -558,8 +558,8 @@ TEST_F(ProgressFormTest, AScoreLineWiderThanHalfTheListWidensTheColumns) {
 
 // The column width as the window has always defined it: half the list, or the widest line (each piece of it
 // measured as drawn) and a margin.
-int ColumnFor(const ProgressForm& form, const CProgressReport::GradeList& grades) {
-    const CProgressReport& report = const_cast<ProgressForm&>(form).Report();
+int ColumnFor(ProgressForm& form, const CProgressReport::GradeList& grades) {
+    const CProgressReport& report = form.Report();
     const QFontMetrics metrics(form.ScoresList->font());
     int widest = 0;
     for (const auto& g : grades)
