@@ -5,13 +5,16 @@
 
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -44,22 +47,6 @@ public:
 private:
     int fd_;
 };
-
-// The whole of `size` bytes unless the file ends first: the count read, or -1 with errno.
-ssize_t ReadFully(int fd, char* into, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::read(fd, into + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    return static_cast<ssize_t>(done);
-}
 
 bool WriteFully(int fd, const char* from, std::size_t size) {
     while (size > 0) {
@@ -210,13 +197,28 @@ int ReadRecords(const QString& path, int recordSize, const std::function<bool(co
     if (!S_ISREG(info.st_mode))
         return ClassicFileError(NotAPlainFile(info.st_mode), path);
 
-    QByteArray buffer(recordSize, '\0');
+    // Many records to a read: one system call per record made a long report slow to open. Each record is
+    // handed on as soon as it is whole, so a failing read still leaves every record before it read.
+    const std::size_t size = static_cast<std::size_t>(recordSize);
+    const std::size_t capacity = size * std::max<std::size_t>(1, 65536 / size);
+    std::vector<char> buffer(capacity);
+    std::size_t held = 0;
     for (;;) {
-        const ssize_t n = ReadFully(fd, buffer.data(), static_cast<std::size_t>(recordSize));
+        const ssize_t n = ::read(fd, buffer.data() + held, capacity - held);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0)
             return ClassicFileError(errno, path);
-        if (n < recordSize || !record(buffer.constData()))
+        // What is left at the end, less than a whole record, holds none.
+        if (n == 0)
             return 0;
+        held += static_cast<std::size_t>(n);
+        std::size_t used = 0;
+        for (; held - used >= size; used += size)
+            if (!record(buffer.data() + used))
+                return 0;
+        std::memmove(buffer.data(), buffer.data() + used, held - used);
+        held -= used;
     }
 }
 

@@ -20,6 +20,30 @@ QString ScoreDateFormat(const QLocale& locale) {
     return format;
 }
 
+// A date or time format without its quoted (literal) text.
+QString FormatFields(const QString& format) {
+    QString fields;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        else if (!quoted)
+            fields += c;
+    }
+    return fields;
+}
+
+// 60 when a time format shows neither seconds nor milliseconds, so times within one minute read alike.
+int TimeGrain(const QString& format) {
+    const QString fields = FormatFields(format);
+    return fields.contains(QLatin1Char('s')) || fields.contains(QLatin1Char('z')) ? 1 : 60;
+}
+
+// Numbers of one digit and of two read alike but for the digits' values.
+int LikeNumber(int value) {
+    return value >= 10 ? 10 : 1;
+}
+
 } // namespace
 
 QString ReportChapterEntry(int chapter) {
@@ -28,11 +52,16 @@ QString ReportChapterEntry(int chapter) {
 
 CProgressReport::CProgressReport(IPrompts& prompts, CommonDialog& dialog, IClock& clock)
     : prompts_(prompts), dialog_(dialog), clock_(clock), ownFiles_(std::make_unique<ReportFileSystem>()),
-      files_(ownFiles_.get()), dateFormat_(ScoreDateFormat(locale_)) {}
+      files_(ownFiles_.get()) {
+    SetLocale(locale_);
+}
 
 void CProgressReport::SetLocale(const QLocale& locale) {
     locale_ = locale;
     dateFormat_ = ScoreDateFormat(locale_);
+    timeFormat_ = locale_.timeFormat(QLocale::ShortFormat);
+    timeGrain_ = TimeGrain(timeFormat_);
+    dateNamesWeekday_ = FormatFields(dateFormat_).contains(QStringLiteral("ddd"));
 }
 
 CProgressReport::~CProgressReport() = default;
@@ -130,14 +159,39 @@ QString CProgressReport::MakeScoreString(const CGrade& curGrade) const {
 }
 
 QString CProgressReport::ScoreDate(const CGrade& curGrade) const {
-    const QDateTime when = FromOleDate(curGrade.GradeDate());
-    QString date;
-    if (when.isValid()) {
-        date = locale_.toString(when.date(), dateFormat_);
-        if (when.time() != QTime(0, 0))
-            date += QLatin1Char(' ') + locale_.toString(when.time(), QLocale::ShortFormat);
-    }
-    return date;
+    const OleDateTime when = SplitOleDate(curGrade.GradeDate());
+    if (!when.date.isValid())
+        return {};
+    return JoinScoreDate(ScoreDay(when.date), ScoreTime(when.time));
+}
+
+QString CProgressReport::ScoreDay(const QDate& day) const {
+    return locale_.toString(day, dateFormat_);
+}
+
+QString CProgressReport::ScoreTime(const QTime& time) const {
+    if (time == QTime(0, 0))
+        return {};
+    return locale_.toString(time, timeFormat_);
+}
+
+QDate CProgressReport::ScoreDayLike(const QDate& day) const {
+    // Year and month may be written as names or in full; only the day of the month is a plain number, unless
+    // the weekday's name is written too.
+    if (dateNamesWeekday_ || !day.isValid())
+        return day;
+    return QDate(day.year(), day.month(), LikeNumber(day.day()));
+}
+
+QTime CProgressReport::ScoreTimeLike(const QTime& time) const {
+    // The hour stays, for AM and PM and the 12-hour clock; midnight, which shows no time, stays midnight.
+    if (time == QTime(0, 0) || !time.isValid())
+        return time;
+    return QTime(time.hour(), LikeNumber(time.minute()), LikeNumber(time.second()), time.msec());
+}
+
+QString CProgressReport::JoinScoreDate(const QString& day, const QString& time) {
+    return time.isEmpty() ? day : day + QLatin1Char(' ') + time;
 }
 
 QString CProgressReport::ScorePart(const CGrade& curGrade) {

@@ -74,6 +74,19 @@ public:
     // The pieces of a score line, which is ScoreDate + ScorePart + ScoreChords + ScoreResult: the date (and
     // time, if any), the part and mode, the number of chords, and the score.
     QString ScoreDate(const CGrade& curGrade) const;
+    // ScoreDate of a grade with a valid date is JoinScoreDate(ScoreDay(its day), ScoreTime(its time of day)).
+    QString ScoreDay(const QDate& day) const;
+    // Empty for midnight: a grade without a time of day shows its date alone.
+    QString ScoreTime(const QTime& time) const;
+    static QString JoinScoreDate(const QString& day, const QString& time);
+    // How many seconds of the day read alike in ScoreTime: 60 where the short time format shows no seconds,
+    // else 1.
+    int ScoreTimeGrain() const { return timeGrain_; }
+    // A day (a time of day) whose ScoreDay (ScoreTime) differs from that of `day` (`time`) at most in the
+    // values of its digits, one of two in each month (four in each hour): where a font draws every digit
+    // alike, its text is as wide.
+    QDate ScoreDayLike(const QDate& day) const;
+    QTime ScoreTimeLike(const QTime& time) const;
     static QString ScorePart(const CGrade& curGrade);
     static QString ScoreChords(const CGrade& curGrade);
     static QString ScoreResult(const CGrade& curGrade);
@@ -128,8 +141,11 @@ private:
     std::unique_ptr<ReportFileSystem> ownFiles_;
     ReportFileSystem* files_;
     QLocale locale_ = QLocale::system();
-    // The score lines' date format in locale_, worked out once rather than for every line.
+    // The score lines' date and time formats in locale_, worked out once rather than for every line.
     QString dateFormat_;
+    QString timeFormat_;
+    int timeGrain_ = 1;
+    bool dateNamesWeekday_ = false;
     QString userName_;
     unsigned revision_ = 0;
     std::array<GradeList, kChapters> theScores;

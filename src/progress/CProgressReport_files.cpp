@@ -97,10 +97,13 @@ bool CProgressReport::ReadReportFile(bool createMissing) {
         return false;
     const int rememberedChap = curChap;
     bool outOfRange = false;
+    // Every field of a grade comes from its record; a fresh grade would ask the clock for today's date each
+    // time, so each is a copy of one blank grade.
+    const CGrade blank(clock_);
     int error = files_->ReadRecords(
         fileName, kReportRecordSize,
         [&](const char* record) {
-            auto grade = std::make_shared<CGrade>(clock_);
+            auto grade = std::make_shared<CGrade>(blank);
             DecodeGradeRecord(record, *grade);
             try {
                 RecordScore(grade);

@@ -3,6 +3,8 @@
 #include "progress/CProgressReport.h"
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,6 +22,44 @@ long long Middle(long long theL, long long theR) {
     return below % 2 == 0 ? below : below + 1;
 }
 
+struct Keyed {
+    double key;
+    int from;
+};
+
+// Sorts positions theL..theR of `keyed`, whose element 0 stands at position `first`, as the report's sort
+// always has: Hoare partitioning around the key at the middle position. The two sides of a partition never
+// exchange grades, so the order they are sorted in does not change the result. Recursing only into the
+// smaller side keeps the depth logarithmic, whatever a crafted report holds.
+void SortKeyed(std::vector<Keyed>& keyed, int first, int theL, int theR) {
+    auto at = [&](int position) -> Keyed& { return keyed[static_cast<std::size_t>(position - first)]; };
+    while (theL < theR) {
+        int i = theL;
+        int j = theR;
+        const double p = at(static_cast<int>(Middle(theL, theR))).key;
+        do {
+            while (i < theR && at(i).key < p)
+                ++i;
+            while (j > theL && p < at(j).key)
+                --j;
+            if (i <= j) {
+                std::swap(at(i), at(j));
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j - theL < theR - i) {
+            if (theL < j)
+                SortKeyed(keyed, first, theL, j);
+            theL = i;
+        } else {
+            if (i < theR)
+                SortKeyed(keyed, first, i, theR);
+            theR = j;
+        }
+    }
+}
+
 } // namespace
 
 void CProgressReport::SortReport(int sortType) {
@@ -32,35 +72,26 @@ void CProgressReport::SortReport(int sortType) {
 void CProgressReport::QSort(int theKey, GradeList& theSc, int theL, int theR) {
     if (theL < 1 || theR > static_cast<int>(theSc.size()))
         throw std::out_of_range("CProgressReport::QSort positions");
-    auto key = [&](int position) { return SortKey(theKey, *theSc[static_cast<std::size_t>(position - 1)]); };
-    // The two sides of a partition never exchange grades, so the order they are sorted in does not change
-    // the result. Recursing only into the smaller side keeps the depth logarithmic, whatever a crafted report
-    // holds.
-    while (theL < theR) {
-        int i = theL;
-        int j = theR;
-        const double p = key(static_cast<int>(Middle(theL, theR)));
-        do {
-            while (i < theR && key(i) < p)
-                ++i;
-            while (j > theL && p < key(j))
-                --j;
-            if (i <= j) {
-                ExchangeGrades(theSc, i, j);
-                ++i;
-                --j;
-            }
-        } while (i <= j);
-        if (j - theL < theR - i) {
-            if (theL < j)
-                QSort(theKey, theSc, theL, j);
-            theL = i;
-        } else {
-            if (i < theR)
-                QSort(theKey, theSc, i, theR);
-            theR = j;
-        }
+    if (theL >= theR)
+        return;
+    // The partitioning runs on a row of the keys, each carrying the position its grade came from; then each
+    // grade's values move once, to where the partitioning put them. The grades stay where they are.
+    const auto count = static_cast<std::size_t>(theR - theL + 1);
+    std::vector<CGrade> values;
+    std::vector<Keyed> keyed;
+    values.reserve(count);
+    keyed.reserve(count);
+    for (int position = theL; position <= theR; ++position) {
+        values.push_back(*theSc[static_cast<std::size_t>(position - 1)]);
+        keyed.push_back({SortKey(theKey, values.back()), position});
     }
+    SortKeyed(keyed, theL, theL, theR);
+
+    for (std::size_t k = 0; k < count; ++k)
+        if (keyed[k].from != theL + static_cast<int>(k))
+            CopyGrade(values[static_cast<std::size_t>(keyed[k].from - theL)],
+                      *theSc[static_cast<std::size_t>(theL - 1) + k]);
+    Changed();
 }
 
 void CProgressReport::ExchangeGrades(GradeList& theSc, int aIndex, int bIndex) {

@@ -3,17 +3,18 @@
 #include "core/Clock.h"
 #include "core/Prompts.h"
 #include "progress/GetUserForm.h"
+#include "progress/ScoreLineWidths.h"
 #include "progress/ScoresModel.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -164,33 +165,15 @@ void ProgressForm::ShowScores(int count, std::function<QString(int row)> rowText
     // Display draws the list of the report's chapter as it is at this moment.
     shown_ = ReportNow();
     scores_->ShowRows(count, std::move(rowText));
-    SetColumnWidth(WidestRow());
+    if (!sorting_)
+        widestRow_ = WidestRow();
+    SetColumnWidth(widestRow_);
 }
 
 int ProgressForm::WidestRow() const {
-    // A long list repeats the same dates, parts, chord counts and scores over and over: each distinct piece
-    // of a line is measured once, and a line is as wide as its pieces.
-    const QFontMetrics metrics = ScoresList->fontMetrics();
-    QHash<double, int> dates;
-    QHash<int, int> parts, chords, results;
-    auto width = [&metrics](auto& widths, auto key, auto text) {
-        auto known = widths.constFind(key);
-        if (known == widths.cend())
-            known = widths.insert(key, metrics.horizontalAdvance(text()));
-        return *known;
-    };
-    const CProgressReport& report = *report_;
-    int widest = 0;
-    for (const auto& grade : report.Scores(report.curChap)) {
-        const CGrade& g = *grade;
-        const int line = width(dates, g.GradeDate(), [&] { return report.ScoreDate(g); }) +
-                         width(parts, g.Exercise(1) * 2 + (g.Exercise(2) != 0),
-                               [&] { return CProgressReport::ScorePart(g); }) +
-                         width(chords, g.TotChords(), [&] { return CProgressReport::ScoreChords(g); }) +
-                         width(results, g.Score(), [&] { return CProgressReport::ScoreResult(g); });
-        widest = std::max(widest, line + 12);
-    }
-    return widest;
+    const int widest =
+        ScoreLineWidths(*report_, ScoresList->font()).Widest(report_->Scores(report_->curChap));
+    return widest > 0 ? widest + 12 : 0;
 }
 
 void ProgressForm::AdjustFormButtons() {
@@ -302,8 +285,11 @@ void ProgressForm::ClearSelButton_Click() {
 void ProgressForm::SortButton_Click(int sortType) {
     // A window that no longer shows the report's chapter catches up rather than sort one the student cannot
     // see.
-    if (StillShows(shown_))
-        report_->SortReport(sortType);
+    if (!StillShows(shown_))
+        return;
+    // A sort only puts the lines on show in another order, so the column keeps the width they need.
+    const QScopedValueRollback<bool> keepWidth(sorting_, true);
+    report_->SortReport(sortType);
 }
 
 void ProgressForm::showEvent(QShowEvent* event) {

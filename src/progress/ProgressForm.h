@@ -98,5 +98,8 @@ private:
     bool loaded_ = false;
     ScoresModel* scores_;
     Shown shown_;
+    // The width the widest line of the rows on show needs, kept while a sort draws them again.
+    int widestRow_ = 0;
+    bool sorting_ = false;
     bool refreshPosted_ = false;
 };

@@ -70,24 +70,27 @@ TEST(CGradeTest, ValuesThatASixteenBitFieldCannotHoldAreRefused) {
 TEST(OleDateTest, DaysCountFromThe30thOfDecember1899) {
     struct Case {
         double ole;
-        QDateTime expected;
+        QDate date;
+        QTime time;
     } cases[] = {
-        {0.0, QDateTime(QDate(1899, 12, 30), QTime(0, 0))},
-        {2.0, QDateTime(QDate(1900, 1, 1), QTime(0, 0))},
-        {38335.0, QDateTime(QDate(2004, 12, 14), QTime(0, 0))},
-        {38335.75, QDateTime(QDate(2004, 12, 14), QTime(18, 0))},
+        {0.0, QDate(1899, 12, 30), QTime(0, 0)},
+        {2.0, QDate(1900, 1, 1), QTime(0, 0)},
+        {38335.0, QDate(2004, 12, 14), QTime(0, 0)},
+        {38335.75, QDate(2004, 12, 14), QTime(18, 0)},
         // Before the epoch the day counts back but the time of day still counts forward.
-        {-1.25, QDateTime(QDate(1899, 12, 29), QTime(6, 0))},
+        {-1.25, QDate(1899, 12, 29), QTime(6, 0)},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(FromOleDate(c.ole), c.expected) << c.ole;
+    for (const Case& c : cases) {
+        EXPECT_EQ(SplitOleDate(c.ole).date, c.date) << c.ole;
+        EXPECT_EQ(SplitOleDate(c.ole).time, c.time) << c.ole;
+    }
     EXPECT_EQ(ToOleDate(QDate(2004, 12, 14)), 38335.0);
 }
 
 TEST(OleDateTest, ValuesNoCalendarCanShowGiveNoDate) {
-    EXPECT_FALSE(FromOleDate(std::numeric_limits<double>::quiet_NaN()).isValid());
-    EXPECT_FALSE(FromOleDate(std::numeric_limits<double>::infinity()).isValid());
-    EXPECT_FALSE(FromOleDate(1e300).isValid());
+    EXPECT_FALSE(SplitOleDate(std::numeric_limits<double>::quiet_NaN()).date.isValid());
+    EXPECT_FALSE(SplitOleDate(std::numeric_limits<double>::infinity()).date.isValid());
+    EXPECT_FALSE(SplitOleDate(1e300).date.isValid());
 }
 
 } // namespace

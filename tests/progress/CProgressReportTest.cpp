@@ -1,5 +1,7 @@
 #include "ProgressFixture.h"
 
+#include <QSet>
+#include <ctime>
 #include <functional>
 #include <stdexcept>
 
@@ -152,6 +154,81 @@ TEST_F(CProgressReportTest, ScoreLineShowsATimeOfDayOnlyWhenThereIsOne) {
     grade->GradeDate(38335.75);
     const QString sixPm = report->Locale().toString(QTime(18, 0), QLocale::ShortFormat);
     EXPECT_EQ(report->MakeScoreString(*grade), "12/14/2004 " + sixPm + " Part 1  Major    20 chords 85%");
+}
+
+// Puts the process in another time zone for the life of the object.
+class TimeZoneScope {
+public:
+    explicit TimeZoneScope(const char* zone) : had_(qEnvironmentVariableIsSet("TZ")), saved_(qgetenv("TZ")) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~TimeZoneScope() {
+        if (had_)
+            qputenv("TZ", saved_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool had_;
+    QByteArray saved_;
+};
+
+TEST_F(CProgressReportTest, ATimeOfDayShowsAsStoredEvenWhereTheLocalClockSkipsIt) {
+    // New York's rules written out, so no zone database is needed: clocks went from 2:00 to 3:00 on the
+    // morning of 14 March 2021 and back from 2:00 to 1:00 on 7 November.
+    const TimeZoneScope newYork("EST5EDT,M3.2.0,M11.1.0");
+    struct Case {
+        QDate day;
+        int minutes;
+        const char* line;
+    } cases[] = {
+        {QDate(2021, 3, 14), 2 * 60 + 30, "3/14/2021 2:30 AM Part 1  Major    20 chords 85%"},
+        {QDate(2021, 3, 14), 3 * 60 + 30, "3/14/2021 3:30 AM Part 1  Major    20 chords 85%"},
+        {QDate(2021, 11, 7), 1 * 60 + 30, "11/7/2021 1:30 AM Part 1  Major    20 chords 85%"},
+    };
+    for (const Case& c : cases) {
+        auto grade = Grade(0, 0, 0, 85, 20);
+        grade->GradeDate(ToOleDate(c.day) + c.minutes / 1440.0);
+        EXPECT_EQ(report->MakeScoreString(*grade), QString::fromUtf8(c.line));
+    }
+}
+
+TEST_F(CProgressReportTest, DaysAndTimesLikeAnotherReadAlikeButForTheirDigits) {
+    auto zeroDigits = [](QString text) {
+        for (QChar& c : text)
+            if (c.isDigit())
+                c = QChar(static_cast<char16_t>(c.unicode() - c.digitValue()));
+        return text;
+    };
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German), QLocale::c(),
+          QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::Japanese), QLocale(QLocale::Finnish)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        report->SetLocale(locale);
+        QSet<QDate> likeDays;
+        for (QDate day(1999, 12, 1); day < QDate(2002, 2, 1); day = day.addDays(1)) {
+            const QDate like = report->ScoreDayLike(day);
+            ASSERT_EQ(zeroDigits(report->ScoreDay(like)), zeroDigits(report->ScoreDay(day)))
+                << day.toString().toStdString();
+            likeDays.insert(like);
+        }
+        EXPECT_LE(likeDays.size(), 26 * 2);
+        QSet<QTime> likeTimes;
+        for (int second = 0; second < 86400; second += 7) {
+            const QTime time = QTime(0, 0).addSecs(second);
+            const QTime like = report->ScoreTimeLike(time);
+            ASSERT_EQ(zeroDigits(report->ScoreTime(like)), zeroDigits(report->ScoreTime(time)))
+                << time.toString().toStdString();
+            likeTimes.insert(like);
+        }
+        EXPECT_LE(likeTimes.size(), 24 * 4 + 1);
+        // Midnight is no time at all; the moment after it is one.
+        EXPECT_TRUE(report->ScoreTime(report->ScoreTimeLike(QTime(0, 0))).isEmpty());
+        EXPECT_FALSE(report->ScoreTime(report->ScoreTimeLike(QTime(0, 0, 30))).isEmpty());
+    }
 }
 
 TEST_F(CProgressReportTest, DisplayShowsTheChapterOnShowInListOrder) {

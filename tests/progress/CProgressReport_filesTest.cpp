@@ -2,6 +2,8 @@
 #include "support/SmallDisk.h"
 
 #include <QFileInfo>
+#include <QtEndian>
+#include <cstring>
 #include <sys/resource.h>
 
 namespace {
@@ -116,6 +118,45 @@ TEST_F(CProgressReportFilesTest, PiecesShorterThanARecordHoldNoGrade) {
         EXPECT_FALSE(report->IsDirty) << c.what;
     }
     EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(CProgressReportFilesTest, ALongReportIsReadWholeAndInOrderUpToItsFirstBadRecord) {
+    // Far more records than one read of the file takes, each with its own date and time of day, and a
+    // tail shorter than a record; in the second case a record of chapter 16 lies deep in the file.
+    constexpr int kRecords = 7001;
+    auto dateOf = [](int i) { return 38335.0 + i / 3 + (i % 86400) / 86400.0; };
+    auto recordOf = [&](int i, int chapter) {
+        const double date = dateOf(i);
+        quint64 bits = 0;
+        std::memcpy(&bits, &date, 8);
+        QByteArray bytes(8, '\0');
+        qToLittleEndian(bits, bytes.data());
+        return bytes + Record(chapter, i % 4, i % 2, i % 12, i % 101, i).mid(8);
+    };
+    for (const int bad : {0, 5003}) {
+        SCOPED_TRACE(bad);
+        report->ClearReport();
+        prompts.boxes.clear();
+        QByteArray bytes;
+        for (int i = 1; i <= kRecords; ++i)
+            bytes += recordOf(i, i == bad ? 16 : 4);
+        Existing(QStringLiteral("Long.tdp"), bytes + QByteArray("tail"));
+        EXPECT_EQ(report->ReadReport(), bad == 0);
+        const int read = bad == 0 ? kRecords : bad - 1;
+        const CProgressReport::GradeList& grades = report->Scores(4);
+        ASSERT_EQ(grades.size(), static_cast<std::size_t>(read));
+        for (int i = 1; i <= read; ++i) {
+            const CGrade& g = *grades[static_cast<std::size_t>(i - 1)];
+            ASSERT_EQ(g.GradeDate(), dateOf(i)) << i;
+            ASSERT_EQ(g.Exercise(1), i % 4) << i;
+            ASSERT_EQ(g.Exercise(2), i % 2) << i;
+            ASSERT_EQ(g.Key(), i % 12) << i;
+            ASSERT_EQ(g.Score(), i % 101) << i;
+            ASSERT_EQ(g.TotChords(), i) << i;
+            ASSERT_TRUE(g.Saved()) << i;
+        }
+        EXPECT_EQ(prompts.boxes.size(), bad == 0 ? 0u : 1u);
+    }
 }
 
 TEST_F(CProgressReportFilesTest, ARecordOfChapterSixteenStopsTheReadWithErrorNine) {

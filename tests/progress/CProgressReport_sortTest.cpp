@@ -99,6 +99,53 @@ TEST_F(CProgressReportSortOrderTest, GivesTheRecursiveSortsOrderOnRandomListsWit
     }
 }
 
+TEST_F(CProgressReportSortOrderTest, LongListsAndStretchesOfThemSortAsTheReferenceMovingWholeGrades) {
+    // Thousands of grades on a few dates, times of day and parts, so nearly every key is shared.
+    constexpr int kGrades = 5000;
+    std::mt19937 rng(21);
+    std::uniform_int_distribution<int> few(0, 4);
+    struct Stretch {
+        int theL, theR;
+    };
+    for (int theKey : {1, 2}) {
+        for (const Stretch stretch :
+             {Stretch{1, kGrades}, Stretch{2, kGrades - 1}, Stretch{3, kGrades - 2}, Stretch{2, 17}}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "key " << theKey << ", " << stretch.theL << "-" << stretch.theR);
+            report->ClearReport();
+            std::vector<Keyed> expected;
+            std::vector<CGrade> before;
+            for (int id = 0; id < kGrades; ++id) {
+                auto grade = Grade(0, few(rng), id % 2, id % 101, id, firstDay.addDays(few(rng)), id % 12);
+                grade->GradeDate(grade->GradeDate() + few(rng) / 24.0);
+                report->RecordScore(grade);
+                grade->Saved(id % 3 != 0);
+                expected.push_back({theKey == 1 ? grade->GradeDate() : grade->Exercise(1), id});
+                before.push_back(*grade);
+            }
+            ReferenceQSort(expected, stretch.theL, stretch.theR);
+            const CProgressReport::GradeList objects = report->Scores(0);
+            CProgressReport::GradeList list = objects;
+            report->QSort(theKey, list, stretch.theL, stretch.theR);
+
+            ASSERT_EQ(report->Scores(0), objects); // the grades stay where they were; their values move
+            for (int p = 0; p < kGrades; ++p) {
+                const CGrade& now = *objects[static_cast<std::size_t>(p)];
+                const CGrade& was =
+                    before[static_cast<std::size_t>(expected[static_cast<std::size_t>(p)].id)];
+                ASSERT_EQ(now.TotChords(), was.TotChords()) << p;
+                ASSERT_EQ(now.GradeDate(), was.GradeDate()) << p;
+                ASSERT_EQ(now.Exercise(0), was.Exercise(0)) << p;
+                ASSERT_EQ(now.Exercise(1), was.Exercise(1)) << p;
+                ASSERT_EQ(now.Exercise(2), was.Exercise(2)) << p;
+                ASSERT_EQ(now.Key(), was.Key()) << p;
+                ASSERT_EQ(now.Score(), was.Score()) << p;
+                ASSERT_EQ(now.Saved(), p % 3 != 0) << p; // Saved belongs to the grade, not to its values
+            }
+        }
+    }
+}
+
 TEST_F(CProgressReportSortOrderTest, AMiddleKillerSortsByDateOnASmallStack) {
     constexpr int kGrades = 20000;
     const std::vector<int> days = MiddleKiller(kGrades);

@@ -10,11 +10,14 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <limits>
+#include <random>
 #include <utility>
 
 namespace {
@@ -551,6 +554,116 @@ TEST_F(ProgressFormTest, AScoreLineWiderThanHalfTheListWidensTheColumns) {
     const int needed = form->ScoresList->fontMetrics().horizontalAdvance(line) + 12;
     ASSERT_GT(needed, form->ScoresList->viewport()->width() / 2);
     EXPECT_EQ(form->ScoresList->gridSize().width(), needed);
+}
+
+// The column width as the window has always defined it: half the list, or the widest line (each piece of it
+// measured as drawn) and a margin.
+int ColumnFor(ProgressForm& form, const CProgressReport::GradeList& grades) {
+    const CProgressReport& report = form.Report();
+    const QFontMetrics metrics(form.ScoresList->font());
+    int widest = 0;
+    for (const auto& g : grades)
+        widest = std::max(widest, metrics.horizontalAdvance(report.ScoreDate(*g)) +
+                                      metrics.horizontalAdvance(CProgressReport::ScorePart(*g)) +
+                                      metrics.horizontalAdvance(CProgressReport::ScoreChords(*g)) +
+                                      metrics.horizontalAdvance(CProgressReport::ScoreResult(*g)));
+    const int half = (form.ScoresList->width() - 2 * form.ScoresList->frameWidth()) / 2;
+    return std::max(half, grades.empty() ? 0 : widest + 12);
+}
+
+TEST_F(ProgressFormTest, TheColumnsHoldTheWidestLineOfGradesWithTimesOfDay) {
+    // Grades of many years, nearly each with its own time of day, in locales that write the time with and
+    // without seconds, with AM and PM, in other digits; in fonts of several kinds.
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> day(0, 365 * 30), second(0, 86399), part(0, 7), mode(0, 1),
+        score(0, 100), chords(0, 3000), kind(0, 19);
+    auto randomGrade = [&] {
+        auto grade = std::make_shared<CGrade>(clock);
+        double date = ToOleDate(QDate(1990, 1, 1).addDays(day(rng)));
+        switch (kind(rng)) {
+        case 0: // no time of day
+            break;
+        case 1: // the first seconds after midnight
+            date += 30 / 86400.0;
+            break;
+        case 2:
+            date = std::numeric_limits<double>::quiet_NaN();
+            break;
+        default:
+            date += second(rng) / 86400.0;
+        }
+        grade->GradeDate(date);
+        grade->Exercise(1, part(rng));
+        grade->Exercise(2, mode(rng));
+        grade->Score(score(rng));
+        grade->TotChords(chords(rng));
+        return grade;
+    };
+    // A day whose date and times are as wide as they come, at midnight (no time) and half a minute later
+    // ("12:00 AM"), among grades whose dates and times are all short: only the second is the widest line.
+    auto widestAfterMidnight = [&] {
+        std::vector<std::shared_ptr<CGrade>> grades;
+        for (int i = 0; i < 50; ++i) {
+            auto grade = std::make_shared<CGrade>(clock);
+            grade->GradeDate(ToOleDate(QDate(2001, 1, 1 + i % 9)) + (3600 + i) / 86400.0);
+            grades.push_back(grade);
+        }
+        for (double after : {0.0, 30.0}) {
+            auto grade = std::make_shared<CGrade>(clock);
+            grade->GradeDate(ToOleDate(QDate(2008, 12, 28)) + after / 86400.0);
+            grades.push_back(grade);
+        }
+        return grades;
+    };
+
+    const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c(),
+                               QLocale(QLocale::German), QLocale(QLocale::Arabic, QLocale::Egypt)};
+    QList<QFont> fonts = {form->ScoresList->font(), QFont(QStringLiteral("DejaVu Serif"), 13),
+                          QFont(QStringLiteral("DejaVu Sans Mono"), 7)};
+    // A font whose digits differ in width, where one is installed.
+    for (const QString& family : QFontDatabase::families()) {
+        const QFontMetricsF metrics{QFont(family, 9)};
+        if (metrics.horizontalAdvance(QStringLiteral("1")) !=
+            metrics.horizontalAdvance(QStringLiteral("0"))) {
+            fonts.append(QFont(family, 9));
+            break;
+        }
+    }
+    for (const QFont& font : std::as_const(fonts)) {
+        for (const QLocale& locale : locales) {
+            SCOPED_TRACE(font.family().toStdString() + " " + locale.name().toStdString());
+            form->ScoresList->setFont(font);
+            report().SetLocale(locale);
+            for (bool random : {true, false}) {
+                form->hide();
+                report().ClearReport();
+                std::vector<std::shared_ptr<CGrade>> grades;
+                if (random)
+                    for (int i = 0; i < 1500; ++i)
+                        grades.push_back(randomGrade());
+                else
+                    grades = widestAfterMidnight();
+                for (const auto& grade : grades)
+                    report().RecordScore(grade);
+                form->show();
+                const int column = form->ScoresList->gridSize().width();
+                ASSERT_EQ(column, ColumnFor(*form, report().Scores(0)))
+                    << (random ? "random" : "after midnight");
+                const QFontMetrics metrics(font);
+                for (const auto& grade : grades)
+                    ASSERT_LE(metrics.horizontalAdvance(report().MakeScoreString(*grade)), column);
+                // Sorting reorders the same lines; a grade recorded afterwards is measured with them.
+                form->ByDateBtn->click();
+                EXPECT_EQ(form->ScoresList->gridSize().width(), column);
+                auto wider = std::make_shared<CGrade>(*grades.back());
+                wider->TotChords(32767);
+                wider->GradeDate(ToOleDate(QDate(2008, 12, 28)) + 86399 / 86400.0);
+                report().RecordScore(wider);
+                form->RepaintReport();
+                ASSERT_EQ(form->ScoresList->gridSize().width(), ColumnFor(*form, report().Scores(0)));
+            }
+        }
+    }
 }
 
 } // namespace
