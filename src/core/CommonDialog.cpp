@@ -66,15 +66,15 @@ QString CommonDialog::WithDefaultExtension(const QString& path, const QString& d
 CommonDialog::FileNameFault CommonDialog::CheckFileName(const QString& fileName) {
     using Fault = FileNameFault;
     if (fileName.isEmpty())
-        return {Fault::Empty};
+        return {Fault::Empty, QChar(), 0};
     if (fileName.startsWith(QLatin1Char('.')))
-        return {Fault::Hidden};
+        return {Fault::Hidden, QChar(), 0};
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     if (fileName.left(dot < 0 ? fileName.size() : dot).trimmed().isEmpty())
-        return {Fault::Blank};
+        return {Fault::Blank, QChar(), 0};
     for (QChar c : fileName) {
         if (c.unicode() < 32)
-            return {Fault::ControlCharacter};
+            return {Fault::ControlCharacter, QChar(), 0};
         if (c.unicode() < 128 && std::strchr(kReservedCharacters, c.toLatin1()))
             return {Fault::ReservedCharacter, c};
     }

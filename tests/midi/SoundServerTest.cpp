@@ -126,8 +126,9 @@ TEST_F(SoundServerTest, TheStreamRendersOnlyWhileSomethingSounds) {
         EXPECT_TRUE(stream->Realtime())
             << "the rendering thread runs in real time where the system allows it";
     }
-    if (ThisProcessMayRunInRealTime(PrivateSoundServer::kRealtimePriority))
+    if (ThisProcessMayRunInRealTime(PrivateSoundServer::kRealtimePriority)) {
         EXPECT_TRUE(server.Realtime()) << "so does the private server's main thread";
+    }
 }
 
 // A chord after the stream has slept sounds as the first one did: nothing cut from its start, nothing
