@@ -15,34 +15,34 @@ const QString kExerciseSuffix = QStringLiteral("tdc");
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Triadix trains the ear for four-part harmony."));
+    parser.setApplicationDescription(CommandLine::tr("Triadix trains the ear for four-part harmony."));
     // Qt's own help option would offer a --help-all that lists the toolkit's options, which this program
     // cannot print before it has a display.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Print this help and exit."));
+                                  CommandLine::tr("Print this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Print the version and exit."));
+                                     CommandLine::tr("Print the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
-    const QCommandLineOption soundFont(QStringLiteral("soundfont"),
-                                       QStringLiteral("Play <file> (.sf2 or .sf3) instead of the system's "
-                                                      "SoundFont."),
-                                       QStringLiteral("file"));
+    const QCommandLineOption soundFont(
+        QStringLiteral("soundfont"),
+        CommandLine::tr("Play <file> (.sf2 or .sf3) instead of the system's SoundFont."),
+        CommandLine::tr("file"));
     const QCommandLineOption listSoundFonts(
         QStringLiteral("list-soundfonts"),
-        QStringLiteral("Print the SoundFonts found, one a line, the one played first, and exit."));
+        CommandLine::tr("Print the SoundFonts found, one a line, the one played first, and exit."));
     parser.addOption(soundFont);
     parser.addOption(listSoundFonts);
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A progress report (.tdp) to open instead of asking who the "
-                                                "student is, or a custom exercise (.tdc) to open in the "
-                                                "custom exercise editor."),
-                                 QStringLiteral("[file]"));
+    parser.addPositionalArgument(
+        CommandLine::tr("file"),
+        CommandLine::tr("A progress report (.tdp) to open instead of asking who the student is, "
+                        "or a custom exercise (.tdc) to open in the custom exercise editor."),
+        CommandLine::tr("[file]"));
 
     CommandLine command;
     auto fail = [&command](const QString& why) {
         command.action = CommandLine::Action::Fail;
-        command.text = why + QStringLiteral("\nTry --help for the options.");
+        command.text = CommandLine::tr("%1\nTry --help for the options.").arg(why);
         return command;
     };
     if (!parser.parse(arguments))
@@ -67,7 +67,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return fail(QStringLiteral("Only one file can be opened at a time."));
+        return fail(CommandLine::tr("Only one file can be opened at a time."));
     if (files.size() == 1) {
         const QFileInfo file(files.first());
         if (file.suffix().compare(kReportSuffix, Qt::CaseInsensitive) == 0)
@@ -75,8 +75,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         else if (file.suffix().compare(kExerciseSuffix, Qt::CaseInsensitive) == 0)
             command.exerciseFile = AbsoluteFileName(files.first());
         else
-            return fail(ShownFileName(files.first()) +
-                        QStringLiteral(" is neither a progress report (.tdp) nor a custom exercise (.tdc)."));
+            return fail(
+                CommandLine::tr("%1 is neither a progress report (.tdp) nor a custom exercise (.tdc).")
+                    .arg(ShownFileName(files.first())));
     }
     return command;
 }

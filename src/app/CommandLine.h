@@ -2,10 +2,15 @@
 // What the program is asked for on its command line: help, its version, the SoundFonts it finds, a SoundFont
 // for the run, and one file to open (a progress report or a custom exercise).
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 struct CommandLine {
+    // The command line's texts (--help, the faults) are translated in a context of their own.
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
     enum class Action {
         Run,            // start the program
         Print,          // print `text` (help, version) and leave

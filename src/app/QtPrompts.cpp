@@ -1,5 +1,6 @@
 #include "app/QtPrompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -62,6 +63,17 @@ std::unique_ptr<QMessageBox> QtPrompts::MakeBox(const QString& text, const QStri
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    // The buttons say what the program's own texts say, in its language.
+    const struct {
+        QMessageBox::StandardButton button;
+        QString text;
+    } captions[] = {{QMessageBox::Ok, tr("OK")},
+                    {QMessageBox::Cancel, tr("Cancel")},
+                    {QMessageBox::Yes, tr("&Yes")},
+                    {QMessageBox::No, tr("&No")}};
+    for (const auto& caption : captions)
+        if (QAbstractButton* button = box.button(caption.button))
+            button->setText(caption.text);
     HoldTitle(box);
     return made;
 }
@@ -104,10 +116,21 @@ IPrompts::Result QtPrompts::MsgBox(const QString& text, const QString& title, Bu
 
 std::optional<QString> QtPrompts::InputBox(const QString& prompt, const QString& title,
                                            const QString& defaultText) {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(BoxParent(), title, DisplayText(prompt), QLineEdit::Normal, defaultText, &ok);
-    if (!ok)
+    const std::unique_ptr<QInputDialog> box = MakeInputBox(prompt, title, defaultText);
+    if (box->exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return box->textValue();
+}
+
+std::unique_ptr<QInputDialog> QtPrompts::MakeInputBox(const QString& prompt, const QString& title,
+                                                      const QString& defaultText) const {
+    auto box = std::make_unique<QInputDialog>(BoxParent());
+    box->setInputMode(QInputDialog::TextInput);
+    box->setTextEchoMode(QLineEdit::Normal);
+    box->setWindowTitle(title);
+    box->setLabelText(DisplayText(prompt));
+    box->setTextValue(defaultText);
+    box->setOkButtonText(tr("OK"));
+    box->setCancelButtonText(tr("Cancel"));
+    return box;
 }

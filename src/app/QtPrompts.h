@@ -3,12 +3,16 @@
 
 #include "core/Prompts.h"
 
+#include <QCoreApplication>
 #include <memory>
 
+class QInputDialog;
 class QMessageBox;
 class QWidget;
 
 class QtPrompts : public IPrompts {
+    Q_DECLARE_TR_FUNCTIONS(QtPrompts)
+
 public:
     explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
@@ -24,6 +28,9 @@ public:
     // The box MsgBox opens, built but not opened; wide enough for its whole title.
     std::unique_ptr<QMessageBox> MakeBox(const QString& text, const QString& title, Buttons buttons,
                                          Icon icon) const;
+    // The box InputBox opens, built but not opened.
+    std::unique_ptr<QInputDialog> MakeInputBox(const QString& prompt, const QString& title,
+                                               const QString& defaultText) const;
     // The width a window needs for its whole title in the window manager's title bar, buttons included.
     static int TitleWidth(const QWidget& window);
 

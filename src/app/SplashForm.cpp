@@ -14,7 +14,7 @@
 SplashForm::SplashForm(QWidget* parent)
     : QDialog(parent,
               (parent ? Qt::Dialog : Qt::Tool) | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
-    setWindowTitle(QStringLiteral("Triadix"));
+    setWindowTitle(tr("Triadix"));
     setFixedSize(TwipsToPixels(5370), TwipsToPixels(3015));
     SplashPic = new QLabel(this);
     SplashPic->setObjectName(QStringLiteral("SplashPic"));
@@ -41,13 +41,12 @@ QPixmap SplashForm::ProductPicture(const QSize& size) {
     title.setBold(true);
     p.setFont(title);
     p.setPen(QColor(192, 255, 255));
-    p.drawText(QRect(0, h / 16, w, h / 3), Qt::AlignCenter, QStringLiteral("Triadix"));
+    p.drawText(QRect(0, h / 16, w, h / 3), Qt::AlignCenter, tr("Triadix"));
 
     QFont subtitle(QStringLiteral("DejaVu Sans"));
     subtitle.setPixelSize(h / 16);
     p.setFont(subtitle);
-    p.drawText(QRect(0, h / 3 + h / 40, w, h / 12), Qt::AlignCenter,
-               QStringLiteral("Ear training in four-part harmony"));
+    p.drawText(QRect(0, h / 3 + h / 40, w, h / 12), Qt::AlignCenter, tr("Ear training in four-part harmony"));
 
     // A five-line staff with a whole-note chord (C E G C) and a bar line.
     const int gap = h / 22;

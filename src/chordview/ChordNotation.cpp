@@ -1,5 +1,6 @@
 #include "chordview/ChordNotation.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
 
@@ -97,11 +98,21 @@ Numeral ChordNumeral(const QString& chordName, int mode) {
     return numeral;
 }
 
+// The texts are the chord view's: they are translated in its context.
 QString WrongAnswerLine(const QString& answer, const QString& played) {
-    return QStringLiteral("You: ") + answer + QStringLiteral(" \u2014 Played: ") + played;
+    return QCoreApplication::translate("ChordView", "You: %1 — Played: %2").arg(answer, played);
 }
 
 QString VoiceLetter(int voice) {
-    static const char* const kLetters[] = {"B", "T", "A", "S"};
-    return QLatin1String(kLetters[voice & 3]);
+    static constexpr struct {
+        const char* letter;
+        const char* voice;
+    } kLetters[] = {
+        QT_TRANSLATE_NOOP3("ChordView", "B", "the bass voice"),
+        QT_TRANSLATE_NOOP3("ChordView", "T", "the tenor voice"),
+        QT_TRANSLATE_NOOP3("ChordView", "A", "the alto voice"),
+        QT_TRANSLATE_NOOP3("ChordView", "S", "the soprano voice"),
+    };
+    const auto& entry = kLetters[voice & 3];
+    return QCoreApplication::translate("ChordView", entry.letter, entry.voice);
 }

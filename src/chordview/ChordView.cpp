@@ -254,9 +254,12 @@ void KeyboardWidget::paintEvent(QPaintEvent*) {
     bold.setBold(true);
     bold.setPointSizeF(7.5);
 
+    // A mark takes the colour of its last (lowest) voice; the letters may be a language's own.
     auto voiceColor = [](const QString& letters) {
-        static const QString kOrder = QStringLiteral("BTAS");
-        return kVoiceColors[kOrder.indexOf(letters.back())];
+        int voice = 0;
+        while (voice < 3 && !letters.endsWith(VoiceLetter(voice)))
+            ++voice;
+        return kVoiceColors[voice];
     };
     // Marks of keys too close together for them to stand side by side are stacked upward.
     std::vector<QRectF> marked;
@@ -293,8 +296,9 @@ void KeyboardWidget::paintEvent(QPaintEvent*) {
     p.setPen(Qt::darkGray);
     for (const auto& [m, x] : whiteX)
         if (m % 12 == 0)
-            p.drawText(QRectF(x - w, h - 14, 3 * w, 13), Qt::AlignCenter,
-                       QStringLiteral("C%1").arg(m / 12 - 1));
+            p.drawText(
+                QRectF(x - w, h - 14, 3 * w, 13), Qt::AlignCenter,
+                QCoreApplication::translate("ChordView", "C%1", "the note C of octave %1").arg(m / 12 - 1));
     for (int m = lowest_ + 1; m <= highest_; ++m) {
         if (!IsBlackKey(m))
             continue;
@@ -394,7 +398,7 @@ void NumeralWidget::paintEvent(QPaintEvent*) {
     if (numeral_.symbol.isEmpty()) {
         p.setPen(Qt::darkGray);
         p.drawText(design.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
-                   QStringLiteral("The chord is shown after your answer."));
+                   QCoreApplication::translate("ChordView", "The chord is shown after your answer."));
         return;
     }
     const Arrangement numeral = Arrange();
@@ -434,7 +438,7 @@ ChordView::ChordView(CChordDisplay& display, QWidget* mainWindow)
                               Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       display_(display), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("ChordView"));
-    setWindowTitle(QStringLiteral("Chord View"));
+    setWindowTitle(tr("Chord View"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
@@ -442,11 +446,11 @@ ChordView::ChordView(CChordDisplay& display, QWidget* mainWindow)
     staff_ = new GrandStaffWidget(this);
     numeral_ = new NumeralWidget(this);
     keyboard_ = new KeyboardWidget(this);
-    arpeggio_ = new QPushButton(QStringLiteral("Play as arpeggio"), this);
+    arpeggio_ = new QPushButton(tr("Play as arpeggio"), this);
     arpeggio_->setObjectName(QStringLiteral("ArpeggioButton"));
-    bass_ = new QPushButton(QStringLiteral("Play bass"), this);
+    bass_ = new QPushButton(tr("Play bass"), this);
     bass_->setObjectName(QStringLiteral("BassButton"));
-    soprano_ = new QPushButton(QStringLiteral("Play soprano"), this);
+    soprano_ = new QPushButton(tr("Play soprano"), this);
     soprano_->setObjectName(QStringLiteral("SopranoButton"));
     for (QPushButton* b : {arpeggio_, bass_, soprano_}) {
         b->setFocusPolicy(Qt::NoFocus);

@@ -45,14 +45,14 @@ CustomForm::CustomForm(AppContext context, IExerciseHost& host, QWidget* parent)
 
     MenuBar = new QMenuBar(this);
     MenuBar->setObjectName(QStringLiteral("MenuBar"));
-    mnuExercise = MenuBar->addMenu(QStringLiteral("&Exercise"));
+    mnuExercise = MenuBar->addMenu(tr("&Exercise"));
     mnuExercise->setObjectName(QStringLiteral("mnuExercise"));
-    mnuNew = Named(mnuExercise->addAction(QStringLiteral("&New Custom Exercise")), "mnuNew");
-    mnuOpen = Named(mnuExercise->addAction(QStringLiteral("&Open Custom Exercise...")), "mnuOpen");
-    mnuSaveAs = Named(mnuExercise->addAction(QStringLiteral("Save Custom Exercise &As...")), "mnuSaveAs");
-    mnuSave = Named(mnuExercise->addAction(QStringLiteral("&Save Custom Exercise")), "mnuSave");
+    mnuNew = Named(mnuExercise->addAction(tr("&New Custom Exercise")), "mnuNew");
+    mnuOpen = Named(mnuExercise->addAction(tr("&Open Custom Exercise...")), "mnuOpen");
+    mnuSaveAs = Named(mnuExercise->addAction(tr("Save Custom Exercise &As...")), "mnuSaveAs");
+    mnuSave = Named(mnuExercise->addAction(tr("&Save Custom Exercise")), "mnuSave");
     mnuExercise->addSeparator();
-    mnuPrint = Named(mnuExercise->addAction(QStringLiteral("&Print Custom Exercise")), "mnuPrint");
+    mnuPrint = Named(mnuExercise->addAction(tr("&Print Custom Exercise")), "mnuPrint");
     connect(mnuExercise, &QMenu::aboutToShow, this, &CustomForm::UpdateExerciseMenu);
     connect(mnuNew, &QAction::triggered, this, [this] { file_.NewCustom(); });
     connect(mnuOpen, &QAction::triggered, this, [this] { file_.OpenCustom(); });
@@ -69,15 +69,15 @@ CustomForm::CustomForm(AppContext context, IExerciseHost& host, QWidget* parent)
     client->setGeometry(0, menuHeight, clientSize.width(), clientSize.height());
     setFixedSize(clientSize.width(), clientSize.height() + menuHeight);
 
-    ModeButton[0] = new QRadioButton(QStringLiteral("Major Key"), client);
+    ModeButton[0] = new QRadioButton(tr("Major Key"), client);
     ModeButton[0]->setObjectName(QStringLiteral("ModeButton0"));
     ModeButton[0]->setGeometry(TwipsRect(240, 120, 1215, 255));
-    ModeButton[1] = new QRadioButton(QStringLiteral("Minor Key"), client);
+    ModeButton[1] = new QRadioButton(tr("Minor Key"), client);
     ModeButton[1]->setObjectName(QStringLiteral("ModeButton1"));
     ModeButton[1]->setGeometry(TwipsRect(1560, 120, 1215, 255));
     ModeButton[0]->setChecked(true);
 
-    ChooseFrame = new QGroupBox(QStringLiteral("Choose Chords"), client);
+    ChooseFrame = new QGroupBox(tr("Choose Chords"), client);
     ChooseFrame->setObjectName(QStringLiteral("ChooseFrame"));
     ChooseFrame->setGeometry(TwipsRect(120, 480, 2655, 2535));
     FuncCombo = new QComboBox(ChooseFrame);
@@ -88,8 +88,7 @@ CustomForm::CustomForm(AppContext context, IExerciseHost& host, QWidget* parent)
     InvCombo->setObjectName(QStringLiteral("InvCombo"));
     InvCombo->setEditable(false);
     InvCombo->setGeometry(TwipsRect(240, 960, 2175, 315));
-    MoveButton =
-        MakeButton(ChooseFrame, "MoveButton", QStringLiteral("Move >>"), TwipsRect(240, 1800, 2175, 375));
+    MoveButton = MakeButton(ChooseFrame, "MoveButton", tr("Move >>"), TwipsRect(240, 1800, 2175, 375));
 
     CustomBox = new QListWidget(client);
     CustomBox->setObjectName(QStringLiteral("CustomBox"));
@@ -104,16 +103,14 @@ CustomForm::CustomForm(AppContext context, IExerciseHost& host, QWidget* parent)
     const int rowHeight = CustomBox->fontMetrics().height() + 2;
     CustomBox->setGridSize(QSize((CustomBox->contentsRect().width() - 1) / kBoxColumns, rowHeight));
 
-    RemoveButton = MakeButton(client, "RemoveButton", QStringLiteral("Clear Selection"),
-                              TwipsRect(2880, 2640, 1755, 375));
-    ClearButton =
-        MakeButton(client, "ClearButton", QStringLiteral("Clear All"), TwipsRect(4740, 2640, 1755, 375));
+    RemoveButton =
+        MakeButton(client, "RemoveButton", tr("Clear Selection"), TwipsRect(2880, 2640, 1755, 375));
+    ClearButton = MakeButton(client, "ClearButton", tr("Clear All"), TwipsRect(4740, 2640, 1755, 375));
     RemoveButton->setEnabled(false);
     ClearButton->setEnabled(false);
-    OKButton = MakeDefaultButton(client, "OKButton", QStringLiteral("OK"), TwipsRect(6720, 600, 1095, 375));
-    CancelButton =
-        MakeButton(client, "CancelButton", QStringLiteral("Cancel"), TwipsRect(6720, 1080, 1095, 375));
-    HelpButton = MakeButton(client, "HelpButton", QStringLiteral("Help"), TwipsRect(6720, 1560, 1095, 375));
+    OKButton = MakeDefaultButton(client, "OKButton", tr("OK"), TwipsRect(6720, 600, 1095, 375));
+    CancelButton = MakeButton(client, "CancelButton", tr("Cancel"), TwipsRect(6720, 1080, 1095, 375));
+    HelpButton = MakeButton(client, "HelpButton", tr("Help"), TwipsRect(6720, 1560, 1095, 375));
 
     connect(FuncCombo, &QComboBox::currentIndexChanged, this, &CustomForm::FuncComboChanged);
     for (QRadioButton* mode : ModeButton)
@@ -204,10 +201,10 @@ void CustomForm::SelectMode(int mode) {
 
 void CustomForm::MoveButtonClick() {
     if (static_cast<int>(customChords.size()) >= kMaxCustomChords) {
-        ctx_.prompts.MsgBox(QStringLiteral("The maximum number of chords is 12.") + QChar(10) +
-                                QStringLiteral("Remove a chord if you want to add another."),
-                            QStringLiteral("Custom Exercise List Full"), IPrompts::Buttons::Ok,
-                            IPrompts::Icon::Exclamation);
+        ctx_.prompts.MsgBox(
+            tr("The maximum number of chords is %1.\nRemove a chord if you want to add another.")
+                .arg(kMaxCustomChords),
+            tr("Custom Exercise List Full"), IPrompts::Buttons::Ok, IPrompts::Icon::Exclamation);
         return;
     }
     CCustom entry;
@@ -237,16 +234,16 @@ void CustomForm::CustomBoxClick() {
 
 bool CustomForm::ConfirmClearSelected() {
     const auto selected = CustomBox->selectedItems().size();
-    const QString text = selected < 2 ? QStringLiteral("Delete this item?")
-                                      : QStringLiteral("Delete these ") + QString::number(selected) +
-                                            QStringLiteral(" items?");
-    return ctx_.prompts.MsgBox(text, QStringLiteral("Delete Item"), IPrompts::Buttons::YesNo,
-                               IPrompts::Icon::Question) == IPrompts::Result::Yes;
+    // The count is a plural of its own, so that a language with more forms than English has them all.
+    const QString text =
+        selected < 2 ? tr("Delete this item?") : tr("Delete these %n items?", "", static_cast<int>(selected));
+    return ctx_.prompts.MsgBox(text, tr("Delete Item"), IPrompts::Buttons::YesNo, IPrompts::Icon::Question) ==
+           IPrompts::Result::Yes;
 }
 
 bool CustomForm::ConfirmClearAll() {
-    return ctx_.prompts.MsgBox(QStringLiteral("Clear all items?"), QStringLiteral("Clear Custom Exercise"),
-                               IPrompts::Buttons::YesNo, IPrompts::Icon::Question) == IPrompts::Result::Yes;
+    return ctx_.prompts.MsgBox(tr("Clear all items?"), tr("Clear Custom Exercise"), IPrompts::Buttons::YesNo,
+                               IPrompts::Icon::Question) == IPrompts::Result::Yes;
 }
 
 void CustomForm::RemoveButtonClick() {
@@ -348,18 +345,18 @@ void CustomForm::PrintCustom() {
         return true;
     };
     bool printed = head({QString(), QString()}) && printer.SetFontSize(18) &&
-                   head({QStringLiteral("Triadix Custom Exercise"), file_.fileTitle}) &&
-                   printer.SetFontSize(12) &&
+                   head({tr("Triadix Custom Exercise"), file_.fileTitle}) && printer.SetFontSize(12) &&
                    head({space,
-                         locale.toString(now.date(), QLocale::LongFormat) + space +
-                             locale.toString(now.time(), QLocale::LongFormat),
-                         space, QStringLiteral("Mode: ") + (file_.curMode == 0 ? majorSuffix : minorSuffix),
-                         space, QStringLiteral("Chords in this exercise:"), space}) &&
+                         tr("%1 %2", "the date and time of printing")
+                             .arg(locale.toString(now.date(), QLocale::LongFormat),
+                                  locale.toString(now.time(), QLocale::LongFormat)),
+                         space, tr("Mode: %1").arg(file_.curMode == 0 ? majorSuffix : minorSuffix), space,
+                         tr("Chords in this exercise:"), space}) &&
                    printer.SetFontBold(false);
     // A printout with a chord missing is no printout of the exercise: any failing line drops the document.
     PrintProgressBar& bar = splash_->PrintProgress();
     for (std::size_t k = 0; printed && k < customChords.size(); ++k) {
-        printed = printer.PrintLine(QString::number(k + 1) + QStringLiteral(": ") + customChords[k].Name());
+        printed = printer.PrintLine(tr("%1: %2").arg(QString::number(k + 1), customChords[k].Name()));
         bar.SetValue(bar.Value() + 1);
     }
     if (printed)
@@ -368,9 +365,8 @@ void CustomForm::PrintCustom() {
         printer.KillDoc();
     splash_.reset();
     if (!printed)
-        ctx_.prompts.MsgBox(
-            QStringLiteral("The custom exercise was not printed.") + QChar(10) + printer.Error(),
-            QStringLiteral("Print Custom Exercise"), IPrompts::Buttons::Ok, IPrompts::Icon::Exclamation);
+        ctx_.prompts.MsgBox(tr("The custom exercise was not printed.\n%1").arg(printer.Error()),
+                            tr("Print Custom Exercise"), IPrompts::Buttons::Ok, IPrompts::Icon::Exclamation);
 }
 
 bool CustomForm::TakeReturnAfterPrint() {

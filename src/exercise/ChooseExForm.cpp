@@ -20,27 +20,26 @@ ChooseExForm::ChooseExForm(int chapter, IExerciseHost& host, QWidget* mainWindow
     // 3735 x 3150 twips hold every control with its margin.
     setFixedSize(TwipsToPixels(3735), TwipsToPixels(3150));
 
-    ChooseLabel = new QLabel(QStringLiteral("Click on an exercise, then click OK:"), this);
+    ChooseLabel = new QLabel(tr("Click on an exercise, then click OK:"), this);
     ChooseLabel->setObjectName(QStringLiteral("ChooseLabel"));
     ChooseLabel->setGeometry(TwipsRect(240, 120, 5175, 255));
     ExerciseList = new QListWidget(this);
     ExerciseList->setObjectName(QStringLiteral("ExerciseList"));
     ExerciseList->setGeometry(TwipsRect(240, 480, 3255, 1035));
     ExerciseList->setSelectionMode(QAbstractItemView::SingleSelection);
-    ModeFrame = new QGroupBox(QStringLiteral("Mode"), this);
+    ModeFrame = new QGroupBox(tr("Mode"), this);
     ModeFrame->setObjectName(QStringLiteral("ModeFrame"));
     ModeFrame->setGeometry(TwipsRect(240, 1800, 1695, 975));
-    MajorButton = new QRadioButton(QStringLiteral("&Major"), ModeFrame);
+    MajorButton = new QRadioButton(tr("&Major"), ModeFrame);
     MajorButton->setObjectName(QStringLiteral("MajorButton"));
     MajorButton->setGeometry(TwipsRect(600 - 240, 2040 - 1800, 975, 255));
-    MinorButton = new QRadioButton(QStringLiteral("Mi&nor"), ModeFrame);
+    MinorButton = new QRadioButton(tr("Mi&nor"), ModeFrame);
     MinorButton->setObjectName(QStringLiteral("MinorButton"));
     MinorButton->setGeometry(TwipsRect(600 - 240, 2400 - 1800, 975, 255));
     MajorButton->setChecked(true);
-    OKButton = MakeDefaultButton(this, "OKButton", QStringLiteral("OK"), TwipsRect(2400, 1680, 1095, 375));
-    CancelButton =
-        MakeButton(this, "CancelButton", QStringLiteral("Cancel"), TwipsRect(2400, 2160, 1095, 375));
-    HelpButton = MakeButton(this, "HelpButton", QStringLiteral("Help"), TwipsRect(2400, 2640, 1095, 375));
+    OKButton = MakeDefaultButton(this, "OKButton", tr("OK"), TwipsRect(2400, 1680, 1095, 375));
+    CancelButton = MakeButton(this, "CancelButton", tr("Cancel"), TwipsRect(2400, 2160, 1095, 375));
+    HelpButton = MakeButton(this, "HelpButton", tr("Help"), TwipsRect(2400, 2640, 1095, 375));
 
     // Any change of mode refills the list, whether by mouse, keyboard or assistive technology; the button
     // being checked reports it, so the list is filled once per change.
@@ -59,7 +58,7 @@ ChooseExForm::ChooseExForm(int chapter, IExerciseHost& host, QWidget* mainWindow
 }
 
 void ChooseExForm::FillList() {
-    setWindowTitle(chapterPrefix + ChapterNames(chapter_));
+    setWindowTitle(tr("Chapter %1").arg(ChapterNames(chapter_)));
     const int mode = MinorButton->isChecked() ? 1 : 0;
     int remembered = 0;
     for (int row = 0; row < ExerciseList->count(); ++row) {

@@ -5,5 +5,6 @@
 
 inline constexpr int kPrograms = 128;
 
-// The name of program `program` (0-127, as sent; the student counts from 1); empty outside that range.
+// The name of program `program` (0-127, as sent; the student counts from 1) in the language of the
+// program's texts; empty outside that range.
 QString GeneralMidiName(int program);

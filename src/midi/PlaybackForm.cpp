@@ -22,7 +22,13 @@ constexpr int kChannels = 16;
 constexpr int kLargeStep = 5;
 constexpr int kSampleLow = 60;
 constexpr int kSampleHigh = 67;
-constexpr const char* kDurationCaptions[] = {".5 Second", "1 Second", "1.5 Seconds", "2 Seconds"};
+// Translated where they are shown, in the window's context.
+constexpr const char* kDurationCaptions[] = {
+    QT_TRANSLATE_NOOP("PlaybackForm", ".5 Second"),
+    QT_TRANSLATE_NOOP("PlaybackForm", "1 Second"),
+    QT_TRANSLATE_NOOP("PlaybackForm", "1.5 Seconds"),
+    QT_TRANSLATE_NOOP("PlaybackForm", "2 Seconds"),
+};
 
 QLabel* MakeCentredLabel(QWidget* parent, const char* name, QRect rect) {
     auto* label = new QLabel(parent);
@@ -51,7 +57,7 @@ PlaybackForm::PlaybackForm(CPlayer& player, IClock& clock, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       player_(player), clock_(clock) {
     setObjectName(QStringLiteral("PlaybackForm"));
-    setWindowTitle(QStringLiteral("Playback Settings"));
+    setWindowTitle(tr("Playback Settings"));
     setModal(false);
     setFixedSize(TwipsToPixels(5175), TwipsToPixels(4335));
 
@@ -60,15 +66,14 @@ PlaybackForm::PlaybackForm(CPlayer& player, IClock& clock, QWidget* parent)
     ProgramLabel = MakeCentredLabel(this, "ProgramLabel", TwipsRect(120, 960, 4935, 255));
     InstrumentLabel = MakeCentredLabel(this, "InstrumentLabel", TwipsRect(120, 1215, 4935, 255));
     ProgramSlider = MakeSlider(this, "ProgramSlider", kPrograms - 1, 8, TwipsRect(120, 1560, 4935, 375));
-    SampleButton =
-        MakeButton(this, "SampleButton", QStringLiteral("Sample"), TwipsRect(1080, 2040, 1335, 375));
-    SendButton = MakeButton(this, "SendButton", QStringLiteral("Send"), TwipsRect(2760, 2040, 1335, 375));
+    SampleButton = MakeButton(this, "SampleButton", tr("Sample"), TwipsRect(1080, 2040, 1335, 375));
+    SendButton = MakeButton(this, "SendButton", tr("Send"), TwipsRect(2760, 2040, 1335, 375));
 
-    DurationFrame = new QGroupBox(QStringLiteral("Chord Duration"), this);
+    DurationFrame = new QGroupBox(tr("Chord Duration"), this);
     DurationFrame->setObjectName(QStringLiteral("DurationFrame"));
     DurationFrame->setGeometry(TwipsRect(120, 2580, 3375, 1575));
     for (size_t i = 0; i < timeOption.size(); ++i) {
-        auto* option = new QRadioButton(QString::fromLatin1(kDurationCaptions[i]), DurationFrame);
+        auto* option = new QRadioButton(tr(kDurationCaptions[i]), DurationFrame);
         option->setObjectName(QStringLiteral("timeOption%1").arg(i));
         option->setGeometry(TwipsRect(240, 300 + 300 * static_cast<int>(i), 2895, 255));
         connect(option, &QRadioButton::toggled, this, [this, i](bool checked) {
@@ -79,10 +84,9 @@ PlaybackForm::PlaybackForm(CPlayer& player, IClock& clock, QWidget* parent)
     }
     timeOption[1]->setChecked(true);
 
-    OKButton = MakeDefaultButton(this, "OKButton", QStringLiteral("OK"), TwipsRect(3720, 2640, 1335, 375));
-    CancelButton =
-        MakeButton(this, "CancelButton", QStringLiteral("Cancel"), TwipsRect(3720, 3120, 1335, 375));
-    HelpButton = MakeButton(this, "HelpButton", QStringLiteral("Help"), TwipsRect(3720, 3600, 1335, 375));
+    OKButton = MakeDefaultButton(this, "OKButton", tr("OK"), TwipsRect(3720, 2640, 1335, 375));
+    CancelButton = MakeButton(this, "CancelButton", tr("Cancel"), TwipsRect(3720, 3120, 1335, 375));
+    HelpButton = MakeButton(this, "HelpButton", tr("Help"), TwipsRect(3720, 3600, 1335, 375));
 
     // Moves by mouse, keyboard or assistive technology all report a changed value.
     connect(MIDISlider, &QSlider::valueChanged, this, [this](int value) {
@@ -124,11 +128,11 @@ void PlaybackForm::Paint() {
 }
 
 void PlaybackForm::ShowChannel(int value) {
-    ChannelLabel->setText(QStringLiteral("Output MIDI Channel: ") + QString::number(value + 1));
+    ChannelLabel->setText(tr("Output MIDI Channel: %1").arg(value + 1));
 }
 
 void PlaybackForm::ShowProgram(int value) {
-    ProgramLabel->setText(QStringLiteral("Program: ") + QString::number(value + 1));
+    ProgramLabel->setText(tr("Program: %1").arg(value + 1));
     InstrumentLabel->setText(player_.InstrumentName(value));
 }
 

@@ -32,10 +32,9 @@ BrowseForm::BrowseForm(QWidget* parent, QStringList drives)
     CurDriveBox->setObjectName(QStringLiteral("CurDriveBox"));
     CurDriveBox->setGeometry(TwipsRect(120, 3660, 3135, 315));
     CurDriveBox->addItems(drives_);
-    OKButton = MakeDefaultButton(this, "OKButton", QStringLiteral("OK"), TwipsRect(3375, 540, 1335, 375));
-    CancelButton =
-        MakeButton(this, "CancelButton", QStringLiteral("Cancel"), TwipsRect(3375, 1020, 1335, 375));
-    HelpButton = MakeButton(this, "HelpButton", QStringLiteral("Help"), TwipsRect(3375, 1500, 1335, 375));
+    OKButton = MakeDefaultButton(this, "OKButton", tr("OK"), TwipsRect(3375, 540, 1335, 375));
+    CancelButton = MakeButton(this, "CancelButton", tr("Cancel"), TwipsRect(3375, 1020, 1335, 375));
+    HelpButton = MakeButton(this, "HelpButton", tr("Help"), TwipsRect(3375, 1500, 1335, 375));
 
     // Opening a folder is a double click or Enter on it; a single click only marks it.
     connect(CurDirBox, &QTreeWidget::itemActivated, this,

@@ -45,50 +45,49 @@ OptionsForm::OptionsForm(CommonDialog& dialog, ModalRunner runModal, std::uint32
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       dialog_(dialog), runModal_(std::move(runModal)), applyColors_(std::move(applyColors)) {
     setObjectName(QStringLiteral("OptionsForm"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setModal(true);
     setFixedSize(TwipsToPixels(5655), TwipsToPixels(4215));
 
-    FileLocFrame = new QGroupBox(QStringLiteral("File Locations"), this);
+    FileLocFrame = new QGroupBox(tr("File Locations"), this);
     FileLocFrame->setObjectName(QStringLiteral("FileLocFrame"));
     FileLocFrame->setGeometry(TwipsRect(120, 120, 5415, 1695));
-    ProgressLocLabel = MakeLabel(FileLocFrame, "ProgressLocLabel", QStringLiteral("Progress Reports:"),
-                                 TwipsRect(120, 300, 3975, 255));
+    ProgressLocLabel =
+        MakeLabel(FileLocFrame, "ProgressLocLabel", tr("Progress Reports:"), TwipsRect(120, 300, 3975, 255));
     ProgressLocText = MakeFolderBox(FileLocFrame, "ProgressLocText", TwipsRect(120, 570, 3975, 315));
-    ProgressLocBrowse = MakeButton(FileLocFrame, "ProgressLocBrowse", QStringLiteral("Browse..."),
-                                   TwipsRect(4215, 555, 1095, 345));
-    CustomLocLabel = MakeLabel(FileLocFrame, "CustomLocLabel", QStringLiteral("Custom Exercises:"),
-                               TwipsRect(120, 990, 3975, 255));
+    ProgressLocBrowse =
+        MakeButton(FileLocFrame, "ProgressLocBrowse", tr("Browse..."), TwipsRect(4215, 555, 1095, 345));
+    CustomLocLabel =
+        MakeLabel(FileLocFrame, "CustomLocLabel", tr("Custom Exercises:"), TwipsRect(120, 990, 3975, 255));
     CustomLocText = MakeFolderBox(FileLocFrame, "CustomLocText", TwipsRect(120, 1260, 3975, 315));
-    CustomLocBrowse = MakeButton(FileLocFrame, "CustomLocBrowse", QStringLiteral("Browse.."),
-                                 TwipsRect(4215, 1245, 1095, 345));
+    CustomLocBrowse =
+        MakeButton(FileLocFrame, "CustomLocBrowse", tr("Browse.."), TwipsRect(4215, 1245, 1095, 345));
 
-    ScreenColorsFrame = new QGroupBox(QStringLiteral("Screen Colors"), this);
+    ScreenColorsFrame = new QGroupBox(tr("Screen Colors"), this);
     ScreenColorsFrame->setObjectName(QStringLiteral("ScreenColorsFrame"));
     ScreenColorsFrame->setGeometry(TwipsRect(120, 1920, 3855, 2175));
-    ScreenTextButton = MakeButton(ScreenColorsFrame, "ScreenTextButton", QStringLiteral("Text..."),
-                                  TwipsRect(120, 300, 1455, 375));
-    DefaultTextButton = MakeButton(ScreenColorsFrame, "DefaultTextButton", QStringLiteral("Default"),
-                                   TwipsRect(1680, 300, 1095, 375));
-    ScreenBgButton = MakeButton(ScreenColorsFrame, "ScreenBgButton", QStringLiteral("Background..."),
-                                TwipsRect(120, 780, 1455, 375));
-    DefaultBgButton = MakeButton(ScreenColorsFrame, "DefaultBgButton", QStringLiteral("Default"),
-                                 TwipsRect(1680, 780, 1095, 375));
+    ScreenTextButton =
+        MakeButton(ScreenColorsFrame, "ScreenTextButton", tr("Text..."), TwipsRect(120, 300, 1455, 375));
+    DefaultTextButton =
+        MakeButton(ScreenColorsFrame, "DefaultTextButton", tr("Default"), TwipsRect(1680, 300, 1095, 375));
+    ScreenBgButton =
+        MakeButton(ScreenColorsFrame, "ScreenBgButton", tr("Background..."), TwipsRect(120, 780, 1455, 375));
+    DefaultBgButton =
+        MakeButton(ScreenColorsFrame, "DefaultBgButton", tr("Default"), TwipsRect(1680, 780, 1095, 375));
     SampleBox = new QFrame(ScreenColorsFrame);
     SampleBox->setObjectName(QStringLiteral("SampleBox"));
     SampleBox->setGeometry(TwipsRect(120, 1260, 3615, 795));
     SampleBox->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     SampleBox->setAutoFillBackground(true);
-    SampleLabel = MakeLabel(SampleBox, "SampleLabel", QStringLiteral("Sample"), SampleBox->rect());
+    SampleLabel = MakeLabel(SampleBox, "SampleLabel", tr("Sample"), SampleBox->rect());
     SampleLabel->setAlignment(Qt::AlignCenter);
     QFont sampleFont(QStringLiteral("Arial"));
     sampleFont.setPointSizeF(14.25);
     SampleLabel->setFont(sampleFont);
 
-    OKButton = MakeDefaultButton(this, "OKButton", QStringLiteral("OK"), TwipsRect(4200, 2040, 1335, 375));
-    CancelButton =
-        MakeButton(this, "CancelButton", QStringLiteral("Cancel"), TwipsRect(4200, 2520, 1335, 375));
-    HelpButton = MakeButton(this, "HelpButton", QStringLiteral("Help"), TwipsRect(4200, 3000, 1335, 375));
+    OKButton = MakeDefaultButton(this, "OKButton", tr("OK"), TwipsRect(4200, 2040, 1335, 375));
+    CancelButton = MakeButton(this, "CancelButton", tr("Cancel"), TwipsRect(4200, 2520, 1335, 375));
+    HelpButton = MakeButton(this, "HelpButton", tr("Help"), TwipsRect(4200, 3000, 1335, 375));
 
     connect(ScreenTextButton, &QPushButton::clicked, this, [this] {
         if (ChooseColor(textColor))
@@ -148,8 +147,9 @@ bool OptionsForm::ChooseColor(std::uint32_t& color) {
 bool OptionsForm::OptionsBrowsePath(int fromWhere) {
     QString& folder = fromWhere == 1 ? progFileLoc : custFileLoc;
     BrowseForm browser(this);
-    browser.setWindowTitle(fromWhere == 1 ? QStringLiteral("Progress Report Location")
-                                          : QStringLiteral("Custom Exercise Location"));
+    // The browser's title is its own text, in its own context.
+    browser.setWindowTitle(fromWhere == 1 ? BrowseForm::tr("Progress Report Location")
+                                          : BrowseForm::tr("Custom Exercise Location"));
     browser.OpenFolder(folder);
     CenterOnScreen(browser);
     runModal_(browser);

@@ -11,16 +11,14 @@ GetUserForm::GetUserForm(const QStringList& names, QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("GetUserForm"));
-    setWindowTitle(QStringLiteral("Triadix Progress Reports"));
+    setWindowTitle(tr("Triadix Progress Reports"));
     setFixedSize(TwipsToPixels(5235), TwipsToPixels(2625));
     QFont font = this->font();
     font.setPointSizeF(kClassicDialogPoints);
     setFont(font);
 
     Label1 = new QLabel(
-        QStringLiteral("The following progress reports have been found on this disk. Please choose "
-                       "one to open:"),
-        this);
+        tr("The following progress reports have been found on this disk. Please choose one to open:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -38,11 +36,9 @@ GetUserForm::GetUserForm(const QStringList& names, QWidget* parent)
     ReportList->setCurrentRow(-1);
     ReportList->clearSelection();
 
-    OpenButton =
-        MakeDefaultButton(this, "OpenButton", QStringLiteral("Open"), TwipsRect(3840, 720, 1215, 495));
-    CancelButton =
-        MakeButton(this, "CancelButton", QStringLiteral("Cancel"), TwipsRect(3840, 1320, 1215, 495));
-    HelpButton = MakeButton(this, "HelpButton", QStringLiteral("Help"), TwipsRect(3840, 1920, 1215, 495));
+    OpenButton = MakeDefaultButton(this, "OpenButton", tr("Open"), TwipsRect(3840, 720, 1215, 495));
+    CancelButton = MakeButton(this, "CancelButton", tr("Cancel"), TwipsRect(3840, 1320, 1215, 495));
+    HelpButton = MakeButton(this, "HelpButton", tr("Help"), TwipsRect(3840, 1920, 1215, 495));
 
     connect(OpenButton, &QPushButton::clicked, this, &GetUserForm::OpenButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);

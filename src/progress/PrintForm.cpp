@@ -14,13 +14,13 @@ PrintForm::PrintForm(CProgressReport& report, QWidget* parent)
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       report_(report) {
     setObjectName(QStringLiteral("PrintForm"));
-    setWindowTitle(QStringLiteral("Print Progress Report"));
+    setWindowTitle(tr("Print Progress Report"));
     setFixedSize(TwipsToPixels(5700), TwipsToPixels(2115));
     QFont font = this->font();
     font.setPointSizeF(kClassicDialogPoints);
     setFont(font);
 
-    CoverFrame = new QGroupBox(QStringLiteral("What to print"), this);
+    CoverFrame = new QGroupBox(tr("What to print"), this);
     CoverFrame->setObjectName(QStringLiteral("CoverFrame"));
     CoverFrame->setGeometry(TwipsRect(240, 120, 3975, 1815));
     // The options and the list are placed in the window's twips, as the frame only surrounds them.
@@ -28,11 +28,11 @@ PrintForm::PrintForm(CProgressReport& report, QWidget* parent)
     const auto inFrame = [&frame](int left, int top, int width, int height) {
         return TwipsRect(left, top, width, height).translated(-frame);
     };
-    CompleteOption = new QRadioButton(QStringLiteral("A complete report with all chapters"), CoverFrame);
+    CompleteOption = new QRadioButton(tr("A complete report with all chapters"), CoverFrame);
     CompleteOption->setObjectName(QStringLiteral("CompleteOption"));
     // The options and the list reach further right than their classic sizes: this platform's fonts are wider.
     CompleteOption->setGeometry(inFrame(720, 480, 3375, 255));
-    PartialOption = new QRadioButton(QStringLiteral("A partial report of only:"), CoverFrame);
+    PartialOption = new QRadioButton(tr("A partial report of only:"), CoverFrame);
     PartialOption->setObjectName(QStringLiteral("PartialOption"));
     PartialOption->setGeometry(inFrame(720, 840, 3375, 255));
     ChapCombo = new QComboBox(CoverFrame);
@@ -42,9 +42,9 @@ PrintForm::PrintForm(CProgressReport& report, QWidget* parent)
     for (int c = 0; c < kChapters; ++c)
         ChapCombo->addItem(ReportChapterEntry(c));
 
-    OKBtn = MakeDefaultButton(this, "OKBtn", QStringLiteral("OK"), TwipsRect(4440, 240, 1095, 495));
-    CancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("Cancel"), TwipsRect(4440, 840, 1095, 495));
-    HelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("Help"), TwipsRect(4440, 1440, 1095, 495));
+    OKBtn = MakeDefaultButton(this, "OKBtn", tr("OK"), TwipsRect(4440, 240, 1095, 495));
+    CancelBtn = MakeButton(this, "CancelBtn", tr("Cancel"), TwipsRect(4440, 840, 1095, 495));
+    HelpBtn = MakeButton(this, "HelpBtn", tr("Help"), TwipsRect(4440, 1440, 1095, 495));
     connect(OKBtn, &QPushButton::clicked, this, &PrintForm::OKBtn_Click);
     connect(CancelBtn, &QPushButton::clicked, this, &PrintForm::CancelBtn_Click);
 

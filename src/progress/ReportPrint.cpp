@@ -16,9 +16,12 @@
 namespace {
 // Score lines stand five character positions in from the left edge.
 const QString kIndent = QStringLiteral("     ");
-// The document's name on the "Printing" window and its first printed line.
-const QString kTitle = QStringLiteral("Triadix Progress Report");
 } // namespace
+
+// The document's name on the "Printing" window and its first printed line.
+QString ReportPrint::Title() {
+    return tr("Triadix Progress Report");
+}
 
 ReportPrint::ReportPrint(CProgressReport& report, CommonDialog& dialog, ILinePrinter& printer, IClock& clock,
                          IPrompts& prompts, ModalRunner runModal, QWidget* window)
@@ -62,7 +65,7 @@ void ReportPrint::SetupPrintSplash() {
     const qsizetype printed =
         report_.printChapter == -1 ? grades : report_.Scores(report_.printChapter).size();
     bar.SetMax(static_cast<double>(printed + chapters));
-    splash_->DocTitle->setText(kTitle);
+    splash_->DocTitle->setText(Title());
     ShowPrintSplash(*splash_, printer_);
 }
 
@@ -92,9 +95,8 @@ void ReportPrint::PrintReport() {
     splash_.reset();
     BackToWindow();
     if (!printed)
-        prompts_.MsgBox(QStringLiteral("The progress report was not printed.") + QChar(10) + printer_.Error(),
-                        QStringLiteral("Print Progress Report"), IPrompts::Buttons::Ok,
-                        IPrompts::Icon::Exclamation);
+        prompts_.MsgBox(tr("The progress report was not printed.\n%1").arg(printer_.Error()),
+                        tr("Print Progress Report"), IPrompts::Buttons::Ok, IPrompts::Icon::Exclamation);
 }
 
 bool ReportPrint::PrintCopy() {
@@ -107,7 +109,7 @@ bool ReportPrint::PrintCopy() {
     const auto chapterLines = [this, &line](int chapter) {
         printer_.SetFontSize(12);
         printer_.SetFontBold(true);
-        line(QStringLiteral("Chapter ") + ChapterNames(chapter));
+        line(tr("Chapter %1").arg(ChapterNames(chapter)));
         printer_.SetFontBold(false);
         printer_.SetFontSize(10);
         for (const auto& grade : report_.Scores(chapter)) {
@@ -120,14 +122,15 @@ bool ReportPrint::PrintCopy() {
     line(QString());
     line(QString());
     printer_.SetFontSize(18);
-    line(kTitle);
+    line(Title());
     line(report_.UserName());
     printer_.SetFontSize(12);
     line(QStringLiteral(" "));
     const QDateTime now = clock_.Now();
     const QLocale& locale = report_.Locale();
-    line(locale.toString(now.date(), QLocale::LongFormat) + QLatin1Char(' ') +
-         locale.toString(now.time(), QLocale::LongFormat));
+    line(tr("%1 %2", "the date and time of printing")
+             .arg(locale.toString(now.date(), QLocale::LongFormat),
+                  locale.toString(now.time(), QLocale::LongFormat)));
     line(QStringLiteral(" "));
     if (report_.printChapter == -1) {
         for (int c = 0; c < kChapters; ++c) {

@@ -3,6 +3,7 @@
 // themselves (a title block, then each chapter's heading and score lines), once per copy, each copy a job of
 // its own.
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -17,6 +18,8 @@ class QDialog;
 class QWidget;
 
 class ReportPrint {
+    Q_DECLARE_TR_FUNCTIONS(ReportPrint)
+
 public:
     using ModalRunner = std::function<void(QDialog&)>;
     // `window` is the window that asks: the dialog and the "Printing" window belong to it.
@@ -34,6 +37,7 @@ public:
     void SetupPrintSplash();
 
 private:
+    static QString Title();
     // The dialogs and the "Printing" window have come and gone over the window that asked: it is on top and
     // active again.
     void BackToWindow();

@@ -61,7 +61,7 @@ PrintSplash::PrintSplash(QWidget* parent)
     setObjectName(QStringLiteral("PrintSplash"));
     // It only shows how far the printing has got; the focus stays with the window that asked.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowTitle(QStringLiteral("Printing"));
+    setWindowTitle(tr("Printing"));
     setFixedSize(TwipsToPixels(4260), TwipsToPixels(2085));
     QFont plain = font();
     plain.setPointSizeF(kClassicDialogPoints);
@@ -76,11 +76,12 @@ PrintSplash::PrintSplash(QWidget* parent)
         l->setGeometry(rect);
         return l;
     };
-    Label1 = label("Label1", QStringLiteral("Currently Printing:"), TwipsRect(120, 120, 3975, 255));
+    Label1 = label("Label1", tr("Currently Printing:"), TwipsRect(120, 120, 3975, 255));
     Label1->setFont(bold);
     DocTitle = label("DocTitle", QString(), TwipsRect(120, 600, 3975, 255));
     DocTitle->setFont(bold);
-    Label2 = label("Label2", QStringLiteral("on"), TwipsRect(120, 960, 3975, 255));
+    Label2 = label("Label2", tr("on", "Currently printing: the document, on the printer"),
+                   TwipsRect(120, 960, 3975, 255));
     PrinterTitle = label("PrinterTitle", QString(), TwipsRect(120, 1320, 3975, 255));
 
     ProgressBar = new QProgressBar(this);
