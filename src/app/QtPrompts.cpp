@@ -8,15 +8,6 @@
 #include <QSpacerItem>
 #include <QStyle>
 
-namespace {
-// A lone carriage return is a line break in the program's messages.
-QString DisplayText(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-} // namespace
-
 QWidget* QtPrompts::BoxParent() const {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
@@ -30,7 +21,7 @@ std::unique_ptr<QMessageBox> QtPrompts::MakeBox(const QString& text, const QStri
     auto made = std::make_unique<QMessageBox>(BoxParent());
     QMessageBox& box = *made;
     box.setWindowTitle(title);
-    box.setText(DisplayText(text));
+    box.setText(text);
     switch (icon) {
     case Icon::None:
         box.setIcon(QMessageBox::NoIcon);
@@ -106,7 +97,7 @@ std::optional<QString> QtPrompts::InputBox(const QString& prompt, const QString&
                                            const QString& defaultText) {
     bool ok = false;
     const QString text =
-        QInputDialog::getText(BoxParent(), title, DisplayText(prompt), QLineEdit::Normal, defaultText, &ok);
+        QInputDialog::getText(BoxParent(), title, prompt, QLineEdit::Normal, defaultText, &ok);
     if (!ok)
         return std::nullopt;
     return text;
