@@ -120,6 +120,22 @@ TEST_F(CustomFilesTest, TheOpenDialogStartsInTheCustomExerciseFolderOfTheOptions
     EXPECT_EQ(dialog.seenRequest.initialFolder, chosen);
 }
 
+// Save As starts beside the list's own file, not wherever the last dialog of the program started.
+TEST_F(CustomFilesTest, SaveAsStartsInTheFolderOfTheListsFile) {
+    const QString unit = PathOf(QStringLiteral("unit 4"));
+    ASSERT_TRUE(QDir().mkpath(unit));
+    customFolder = PathOf(QStringLiteral("elsewhere"));
+    Add(4, 3);
+    dialog.choices.push_back({true, QDir(unit).filePath(QStringLiteral("Cadences"))});
+    Choose(form->mnuSaveAs);
+    ASSERT_EQ(File().fileName, QDir(unit).filePath(QStringLiteral("Cadences.tdc")));
+    EXPECT_EQ(dialog.seenRequest.initialFolder, customFolder)
+        << "an untitled list starts in the options' folder";
+    Choose(form->mnuSaveAs); // cancelled
+    EXPECT_EQ(dialog.seenRequest.initialFolder, unit);
+    EXPECT_EQ(dialog.seenRequest.fileName, "Cadences.tdc");
+}
+
 TEST_F(CustomFilesTest, OpeningANewNameCreatesItEmptyAndCancellingChangesNothing) {
     Add(4, 3);
     Open(QStringLiteral("Fresh"));
