@@ -271,7 +271,7 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
     } else {
         CHECK(prompts.boxes.size() == 1,
               "a bad chapter showed " + std::to_string(prompts.boxes.size()) + " boxes");
-        const QString firstLine = prompts.boxes.front().text.section(QChar(13), 0, 0);
+        const QString firstLine = prompts.boxes.front().text.section(QLatin1Char('\n'), 0, 0);
         CHECK(firstLine == QStringLiteral("Error ") + QString::number(kSubscriptOutOfRange),
               "a bad chapter showed \"" + firstLine.toStdString() + "\"");
         CHECK(report.IsDirty == (model.filed > 0), "after a failed read the report is marked " +

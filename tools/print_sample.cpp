@@ -33,13 +33,10 @@ namespace {
 
 class FileDialog : public CommonDialog {
 protected:
-    FileChoice RunOpen() override { return {}; }
-    FileChoice RunSave() override { return {}; }
-    bool RunColor() override { return false; }
-    bool RunPrinter(QObject*) override {
-        Copies = 1;
-        return true;
-    }
+    std::optional<QString> RunOpen(const FileRequest&) override { return std::nullopt; }
+    std::optional<QString> RunSave(const FileRequest&) override { return std::nullopt; }
+    std::optional<std::uint32_t> RunColor(std::uint32_t) override { return std::nullopt; }
+    std::optional<int> RunPrinter(QObject*) override { return 1; }
 };
 
 class LoudPrompts : public IPrompts {

@@ -11,7 +11,7 @@ GuardedApplication* GuardedApplication::Instance() {
 }
 
 QString GuardedApplication::InternalErrorText(const QString& what) {
-    return QStringLiteral("An internal error stopped the last action:") + QChar(13) + what;
+    return QStringLiteral("An internal error stopped the last action:") + QLatin1Char('\n') + what;
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {

@@ -66,8 +66,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<QFileDialog> QtCommonDialog::MakeFileDialog(bool saving) const {
-    auto dialog = std::make_unique<ExtendingFileDialog>(DialogParent(), DefaultExt);
+std::unique_ptr<QFileDialog> QtCommonDialog::MakeFileDialog(const FileRequest& request, bool saving) const {
+    auto dialog = std::make_unique<ExtendingFileDialog>(DialogParent(), request.defaultExt);
     // The platform's dialog would decide on its own what a name's extension is.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -76,7 +76,7 @@ std::unique_ptr<QFileDialog> QtCommonDialog::MakeFileDialog(bool saving) const {
     // "Description (*.ext)|*.ext|..." pairs become Qt's name filters; a description that already shows its
     // pattern is used as it is.
     QStringList filters;
-    const QStringList parts = Filter.split(QLatin1Char('|'));
+    const QStringList parts = request.filter.split(QLatin1Char('|'));
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         const QString description = parts[i].trimmed();
         const QString shown = QStringLiteral("(") + parts[i + 1].trimmed().replace(';', ' ') + ')';
@@ -84,53 +84,52 @@ std::unique_ptr<QFileDialog> QtCommonDialog::MakeFileDialog(bool saving) const {
     }
     if (!filters.isEmpty())
         dialog->setNameFilters(filters);
-    const QString suffix = BareExtension(DefaultExt);
+    const QString suffix = BareExtension(request.defaultExt);
     if (!suffix.isEmpty())
         dialog->setDefaultSuffix(suffix);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite, !(Flags & kOverwritePrompt));
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
     dialog->setOption(QFileDialog::ReadOnly, false);
-    if (!InitDir.isEmpty())
-        dialog->setDirectory(InitDir);
-    if (!FileName.isEmpty())
-        dialog->selectFile(FileName);
+    if (!request.initialFolder.isEmpty())
+        dialog->setDirectory(request.initialFolder);
+    if (!request.fileName.isEmpty())
+        dialog->selectFile(request.fileName);
     return dialog;
 }
 
-CommonDialog::FileChoice QtCommonDialog::RunFile(bool saving) {
-    const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(saving);
+std::optional<QString> QtCommonDialog::RunFile(const FileRequest& request, bool saving) {
+    const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(request, saving);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return {};
-    return {true, dialog->selectedFiles().first()};
+        return std::nullopt;
+    return dialog->selectedFiles().first();
 }
 
-CommonDialog::FileChoice QtCommonDialog::RunOpen() {
-    return RunFile(false);
+std::optional<QString> QtCommonDialog::RunOpen(const FileRequest& request) {
+    return RunFile(request, false);
 }
 
-CommonDialog::FileChoice QtCommonDialog::RunSave() {
-    return RunFile(true);
+std::optional<QString> QtCommonDialog::RunSave(const FileRequest& request) {
+    return RunFile(request, true);
 }
 
-bool QtCommonDialog::RunColor() {
-    const QColor chosen = QColorDialog::getColor(ColorFromBgr(Color), DialogParent());
+std::optional<std::uint32_t> QtCommonDialog::RunColor(std::uint32_t initial) {
+    const QColor chosen = QColorDialog::getColor(ColorFromBgr(initial), DialogParent());
     if (!chosen.isValid())
-        return false;
-    Color = BgrFromColor(chosen);
-    return true;
+        return std::nullopt;
+    return BgrFromColor(chosen);
 }
 
 std::unique_ptr<QPrintDialog> QtCommonDialog::MakePrintDialog(QObject* owner) {
     QPrinter& printer = Printer();
-    printer.setCopyCount(Copies > 0 ? Copies : 1);
+    printer.setCopyCount(copies_ > 0 ? copies_ : 1);
     return std::make_unique<QPrintDialog>(&printer, DialogParent(owner));
 }
 
-bool QtCommonDialog::RunPrinter(QObject* owner) {
+std::optional<int> QtCommonDialog::RunPrinter(QObject* owner) {
     const std::unique_ptr<QPrintDialog> dialog = MakePrintDialog(owner);
     if (runDialog_(*dialog) != QDialog::Accepted)
-        return false;
+        return std::nullopt;
     const QPrinter& printer = Printer();
     // A file holds one copy of the document: more copies would only write the same file again.
-    Copies = printer.outputFormat() == QPrinter::PdfFormat ? 1 : printer.copyCount();
-    return true;
+    copies_ = printer.outputFormat() == QPrinter::PdfFormat ? 1 : printer.copyCount();
+    return copies_;
 }

@@ -23,8 +23,8 @@ public:
     QWidget* DialogParent(QObject* owner = nullptr) const;
     // The printer chosen by the last printer dialog.
     QPrinter& Printer();
-    // The file dialog that RunOpen or RunSave shows, set up from the current settings.
-    std::unique_ptr<QFileDialog> MakeFileDialog(bool saving) const;
+    // The file dialog that RunOpen or RunSave shows, set up from `request`.
+    std::unique_ptr<QFileDialog> MakeFileDialog(const FileRequest& request, bool saving) const;
     // The printer dialog that RunPrinter shows, on Printer().
     std::unique_ptr<QPrintDialog> MakePrintDialog(QObject* owner);
     // How RunPrinter runs its dialog: exec() unless a test answers it in its place.
@@ -32,14 +32,16 @@ public:
     void SetDialogRunner(DialogRunner run) { runDialog_ = std::move(run); }
 
 protected:
-    FileChoice RunOpen() override;
-    FileChoice RunSave() override;
-    bool RunColor() override;
-    bool RunPrinter(QObject* owner) override;
+    std::optional<QString> RunOpen(const FileRequest& request) override;
+    std::optional<QString> RunSave(const FileRequest& request) override;
+    std::optional<std::uint32_t> RunColor(std::uint32_t initial) override;
+    std::optional<int> RunPrinter(QObject* owner) override;
 
 private:
-    FileChoice RunFile(bool saving);
+    std::optional<QString> RunFile(const FileRequest& request, bool saving);
     QWidget* parent_;
     QPrinter* printer_ = nullptr;
     DialogRunner runDialog_;
+    // The copies the last printer dialog chose: the next one starts from them.
+    int copies_ = 1;
 };

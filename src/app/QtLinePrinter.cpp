@@ -166,7 +166,7 @@ QString QtLinePrinter::DeviceName() const {
 QString QtLinePrinter::FileFailure(int classicError) const {
     return QStringLiteral("The file \"%1\" could not be written (%2).")
         .arg(printer_.outputFileName(),
-             FileErrorMessage(classicError).replace(QChar(13), QStringLiteral(": ")));
+             FileErrorMessage(classicError).replace(QLatin1Char('\n'), QStringLiteral(": ")));
 }
 
 bool QtLinePrinter::Fail(const QString& error) {

@@ -9,15 +9,6 @@
 #include <QSpacerItem>
 #include <QStyle>
 
-namespace {
-// A lone carriage return is a line break in the program's messages.
-QString DisplayText(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-} // namespace
-
 QWidget* QtPrompts::BoxParent() const {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
@@ -31,7 +22,7 @@ std::unique_ptr<QMessageBox> QtPrompts::MakeBox(const QString& text, const QStri
     auto made = std::make_unique<QMessageBox>(BoxParent());
     QMessageBox& box = *made;
     box.setWindowTitle(title);
-    box.setText(DisplayText(text));
+    box.setText(text);
     switch (icon) {
     case Icon::None:
         box.setIcon(QMessageBox::NoIcon);
@@ -128,7 +119,7 @@ std::unique_ptr<QInputDialog> QtPrompts::MakeInputBox(const QString& prompt, con
     box->setInputMode(QInputDialog::TextInput);
     box->setTextEchoMode(QLineEdit::Normal);
     box->setWindowTitle(title);
-    box->setLabelText(DisplayText(prompt));
+    box->setLabelText(prompt);
     box->setTextValue(defaultText);
     box->setOkButtonText(tr("OK"));
     box->setCancelButtonText(tr("Cancel"));

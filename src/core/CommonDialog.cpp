@@ -6,42 +6,28 @@
 #include <QFileInfo>
 #include <cstring>
 
-int CommonDialog::ShowOpen() {
-    return FinishFile(RunOpen(), false);
+CommonDialog::FileChoice CommonDialog::ChooseOpen(const FileRequest& request) {
+    return Finish(RunOpen(request), request, false);
 }
 
-int CommonDialog::ShowSave() {
-    return FinishFile(RunSave(), true);
+CommonDialog::FileChoice CommonDialog::ChooseSave(const FileRequest& request) {
+    return Finish(RunSave(request), request, true);
 }
 
-int CommonDialog::ShowColor() {
-    return Finish(RunColor());
+QString CommonDialog::FileChoice::Title() const {
+    return path ? QFileInfo(*path).fileName() : QString();
 }
 
-int CommonDialog::ShowPrinter(QObject* owner) {
-    return Finish(RunPrinter(owner));
-}
-
-int CommonDialog::Finish(bool accepted) {
-    // Without CancelError a cancel reads as a confirmation that changed nothing, as the platform dialog does.
-    if (!accepted)
-        return CancelError ? kCancelled : kConfirmed;
-    return kConfirmed;
-}
-
-int CommonDialog::FinishFile(const FileChoice& choice, bool saving) {
-    if (!choice.accepted)
-        return Finish(false);
-    const QString path = QDir::cleanPath(WithDefaultExtension(choice.path, DefaultExt));
+CommonDialog::FileChoice CommonDialog::Finish(const std::optional<QString>& chosen,
+                                              const FileRequest& request, bool saving) {
+    if (!chosen)
+        return {};
+    const QString path = QDir::cleanPath(WithDefaultExtension(*chosen, request.defaultExt));
     const QString title = QFileInfo(path).fileName();
     // Opening a name that does not exist yet creates that file, so it must be a valid name as well.
-    if ((saving || !QFileInfo::exists(path)) && !IsValidFileName(title)) {
-        refusedTitle_ = title;
-        return kInvalidFileName;
-    }
-    FileName = path;
-    fileTitle_ = title;
-    return kConfirmed;
+    if ((saving || !QFileInfo::exists(path)) && !IsValidFileName(title))
+        return {std::nullopt, title};
+    return {path, QString()};
 }
 
 QString CommonDialog::BareExtension(const QString& defaultExt) {

@@ -1,42 +1,43 @@
 #pragma once
-// The one file, colour and printer dialog of the program. Callers set its settings, show one of the four
-// dialogs and read the results back; every setting keeps its value until the next caller changes it.
+// The one file, colour and printer dialog of the program. Each choice is asked with what the dialog offers
+// and answers with what was chosen, or nothing when the user cancelled; the port keeps no settings between
+// choices.
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class QObject;
 
 class CommonDialog {
 public:
-    // Outcomes of a Show operation; any other nonzero value is a failure of its own number.
-    static constexpr int kConfirmed = 0;
-    static constexpr int kCancelled = 32755;
-    static constexpr int kInvalidFileName = 20477;
-
-    // Flags bits.
-    static constexpr std::uint32_t kOverwritePrompt = 2;
-    static constexpr std::uint32_t kHideReadOnly = 4;
+    // What a file dialog offers.
+    struct FileRequest {
+        QString fileName;      // the name offered at first: a bare name, or a path
+        QString defaultExt;    // "*.tdp" or "*.tdc": put on every name chosen
+        QString filter;        // "Description (*.ext)|*.ext"
+        QString initialFolder; // where the dialog starts; empty: where it was last
+        bool overwritePrompt = false;
+    };
+    // What a file dialog answered: the file chosen (its folder cleaned, its default extension on), or no
+    // path when the user cancelled or gave a name no file of ours may have (`refusedName`, for the message).
+    struct FileChoice {
+        std::optional<QString> path;
+        QString refusedName;
+        // The chosen file's name without its folder; empty without a path.
+        QString Title() const;
+    };
 
     virtual ~CommonDialog() = default;
 
-    QString FileName;
-    QString DefaultExt; // "*.tdp" or "*.tdc"
-    QString Filter;     // "Description (*.ext)|*.ext"
-    QString InitDir;
-    std::uint32_t Flags = 0;
-    bool CancelError = false;
-    std::uint32_t Color = 0; // 0x00BBGGRR
-    int Copies = 1;
-
-    const QString& FileTitle() const { return fileTitle_; }
-
-    int ShowOpen();
-    int ShowSave();
-    int ShowColor();
-    // `owner` is the window that asks; the dialog belongs to it. Without one it belongs to the modal window
-    // open over the program, else to the main window.
-    int ShowPrinter(QObject* owner = nullptr);
+    FileChoice ChooseOpen(const FileRequest& request);
+    FileChoice ChooseSave(const FileRequest& request);
+    // The colour chosen (0x00BBGGRR), starting from `initial`; nothing when cancelled.
+    std::optional<std::uint32_t> ChooseColor(std::uint32_t initial) { return RunColor(initial); }
+    // The number of copies to print on the printer chosen; nothing when cancelled. `owner` is the window
+    // that asks; the dialog belongs to it. Without one it belongs to the modal window open over the program,
+    // else to the main window.
+    std::optional<int> ChoosePrinter(QObject* owner = nullptr) { return RunPrinter(owner); }
 
     // `path` ending in the default extension ("*.tdp" gives ".tdp"): added unless the name already ends in
     // it, in any case. Whatever else the name holds, dots included, stays part of the name.
@@ -58,25 +59,14 @@ public:
     static bool IsValidFileName(const QString& fileName) {
         return CheckFileName(fileName).kind == FileNameFault::None;
     }
-    // The name the last file dialog gave that was refused as invalid (the outcome kInvalidFileName).
-    const QString& RefusedFileTitle() const { return refusedTitle_; }
 
 protected:
-    // What the user chose; an empty optional means cancelled.
-    struct FileChoice {
-        bool accepted = false;
-        QString path;
-    };
-    virtual FileChoice RunOpen() = 0;
-    virtual FileChoice RunSave() = 0;
-    // Returns false when cancelled; on true `Color` holds the choice.
-    virtual bool RunColor() = 0;
-    // Returns false when cancelled; on true `Copies` holds the choice.
-    virtual bool RunPrinter(QObject* owner) = 0;
+    // The path the user chose, as the dialog gave it; nothing when cancelled.
+    virtual std::optional<QString> RunOpen(const FileRequest& request) = 0;
+    virtual std::optional<QString> RunSave(const FileRequest& request) = 0;
+    virtual std::optional<std::uint32_t> RunColor(std::uint32_t initial) = 0;
+    virtual std::optional<int> RunPrinter(QObject* owner) = 0;
 
 private:
-    int Finish(bool accepted);
-    int FinishFile(const FileChoice& choice, bool saving);
-    QString fileTitle_;
-    QString refusedTitle_;
+    static FileChoice Finish(const std::optional<QString>& chosen, const FileRequest& request, bool saving);
 };

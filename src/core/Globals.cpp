@@ -229,7 +229,7 @@ void ReportInvalidFileName(IPrompts& prompts, const QString& fileName) {
 }
 
 QString FileErrorMessage(int theError) {
-    QString text = QStringLiteral("Error ") + QString::number(theError) + QChar(13);
+    QString text = QStringLiteral("Error ") + QString::number(theError) + QLatin1Char('\n');
     for (const ErrorText& e : kFileErrorTexts)
         if (e.number == theError)
             text += QString::fromLatin1(e.text);

@@ -41,25 +41,23 @@ void CCustomFile::UseTitle(const QString& title) {
     fileTitle = title;
 }
 
-bool CCustomFile::AskFile(bool saving) {
-    dialog_.DefaultExt = kCustomDefaultExt;
-    dialog_.Filter = kCustomFilter;
-    dialog_.CancelError = true;
-    int outcome;
-    if (saving) {
-        dialog_.FileName = fileTitle;
-        dialog_.Flags = CommonDialog::kHideReadOnly | CommonDialog::kOverwritePrompt;
-        outcome = dialog_.ShowSave();
-    } else {
-        dialog_.FileName = fileName;
-        dialog_.Flags = CommonDialog::kHideReadOnly;
-        // The custom exercise folder of the options, where a teacher keeps the exercises.
-        dialog_.InitDir = customFolder.isEmpty() ? programFolder_ : customFolder;
-        outcome = dialog_.ShowOpen();
-    }
-    if (outcome == CommonDialog::kInvalidFileName)
-        ReportInvalidFileName(prompts_, dialog_.RefusedFileTitle());
-    return outcome == CommonDialog::kConfirmed;
+std::optional<QString> CCustomFile::AskFile(bool saving) {
+    CommonDialog::FileRequest request;
+    request.defaultExt = kCustomDefaultExt;
+    request.filter = kCustomFilter;
+    request.overwritePrompt = saving;
+    request.fileName = saving ? fileTitle : fileName;
+    // Saving a list that has a file starts beside it; otherwise both start in the custom exercise folder of
+    // the options, where a teacher keeps the exercises.
+    if (saving && !fileName.isEmpty())
+        request.initialFolder = QFileInfo(fileName).absolutePath();
+    else
+        request.initialFolder = customFolder.isEmpty() ? programFolder_ : customFolder;
+    const CommonDialog::FileChoice choice =
+        saving ? dialog_.ChooseSave(request) : dialog_.ChooseOpen(request);
+    if (!choice.refusedName.isEmpty())
+        ReportInvalidFileName(prompts_, choice.refusedName);
+    return choice.path;
 }
 
 bool CCustomFile::WriteCustom() {
@@ -126,8 +124,6 @@ bool CCustomFile::ReadFile(const QString& path, bool createMissing, std::vector<
 
 bool CCustomFile::ReadCustom(bool createMissing) {
     if (fileName.isEmpty())
-        fileName = dialog_.FileName;
-    if (fileName.isEmpty())
         return false;
     std::vector<CCustom> chords;
     int mode = curMode;
@@ -156,8 +152,8 @@ bool CCustomFile::Open(const QString& path, const QString& title, bool createMis
 }
 
 void CCustomFile::OpenCustom() {
-    if (AskFile(false))
-        Open(dialog_.FileName, dialog_.FileTitle(), true);
+    if (const std::optional<QString> path = AskFile(false))
+        Open(*path, QFileInfo(*path).fileName(), true);
 }
 
 bool CCustomFile::OpenFile(const QString& path) {
@@ -175,18 +171,17 @@ bool CCustomFile::SaveCustom() {
 }
 
 bool CCustomFile::SaveCustomAs() {
-    if (!AskFile(true))
-        return false;
-    if (dialog_.FileName.isEmpty())
+    const std::optional<QString> path = AskFile(true);
+    if (!path || path->isEmpty())
         return false;
     const QString previous = fileName;
-    fileName = dialog_.FileName;
+    fileName = *path;
     if (!WriteCustom()) {
         // Nothing was saved: the list keeps the name its caption shows.
         fileName = previous;
         return false;
     }
-    UseTitle(dialog_.FileTitle());
+    UseTitle(QFileInfo(*path).fileName());
     return true;
 }
 

@@ -4,6 +4,7 @@
 // Save and Save As. It works on customChords and draws through ICustomView, so it runs without widgets.
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 class CCustom;
@@ -55,7 +56,9 @@ public:
 private:
     void SetCaption(const QString& caption);
     void UseTitle(const QString& title);
-    bool AskFile(bool saving);
+    // The file chosen in the open or save dialog; nothing when cancelled or refused (a refused name is
+    // reported).
+    std::optional<QString> AskFile(bool saving);
     // Reads the file at `path` into `chords` and `mode` when every record is a chord of a custom exercise
     // and there are at most twelve; otherwise reports why, returns false and leaves both alone.
     bool ReadFile(const QString& path, bool createMissing, std::vector<CCustom>& chords, int& mode);

@@ -296,19 +296,14 @@ void CustomForm::SetCaption(const QString& caption) {
 CustomForm::~CustomForm() = default;
 
 void CustomForm::PrintCommand() {
-    // A printer dialog that was cancelled or failed prints nothing and says nothing more.
-    if (ConfirmCustomPrint())
+    // A printer dialog that was cancelled prints nothing and says nothing more.
+    if (!ConfirmCustomPrint())
         return;
     PrintCustom();
 }
 
-std::optional<int> CustomForm::ConfirmCustomPrint() {
-    ctx_.dialog.CancelError = true;
-    ctx_.dialog.Flags = 0;
-    const int result = ctx_.dialog.ShowPrinter(this);
-    if (result != CommonDialog::kConfirmed)
-        return result;
-    return std::nullopt;
+bool CustomForm::ConfirmCustomPrint() {
+    return ctx_.dialog.ChoosePrinter(this).has_value();
 }
 
 void CustomForm::SetupPrintCustom() {

@@ -77,10 +77,10 @@ public:
     void ClearButtonClick();
     void OKButtonClick();
 
-    // Printing: the "&Print Custom Exercise" command, the printer dialog (its error number, none when
-    // confirmed), the font, the "Printing" window and the printout. The editor is hidden while it prints.
+    // Printing: the "&Print Custom Exercise" command, the printer dialog (true when a printer was chosen),
+    // the font, the "Printing" window and the printout. The editor is hidden while it prints.
     void PrintCommand();
-    std::optional<int> ConfirmCustomPrint();
+    bool ConfirmCustomPrint();
     void SetupPrintCustom();
     void SetupPrintSplash();
     void PrintCustom();

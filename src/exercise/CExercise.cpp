@@ -27,7 +27,7 @@ QString CExercise::RefuseNewChordText() {
 }
 
 QString CExercise::NewChordFailureText() {
-    return QStringLiteral("Sorry! There has been an error in") + QChar(13) +
+    return QStringLiteral("Sorry! There has been an error in") + QLatin1Char('\n') +
            QStringLiteral(" creating a new chord.");
 }
 

@@ -105,7 +105,7 @@ bool CPlayer::AttemptMidiOutRepair() {
 QString CPlayer::FailureText(const QString& cause) {
     QString text = QStringLiteral("I was unable to set up MIDI output.");
     if (!cause.isEmpty())
-        text += QChar(13) + cause;
+        text += QLatin1Char('\n') + cause;
     return text;
 }
 

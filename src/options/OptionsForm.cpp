@@ -135,12 +135,11 @@ void OptionsForm::PaintSample() {
 }
 
 bool OptionsForm::ChooseColor(std::uint32_t& color) {
-    dialog_.Color = color;
-    dialog_.CancelError = true;
-    // Cancelling and any failure of the dialog alike leave the colour as it was.
-    if (dialog_.ShowColor() != CommonDialog::kConfirmed)
+    // Cancelling leaves the colour as it was.
+    const std::optional<std::uint32_t> chosen = dialog_.ChooseColor(color);
+    if (!chosen)
         return false;
-    color = dialog_.Color;
+    color = *chosen;
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CommonDialog;
@@ -127,9 +128,11 @@ private:
     // The report files of progressPath as (student name as shown, file name as listed) pairs; false when the
     // folder cannot be read.
     bool ListStudents(QStringList& names, QStringList& files, int* error = nullptr);
-    // Shows the file dialog (`show`) set up for report files; true when a name was confirmed.
-    bool AskReportFile(std::uint32_t flags, int (CommonDialog::*show)());
-    void SetFileFromDialog();
+    // The report file chosen in the open or save dialog, `offered` its first name; nothing when cancelled
+    // or refused (a refused name is reported).
+    std::optional<QString> AskReportFile(const QString& offered, bool saving);
+    // The report's file, its student's name and its folder from the file's full path.
+    void SetFile(const QString& path);
     bool ReadReportFile(bool createMissing);
     void Changed();
 

@@ -27,33 +27,35 @@ QString StudentOf(const QString& fileTitle) {
 
 } // namespace
 
-void CProgressReport::SetFileFromDialog() {
-    const QString title = dialog_.FileTitle();
-    fileName = dialog_.FileName;
+void CProgressReport::SetFile(const QString& path) {
+    const QString title = QFileInfo(path).fileName();
+    fileName = path;
     userName_ = ShownFileName(StudentOf(title));
     progressPath = fileName.left(fileName.size() - title.size());
 }
 
-bool CProgressReport::AskReportFile(std::uint32_t flags, int (CommonDialog::*show)()) {
-    dialog_.DefaultExt = kReportDefaultExt;
-    dialog_.Filter = kReportFilter;
-    dialog_.InitDir = progressPath;
-    dialog_.Flags = flags;
-    dialog_.CancelError = true;
-    const int outcome = (dialog_.*show)();
-    if (outcome == CommonDialog::kInvalidFileName)
-        ReportInvalidFileName(prompts_, dialog_.RefusedFileTitle());
-    return outcome == CommonDialog::kConfirmed;
+std::optional<QString> CProgressReport::AskReportFile(const QString& offered, bool saving) {
+    CommonDialog::FileRequest request;
+    request.fileName = offered;
+    request.defaultExt = kReportDefaultExt;
+    request.filter = kReportFilter;
+    request.initialFolder = progressPath;
+    request.overwritePrompt = saving;
+    const CommonDialog::FileChoice choice =
+        saving ? dialog_.ChooseSave(request) : dialog_.ChooseOpen(request);
+    if (!choice.refusedName.isEmpty())
+        ReportInvalidFileName(prompts_, choice.refusedName);
+    return choice.path;
 }
 
 bool CProgressReport::OpenReport() {
-    dialog_.FileName.clear();
-    if (!AskReportFile(CommonDialog::kHideReadOnly, &CommonDialog::ShowOpen))
+    const std::optional<QString> path = AskReportFile(QString(), false);
+    if (!path)
         return false;
     if (!ConfirmReportOverwrite())
         return false;
     ClearReport();
-    SetFileFromDialog();
+    SetFile(*path);
     return ReadReport();
 }
 
@@ -64,12 +66,10 @@ bool CProgressReport::SaveReport() {
 }
 
 bool CProgressReport::SaveReportAs() {
-    dialog_.FileName = userName_;
-    if (!AskReportFile(CommonDialog::kHideReadOnly | CommonDialog::kOverwritePrompt, &CommonDialog::ShowSave))
+    const std::optional<QString> path = AskReportFile(userName_, true);
+    if (!path || path->isEmpty())
         return false;
-    if (dialog_.FileName.isEmpty())
-        return false;
-    SetFileFromDialog();
+    SetFile(*path);
     return true;
 }
 

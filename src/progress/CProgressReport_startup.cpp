@@ -10,7 +10,7 @@
 
 namespace {
 
-const QChar kCR(13);
+const QChar kNewLine(u'\n');
 
 } // namespace
 
@@ -67,12 +67,12 @@ int CProgressReport::ReadProgressDirectory() {
 }
 
 void CProgressReport::InformFutureProgress() {
-    const QString text = QStringLiteral("There is no disk in the drive: ") + kCR + kCR + progressPath + kCR +
-                         kCR + QStringLiteral("which is the designated default ") +
-                         QStringLiteral("drive for progress reports.") + kCR +
-                         QStringLiteral("If you wish to open ") +
-                         QStringLiteral("a progress report after the program has started, ") + kCR +
-                         QStringLiteral("please use the Open ") + QStringLiteral("command on the File Menu.");
+    const QString text =
+        QStringLiteral("There is no disk in the drive: ") + kNewLine + kNewLine + progressPath + kNewLine +
+        kNewLine + QStringLiteral("which is the designated default ") +
+        QStringLiteral("drive for progress reports.") + kNewLine + QStringLiteral("If you wish to open ") +
+        QStringLiteral("a progress report after the program has started, ") + kNewLine +
+        QStringLiteral("please use the Open ") + QStringLiteral("command on the File Menu.");
     prompts_.MsgBox(text, QStringLiteral("Triadix Startup Message"), IPrompts::Buttons::Ok,
                     IPrompts::Icon::None);
 }
@@ -110,7 +110,7 @@ void CProgressReport::WelcomeNewUser() {
 
 bool CProgressReport::RequestUserName() {
     const std::optional<QString> answer =
-        prompts_.InputBox(QStringLiteral("Welcome to Triadix!") + kCR +
+        prompts_.InputBox(QStringLiteral("Welcome to Triadix!") + kNewLine +
                               QStringLiteral("Enter your name to start a new progress report:"),
                           QStringLiteral("Welcome to Triadix"), QString());
     if (!answer || answer->isEmpty())

@@ -41,9 +41,11 @@ bool ReportPrint::ConfirmPrint() {
 }
 
 bool ReportPrint::ShowPrinterDialog() {
-    dialog_.CancelError = true;
-    dialog_.Flags = 0;
-    return dialog_.ShowPrinter(window_) != CommonDialog::kCancelled;
+    const std::optional<int> copies = dialog_.ChoosePrinter(window_);
+    if (!copies)
+        return false;
+    copies_ = *copies;
+    return true;
 }
 
 void ReportPrint::SetupPrintReport() {
@@ -90,7 +92,7 @@ void ReportPrint::PrintReport() {
     }
     SetupPrintSplash();
     bool printed = true;
-    for (int copy = 1; printed && copy <= dialog_.Copies; ++copy)
+    for (int copy = 1; printed && copy <= copies_; ++copy)
         printed = PrintCopy();
     splash_.reset();
     BackToWindow();

@@ -48,6 +48,7 @@ private:
 
     CProgressReport& report_;
     CommonDialog& dialog_;
+    int copies_ = 1; // of the printer dialog's last choice
     ILinePrinter& printer_;
     IClock& clock_;
     IPrompts& prompts_;

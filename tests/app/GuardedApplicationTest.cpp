@@ -50,7 +50,7 @@ TEST_F(GuardedApplicationTest, ExceptionFromAClickedButtonIsReportedAndTheProgra
 
     QTest::mouseClick(failing, Qt::LeftButton);
     ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, "An internal error stopped the last action:\rCGrade::TotChords");
+    EXPECT_EQ(prompts.boxes[0].text, "An internal error stopped the last action:\nCGrade::TotChords");
     EXPECT_EQ(prompts.boxes[0].title, "Triadix");
     EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::Ok);
     EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Critical);
@@ -68,7 +68,7 @@ TEST_F(GuardedApplicationTest, PostedEventWhoseHandlerThrowsAnythingIsReported) 
     QCoreApplication::sendPostedEvents(&handler, QEvent::User);
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text,
-              "An internal error stopped the last action:\ran exception of unknown type");
+              "An internal error stopped the last action:\nan exception of unknown type");
 }
 
 TEST_F(GuardedApplicationTest, FailureWhileTheBoxIsUpOpensNoSecondBox) {

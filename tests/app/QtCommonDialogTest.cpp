@@ -35,10 +35,9 @@ class QtCommonDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        common.DefaultExt = QStringLiteral("*.tdp");
-        common.Filter = QStringLiteral("Progress Reports (*.tdp)|*.tdp");
-        common.InitDir = folder.path();
-        common.CancelError = true;
+        request.defaultExt = QStringLiteral("*.tdp");
+        request.filter = QStringLiteral("Progress Reports (*.tdp)|*.tdp");
+        request.initialFolder = folder.path();
     }
 
     static QLineEdit* NameBox(QFileDialog& dialog) {
@@ -69,6 +68,7 @@ protected:
 
     QTemporaryDir folder;
     QtCommonDialog common;
+    CommonDialog::FileRequest request;
 };
 
 TEST_F(QtCommonDialogTest, TheFilterShowsItsPatternOnce) {
@@ -82,16 +82,16 @@ TEST_F(QtCommonDialogTest, TheFilterShowsItsPatternOnce) {
          {QStringLiteral("Reports (*.tdp)"), QStringLiteral("All Files (*)")}},
     };
     for (const Case& c : cases) {
-        common.Filter = QString::fromLatin1(c.filter);
+        request.filter = QString::fromLatin1(c.filter);
         for (const bool saving : {false, true})
-            EXPECT_EQ(common.MakeFileDialog(saving)->nameFilters(), c.shown) << c.filter;
+            EXPECT_EQ(common.MakeFileDialog(request, saving)->nameFilters(), c.shown) << c.filter;
     }
 }
 
 TEST_F(QtCommonDialogTest, OpenAndSaveAcceptANameThatDoesNotExistYet) {
-    common.FileName = QStringLiteral("Anna");
-    common.Flags = CommonDialog::kHideReadOnly | CommonDialog::kOverwritePrompt;
-    const auto save = common.MakeFileDialog(true);
+    request.fileName = QStringLiteral("Anna");
+    request.overwritePrompt = true;
+    const auto save = common.MakeFileDialog(request, true);
     EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(save->fileMode(), QFileDialog::AnyFile);
     EXPECT_FALSE(save->testOption(QFileDialog::DontConfirmOverwrite));
@@ -100,9 +100,9 @@ TEST_F(QtCommonDialogTest, OpenAndSaveAcceptANameThatDoesNotExistYet) {
     ASSERT_NE(NameBox(*save), nullptr);
     EXPECT_EQ(NameBox(*save)->text(), "Anna");
 
-    common.FileName.clear();
-    common.Flags = CommonDialog::kHideReadOnly;
-    const auto open = common.MakeFileDialog(false);
+    request.fileName.clear();
+    request.overwritePrompt = false;
+    const auto open = common.MakeFileDialog(request, false);
     EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(open->fileMode(), QFileDialog::AnyFile);
     EXPECT_EQ(open->directory().absolutePath(), QDir(folder.path()).absolutePath());
@@ -124,9 +124,8 @@ TEST_F(QtCommonDialogTest, ATypedNameGetsTheExtensionEvenWithADotInIt) {
     };
     for (const Case& c : cases) {
         for (const bool saving : {true, false}) {
-            common.Flags = saving ? CommonDialog::kHideReadOnly | CommonDialog::kOverwritePrompt
-                                  : CommonDialog::kHideReadOnly;
-            const auto dialog = common.MakeFileDialog(saving);
+            request.overwritePrompt = saving;
+            const auto dialog = common.MakeFileDialog(request, saving);
             EXPECT_EQ(TypeAndAccept(*dialog, QString::fromLatin1(c.typed)), QString()) << c.typed;
             EXPECT_EQ(dialog->result(), QDialog::Accepted) << c.typed;
             EXPECT_EQ(dialog->selectedFiles(),
@@ -144,7 +143,7 @@ TEST_F(QtCommonDialogTest, ADialogBelongsToTheModalWindowThatAsks) {
     options.setModal(true);
     options.show();
     EXPECT_EQ(common.DialogParent(), &options);
-    EXPECT_EQ(common.MakeFileDialog(false)->parentWidget(), &options);
+    EXPECT_EQ(common.MakeFileDialog(request, false)->parentWidget(), &options);
     options.hide();
     EXPECT_EQ(common.DialogParent(), &mainWindow);
 }
@@ -165,7 +164,6 @@ TEST_F(QtCommonDialogTest, ThePrinterDialogBelongsToTheWindowThatAsks) {
 }
 
 TEST_F(QtCommonDialogTest, AFileTakesOneCopy) {
-    common.Copies = 1;
     common.SetDialogRunner([this](QDialog&) {
         QPrinter& printer = common.Printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -173,8 +171,8 @@ TEST_F(QtCommonDialogTest, AFileTakesOneCopy) {
         printer.setCopyCount(3);
         return int(QDialog::Accepted);
     });
-    EXPECT_EQ(common.ShowPrinter(), CommonDialog::kConfirmed);
-    EXPECT_EQ(common.Copies, 1) << "more copies would only write the same file again";
+    EXPECT_EQ(common.ChoosePrinter(), 1) << "more copies would only write the same file again";
+    EXPECT_EQ(common.MakePrintDialog(nullptr)->printer()->copyCount(), 1) << "the next dialog starts from it";
 }
 
 // The report window's Print: the printer dialog and a box belong to the report window, and once the dialogs

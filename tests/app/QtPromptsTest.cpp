@@ -86,7 +86,7 @@ TEST_F(QtPromptsTest, TheBoxShowsTextTitleIconAndButtons) {
     };
     for (const Case& c : cases) {
         const std::unique_ptr<QMessageBox> box =
-            prompts.MakeBox(QStringLiteral("First\rSecond"), QStringLiteral("Title"), c.buttons, c.icon);
+            prompts.MakeBox(QStringLiteral("First\nSecond"), QStringLiteral("Title"), c.buttons, c.icon);
         EXPECT_EQ(box->text(), "First\nSecond");
         EXPECT_EQ(box->windowTitle(), "Title");
         EXPECT_EQ(box->standardButtons(), c.standard);
@@ -104,10 +104,10 @@ TEST_F(QtPromptsTest, AShortMessageLeavesRoomForTheWholeTitle) {
         Buttons buttons;
         Icon icon;
     } cases[] = {
-        {"Error 61\rDisk Full", "Triadix", Buttons::Ok, Icon::None},
+        {"Error 61\nDisk Full", "Triadix", Buttons::Ok, Icon::None},
         {"Clear all items?", "Clear Custom Exercise", Buttons::YesNo, Icon::Question},
         {"There are no items selected.", "Clear Selection", Buttons::Ok, Icon::Exclamation},
-        {"Error 53\rFile Not Found", "Triadix Startup Message", Buttons::Ok, Icon::None},
+        {"Error 53\nFile Not Found", "Triadix Startup Message", Buttons::Ok, Icon::None},
     };
     QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
     titleFont.setBold(true);
@@ -120,7 +120,7 @@ TEST_F(QtPromptsTest, AShortMessageLeavesRoomForTheWholeTitle) {
         EXPECT_GE(box->width(),
                   QFontMetrics(titleFont).horizontalAdvance(QString::fromLatin1(c.title)) + 4 * bar)
             << c.title;
-        EXPECT_EQ(box->text(), QString::fromLatin1(c.text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.text));
         box->hide();
     }
 }

@@ -8,52 +8,55 @@ namespace {
 
 using Choice = FakeCommonDialog::Choice;
 
+CommonDialog::FileRequest Reports() {
+    CommonDialog::FileRequest request;
+    request.defaultExt = QStringLiteral("*.tdp");
+    request.filter = QStringLiteral("Progress Reports (*.tdp)|*.tdp");
+    request.initialFolder = QStringLiteral("/srv/reports");
+    return request;
+}
+
 TEST(CommonDialogTest, ConfirmedFileDialogGivesPathAndTitleWithTheDefaultExtension) {
     FakeCommonDialog dialog;
-    dialog.CancelError = true;
-    dialog.DefaultExt = QStringLiteral("*.tdp");
     dialog.choices = {Choice{true, QStringLiteral("/home/anna/reports/Anna"), 0, 1},
                       Choice{true, QStringLiteral("/home/anna/Ben.tdp"), 0, 1}};
-    EXPECT_EQ(dialog.ShowSave(), CommonDialog::kConfirmed);
-    EXPECT_EQ(dialog.FileName, "/home/anna/reports/Anna.tdp");
-    EXPECT_EQ(dialog.FileTitle(), "Anna.tdp");
-    EXPECT_EQ(dialog.ShowOpen(), CommonDialog::kConfirmed);
-    EXPECT_EQ(dialog.FileName, "/home/anna/Ben.tdp");
-    EXPECT_EQ(dialog.FileTitle(), "Ben.tdp");
+    const CommonDialog::FileChoice saved = dialog.ChooseSave(Reports());
+    EXPECT_EQ(saved.path, "/home/anna/reports/Anna.tdp");
+    EXPECT_EQ(saved.Title(), "Anna.tdp");
+    EXPECT_TRUE(saved.refusedName.isEmpty());
+    const CommonDialog::FileChoice opened = dialog.ChooseOpen(Reports());
+    EXPECT_EQ(opened.path, "/home/anna/Ben.tdp");
+    EXPECT_EQ(opened.Title(), "Ben.tdp");
 }
 
-TEST(CommonDialogTest, CancelAndInvalidNameAreOutcomesOfTheirOwn) {
+TEST(CommonDialogTest, CancelAndInvalidNameGiveNoPath) {
     FakeCommonDialog dialog;
-    dialog.CancelError = true;
-    dialog.FileName = QStringLiteral("kept.tdp");
     dialog.choices = {Choice{false, {}, 0, 1}, Choice{true, QStringLiteral("/tmp/a|b.tdp"), 0, 1},
                       Choice{false, {}, 0, 1}, Choice{false, {}, 0, 1}};
-    EXPECT_EQ(dialog.ShowOpen(), CommonDialog::kCancelled);
-    EXPECT_EQ(dialog.ShowSave(), CommonDialog::kInvalidFileName);
-    EXPECT_EQ(dialog.ShowColor(), CommonDialog::kCancelled);
-    EXPECT_EQ(dialog.ShowPrinter(), CommonDialog::kCancelled);
-    EXPECT_EQ(dialog.FileName, "kept.tdp") << "a dialog that was not confirmed changes nothing";
+    const CommonDialog::FileChoice cancelled = dialog.ChooseOpen(Reports());
+    EXPECT_EQ(cancelled.path, std::nullopt);
+    EXPECT_TRUE(cancelled.refusedName.isEmpty()) << "a cancel is no refused name";
+    EXPECT_TRUE(cancelled.Title().isEmpty());
+    const CommonDialog::FileChoice refused = dialog.ChooseSave(Reports());
+    EXPECT_EQ(refused.path, std::nullopt);
+    EXPECT_EQ(refused.refusedName, "a|b.tdp");
+    EXPECT_EQ(dialog.ChooseColor(0xC00000), std::nullopt);
+    EXPECT_EQ(dialog.ChoosePrinter(), std::nullopt);
 }
 
-TEST(CommonDialogTest, SettingsKeepTheirValuesBetweenUses) {
+TEST(CommonDialogTest, EachDialogIsShownWithWhatItsCallerOffers) {
     FakeCommonDialog dialog;
-    dialog.CancelError = true;
-    dialog.Filter = QStringLiteral("Progress Reports (*.tdp)|*.tdp");
-    dialog.InitDir = QStringLiteral("/srv/reports");
-    dialog.Flags = 6;
-    dialog.Color = 0xC00000;
     dialog.choices = {Choice{true, QStringLiteral("/srv/reports/x.tdp"), 0, 1}, Choice{true, {}, 0x00FF00, 1},
                       Choice{true, {}, 0, 3}};
-    dialog.ShowSave();
-    EXPECT_EQ(dialog.seenFilter, "Progress Reports (*.tdp)|*.tdp");
-    EXPECT_EQ(dialog.seenInitDir, "/srv/reports");
-    EXPECT_EQ(dialog.seenFlags, 6u);
-    EXPECT_EQ(dialog.ShowColor(), CommonDialog::kConfirmed);
-    EXPECT_EQ(dialog.Color, 0x00FF00u);
-    EXPECT_EQ(dialog.ShowPrinter(), CommonDialog::kConfirmed);
-    EXPECT_EQ(dialog.Copies, 3);
-    EXPECT_EQ(dialog.Filter, "Progress Reports (*.tdp)|*.tdp");
-    EXPECT_EQ(dialog.FileName, "/srv/reports/x.tdp");
+    CommonDialog::FileRequest request = Reports();
+    request.overwritePrompt = true;
+    EXPECT_EQ(dialog.ChooseSave(request).path, "/srv/reports/x.tdp");
+    EXPECT_EQ(dialog.seenRequest.filter, "Progress Reports (*.tdp)|*.tdp");
+    EXPECT_EQ(dialog.seenRequest.initialFolder, "/srv/reports");
+    EXPECT_TRUE(dialog.seenRequest.overwritePrompt);
+    EXPECT_EQ(dialog.ChooseColor(0xC00000), 0x00FF00u);
+    EXPECT_EQ(dialog.seenColor, 0xC00000u);
+    EXPECT_EQ(dialog.ChoosePrinter(), 3);
 }
 
 TEST(CommonDialogTest, FileNamesThatCannotNameAFileAreInvalid) {
@@ -108,12 +111,14 @@ TEST(CommonDialogTest, AChosenNameAlwaysEndsInTheDefaultExtension) {
     for (const Case& c : cases) {
         for (const bool saving : {true, false}) {
             FakeCommonDialog dialog;
-            dialog.CancelError = true;
-            dialog.DefaultExt = QString::fromLatin1(c.defaultExt);
+            CommonDialog::FileRequest request;
+            request.defaultExt = QString::fromLatin1(c.defaultExt);
             dialog.choices = {Choice{true, QString::fromLatin1(c.chosen), 0, 1}};
-            EXPECT_EQ(saving ? dialog.ShowSave() : dialog.ShowOpen(), CommonDialog::kConfirmed) << c.chosen;
-            EXPECT_EQ(dialog.FileName.toStdString(), c.file);
-            EXPECT_EQ(dialog.FileTitle(), QFileInfo(QString::fromLatin1(c.file)).fileName()) << c.file;
+            const CommonDialog::FileChoice choice =
+                saving ? dialog.ChooseSave(request) : dialog.ChooseOpen(request);
+            ASSERT_TRUE(choice.path) << c.chosen;
+            EXPECT_EQ(choice.path->toStdString(), c.file);
+            EXPECT_EQ(choice.Title(), QFileInfo(QString::fromLatin1(c.file)).fileName()) << c.file;
         }
     }
 }
@@ -122,10 +127,10 @@ TEST(CommonDialogTest, ASaveNameThatIsHiddenBlankOrTooLongIsInvalid) {
     for (const QString& typed : {QStringLiteral("/r/.Anna"), QStringLiteral("/r/   "),
                                  QStringLiteral("/r/") + QString(300, QLatin1Char('a'))}) {
         FakeCommonDialog dialog;
-        dialog.CancelError = true;
-        dialog.DefaultExt = QStringLiteral("*.tdp");
         dialog.choices = {Choice{true, typed, 0, 1}};
-        EXPECT_EQ(dialog.ShowSave(), CommonDialog::kInvalidFileName) << typed.size();
+        const CommonDialog::FileChoice choice = dialog.ChooseSave(Reports());
+        EXPECT_EQ(choice.path, std::nullopt) << typed.size();
+        EXPECT_FALSE(choice.refusedName.isEmpty()) << typed.size();
     }
 }
 

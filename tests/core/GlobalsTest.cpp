@@ -86,7 +86,7 @@ TEST(ReportFileErrorTest, KnownNumbersShowTheirTextOnASecondLine) {
         ReportFileError(prompts, number);
         ASSERT_EQ(prompts.boxes.size(), 1u);
         EXPECT_EQ(prompts.boxes[0].text,
-                  QStringLiteral("Error %1\r%2").arg(number).arg(QString::fromLatin1(text)));
+                  QStringLiteral("Error %1\n%2").arg(number).arg(QString::fromLatin1(text)));
         EXPECT_EQ(prompts.boxes[0].title, "Triadix");
         EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::Ok);
         EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::None);
@@ -97,7 +97,7 @@ TEST(ReportFileErrorTest, UnknownNumberShowsNoText) {
     FakePrompts prompts;
     ReportFileError(prompts, 5);
     ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, QStringLiteral("Error 5\r"));
+    EXPECT_EQ(prompts.boxes[0].text, QStringLiteral("Error 5\n"));
 }
 
 TEST(ReportInvalidFileNameTest, SaysWhatIsWrongWithTheName) {

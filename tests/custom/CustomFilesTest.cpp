@@ -46,10 +46,11 @@ TEST_F(CustomFilesTest, SaveAsWritesSixBytesPerChordUnderANameEndingInTdc) {
     Add(0, 0);
     SaveAs(QStringLiteral("Unit 3. Cadences"));
     EXPECT_EQ(dialog.saves, 1);
-    EXPECT_EQ(dialog.seenDefaultExt, "*.tdc");
-    EXPECT_EQ(dialog.seenFilter, "Custom Exercises (*.tdc)|*.tdc");
-    EXPECT_EQ(dialog.seenFlags, 6u);
-    EXPECT_TRUE(dialog.CancelError);
+    EXPECT_EQ(dialog.seenRequest.defaultExt, "*.tdc");
+    EXPECT_EQ(dialog.seenRequest.filter, "Custom Exercises (*.tdc)|*.tdc");
+    EXPECT_TRUE(dialog.seenRequest.overwritePrompt);
+    EXPECT_EQ(dialog.seenRequest.initialFolder, folder.path())
+        << "an untitled list is saved where lists are kept";
     const QString path = PathOf(QStringLiteral("Unit 3. Cadences.tdc"));
     EXPECT_EQ(File().fileName, path);
     EXPECT_EQ(File().fileTitle, "Unit 3. Cadences.tdc");
@@ -73,7 +74,7 @@ TEST_F(CustomFilesTest, SaveAsWritesSixBytesPerChordUnderANameEndingInTdc) {
     EXPECT_FALSE(File().IsDirty);
     EXPECT_EQ(dialog.saves, 1);
     Choose(form->mnuSaveAs); // cancelled
-    EXPECT_EQ(dialog.seenFileName, "Unit 3. Cadences.tdc");
+    EXPECT_EQ(dialog.seenRequest.fileName, "Unit 3. Cadences.tdc");
 }
 
 TEST_F(CustomFilesTest, OpeningReadsWholeRecordsInTheFilesMode) {
@@ -104,10 +105,10 @@ TEST_F(CustomFilesTest, OpeningReadsWholeRecordsInTheFilesMode) {
         EXPECT_FALSE(File().IsDirty);
         EXPECT_EQ(ReadFile(PathOf(name)), c.bytes) << "reading changed the file";
     }
-    EXPECT_EQ(dialog.seenFlags, 4u);
-    EXPECT_EQ(dialog.seenInitDir, folder.path());
-    EXPECT_EQ(dialog.seenFilter, "Custom Exercises (*.tdc)|*.tdc");
-    EXPECT_EQ(dialog.seenDefaultExt, "*.tdc");
+    EXPECT_FALSE(dialog.seenRequest.overwritePrompt);
+    EXPECT_EQ(dialog.seenRequest.initialFolder, folder.path());
+    EXPECT_EQ(dialog.seenRequest.filter, "Custom Exercises (*.tdc)|*.tdc");
+    EXPECT_EQ(dialog.seenRequest.defaultExt, "*.tdc");
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
@@ -116,7 +117,23 @@ TEST_F(CustomFilesTest, TheOpenDialogStartsInTheCustomExerciseFolderOfTheOptions
     ASSERT_TRUE(QDir().mkpath(chosen));
     customFolder = chosen;
     Choose(form->mnuOpen); // cancelled
-    EXPECT_EQ(dialog.seenInitDir, chosen);
+    EXPECT_EQ(dialog.seenRequest.initialFolder, chosen);
+}
+
+// Save As starts beside the list's own file, not wherever the last dialog of the program started.
+TEST_F(CustomFilesTest, SaveAsStartsInTheFolderOfTheListsFile) {
+    const QString unit = PathOf(QStringLiteral("unit 4"));
+    ASSERT_TRUE(QDir().mkpath(unit));
+    customFolder = PathOf(QStringLiteral("elsewhere"));
+    Add(4, 3);
+    dialog.choices.push_back({true, QDir(unit).filePath(QStringLiteral("Cadences"))});
+    Choose(form->mnuSaveAs);
+    ASSERT_EQ(File().fileName, QDir(unit).filePath(QStringLiteral("Cadences.tdc")));
+    EXPECT_EQ(dialog.seenRequest.initialFolder, customFolder)
+        << "an untitled list starts in the options' folder";
+    Choose(form->mnuSaveAs); // cancelled
+    EXPECT_EQ(dialog.seenRequest.initialFolder, unit);
+    EXPECT_EQ(dialog.seenRequest.fileName, "Cadences.tdc");
 }
 
 TEST_F(CustomFilesTest, OpeningANewNameCreatesItEmptyAndCancellingChangesNothing) {
@@ -131,7 +148,7 @@ TEST_F(CustomFilesTest, OpeningANewNameCreatesItEmptyAndCancellingChangesNothing
     EXPECT_EQ(Shown(), QStringList{"V 7"});
     EXPECT_TRUE(File().IsDirty);
     EXPECT_EQ(File().fileName, PathOf(QStringLiteral("Fresh.tdc")));
-    EXPECT_EQ(dialog.seenFileName, PathOf(QStringLiteral("Fresh.tdc")));
+    EXPECT_EQ(dialog.seenRequest.fileName, PathOf(QStringLiteral("Fresh.tdc")));
 }
 
 TEST_F(CustomFilesTest, AFileThatIsNoCustomExerciseIsRefusedWholeAndTheEditorStaysAsItWas) {

@@ -72,8 +72,7 @@ TEST_F(CustomPrintTest, TheExampleExercisePrintsItsTitleBlockModeAndNumberedChor
     Print();
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_EQ(printer.jobs[0], Expected("Cadences.tdc", " Major", {"V 7", "I 5/3"}));
-    EXPECT_EQ(dialog.seenFlags, 0u);
-    EXPECT_TRUE(dialog.CancelError);
+    EXPECT_EQ(dialog.printers, 1);
     EXPECT_EQ(dialog.seenOwner, form.get()) << "the printer dialog belongs to the editor";
     ASSERT_FALSE(seen.empty());
     for (const Seen& s : seen) {

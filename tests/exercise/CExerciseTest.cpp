@@ -330,7 +330,7 @@ TEST_F(CExerciseTest, GeneratorThatCannotVoiceShowsTheErrorNoticeAndTheRunGoesOn
     ui->StartButton->click();
     ASSERT_FALSE(prompts.boxes.empty());
     const auto& box = prompts.boxes.back();
-    EXPECT_EQ(box.text, "Sorry! There has been an error in\r creating a new chord.");
+    EXPECT_EQ(box.text, "Sorry! There has been an error in\n creating a new chord.");
     EXPECT_EQ(box.title, "Error Notice");
     EXPECT_EQ(box.icon, IPrompts::Icon::Critical);
     EXPECT_EQ(Ex().TotalChords(), 0);

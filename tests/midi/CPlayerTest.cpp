@@ -132,7 +132,7 @@ TEST_F(CPlayerTest, FailedOpenWithoutDeviceFileShowsTheFailureAtOnce) {
     EXPECT_EQ(port.opens, 1) << "no second open without a repair";
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text,
-              QStringLiteral("I was unable to set up MIDI output.\rNo audio output could be opened."));
+              QStringLiteral("I was unable to set up MIDI output.\nNo audio output could be opened."));
     EXPECT_EQ(prompts.boxes[0].title, "MIDI Configuration Failure");
     EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::Ok);
     EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Exclamation);
@@ -147,8 +147,8 @@ TEST_F(CPlayerTest, FailureBoxGivesTheCauseOfTheLastOpen) {
     };
     // After a repair the second open's cause is the one that stands.
     const Case cases[] = {
-        {"the same cause twice", {1, 1}, "I was unable to set up MIDI output.\rNo SoundFont."},
-        {"another cause the second time", {1, 2}, "I was unable to set up MIDI output.\rNo audio."},
+        {"the same cause twice", {1, 1}, "I was unable to set up MIDI output.\nNo SoundFont."},
+        {"another cause the second time", {1, 2}, "I was unable to set up MIDI output.\nNo audio."},
         {"an output that names no cause", {3, 3}, "I was unable to set up MIDI output."},
     };
     for (const Case& c : cases) {

@@ -224,7 +224,7 @@ TEST_F(FluidSynthTest, FailureBoxNamesTheMissingSoundFontFolder) {
     CPlayer player(out, prompts, dir.filePath(QStringLiteral("MTemp.tdx")));
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].title, "MIDI Configuration Failure");
-    EXPECT_EQ(prompts.boxes[0].text, "I was unable to set up MIDI output.\rNo SoundFont was found: looked "
+    EXPECT_EQ(prompts.boxes[0].text, "I was unable to set up MIDI output.\nNo SoundFont was found: looked "
                                      "for TimGM6mb.sf2 and default-GM.sf2, then any "
                                      ".sf2 or .sf3 file, in " +
                                          dir.path() + ".");
@@ -239,7 +239,7 @@ TEST_F(FluidSynthTest, FailureBoxNamesTheAudioDriversTried) {
         GTEST_SKIP() << "this machine has an audio output, so the default drivers cannot fail here";
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text,
-              QStringLiteral("I was unable to set up MIDI output.\rNo audio output could "
+              QStringLiteral("I was unable to set up MIDI output.\nNo audio output could "
                              "be opened: tried the pulseaudio and alsa drivers."));
 }
 
@@ -325,7 +325,7 @@ TEST_F(FluidSynthTest, AChosenSoundFontReplacesTheSystemsOne) {
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].title, "MIDI Configuration Failure");
     EXPECT_EQ(prompts.boxes[0].text,
-              "I was unable to set up MIDI output.\rThe SoundFont " + missing + " could not be loaded.");
+              "I was unable to set up MIDI output.\nThe SoundFont " + missing + " could not be loaded.");
 }
 
 // A chosen SoundFont that is not a regular file is refused before it is opened: a FIFO would hold the start
@@ -361,7 +361,7 @@ TEST_F(FluidSynthTest, AChosenSoundFontThatIsNotARegularFileIsRefusedUnopened) {
         ASSERT_EQ(prompts.boxes.size(), 1u);
         EXPECT_EQ(prompts.boxes[0].title, "MIDI Configuration Failure");
         EXPECT_EQ(prompts.boxes[0].text.toStdString(),
-                  ("I was unable to set up MIDI output.\rThe SoundFont " + chosen +
+                  ("I was unable to set up MIDI output.\nThe SoundFont " + chosen +
                    " was not loaded: it is not a regular file.")
                       .toStdString());
     }

@@ -74,7 +74,7 @@ TEST_F(OptionsFormTest, ColoursChangeThePreviewOnlyUntilOk) {
         EXPECT_EQ(Background(options.SampleBox), QColor(0, 0, 0));
         options.ScreenTextButton->click();
         EXPECT_EQ(dialog.seenColor, 0xFFFFC0u);
-        EXPECT_TRUE(dialog.CancelError);
+        EXPECT_EQ(dialog.colors, 2);
         EXPECT_EQ(Text(options.SampleLabel), kPaleCyan) << "a cancelled colour dialog changes nothing";
         options.ScreenTextButton->click();
         EXPECT_EQ(Text(options.SampleLabel), QColor(255, 0, 0));
@@ -237,7 +237,7 @@ TEST_F(OptionsFormTest, ANewProgressFolderIsWhereTheNextOpenAndSaveStart) {
         });
     EXPECT_EQ(report->fileName, reportFile) << "the open report stays where it is";
     report->OpenReport();
-    EXPECT_EQ(dialog.seenInitDir, reports + QLatin1Char('/'));
+    EXPECT_EQ(dialog.seenRequest.initialFolder, reports + QLatin1Char('/'));
 }
 
 // One click marks a folder and OK takes it: a subfolder of the one opened, the one opened or one above it.

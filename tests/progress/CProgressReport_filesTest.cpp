@@ -167,7 +167,7 @@ TEST_F(CProgressReportFilesTest, ARecordOfChapterSixteenStopsTheReadWithErrorNin
     report->curChap = 7;
     EXPECT_FALSE(report->ReadReport());
     ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, QStringLiteral("Error 9\r"));
+    EXPECT_EQ(prompts.boxes[0].text, QStringLiteral("Error 9\n"));
     EXPECT_EQ(prompts.boxes[0].title, "Triadix");
     ASSERT_EQ(report->Scores(2).size(), 1u); // read before the bad record: kept
     EXPECT_TRUE(report->Scores(4).empty());
@@ -177,7 +177,7 @@ TEST_F(CProgressReportFilesTest, ARecordOfChapterSixteenStopsTheReadWithErrorNin
     EXPECT_TRUE(report->fileName.isEmpty());
     EXPECT_FALSE(report->SaveReport()); // the save dialog was cancelled
     EXPECT_EQ(dialog.saves, 1);
-    EXPECT_EQ(dialog.seenFileName, "Damaged");
+    EXPECT_EQ(dialog.seenRequest.fileName, "Damaged");
     EXPECT_EQ(ReadFile(path), bytes);
 }
 
@@ -366,7 +366,7 @@ TEST_F(CProgressReportFilesTest, AHugeFileIsReadRecordByRecordUpToItsFirstBadRec
     }
     EXPECT_FALSE(read);
     ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, QStringLiteral("Error 9\r"));
+    EXPECT_EQ(prompts.boxes[0].text, QStringLiteral("Error 9\n"));
     EXPECT_EQ(report->Scores(2).size(), 1u);
 }
 
@@ -425,12 +425,12 @@ TEST_F(CProgressReportFilesTest, WithoutAFileNameSaveAsksForOneFirst) {
     report->RecordScore(Grade(0));
     EXPECT_FALSE(report->SaveReport()); // cancelled
     EXPECT_EQ(dialog.saves, 1);
-    EXPECT_EQ(dialog.seenFileName, "Dora");
-    EXPECT_EQ(dialog.seenDefaultExt, "*.tdp");
-    EXPECT_EQ(dialog.seenFilter, "Progress Reports (*.tdp)|*.tdp");
-    EXPECT_EQ(dialog.seenInitDir, report->progressPath);
-    EXPECT_EQ(dialog.seenFlags, 6u);
-    EXPECT_TRUE(dialog.CancelError);
+    EXPECT_EQ(dialog.seenRequest.fileName, "Dora");
+    EXPECT_EQ(dialog.seenRequest.defaultExt, "*.tdp");
+    EXPECT_EQ(dialog.seenRequest.filter, "Progress Reports (*.tdp)|*.tdp");
+    EXPECT_EQ(dialog.seenRequest.initialFolder, report->progressPath);
+    EXPECT_TRUE(dialog.seenRequest.overwritePrompt);
+    EXPECT_TRUE(prompts.boxes.empty()) << "a cancel says nothing";
     EXPECT_TRUE(report->IsDirty);
     EXPECT_TRUE(FolderEntries().isEmpty());
 
@@ -472,12 +472,11 @@ TEST_F(CProgressReportFilesTest, TheOpenDialogAsksForAReportAndAnInvalidNameIsRe
     dialog.choices.push_back({true, PathOf(QStringLiteral("Fi*nn.tdp"))});
     EXPECT_FALSE(report->OpenReport());
     EXPECT_EQ(dialog.opens, 1);
-    EXPECT_TRUE(dialog.seenFileName.isEmpty());
-    EXPECT_EQ(dialog.seenDefaultExt, "*.tdp");
-    EXPECT_EQ(dialog.seenFilter, "Progress Reports (*.tdp)|*.tdp");
-    EXPECT_EQ(dialog.seenInitDir, report->progressPath);
-    EXPECT_EQ(dialog.seenFlags, 4u);
-    EXPECT_TRUE(dialog.CancelError);
+    EXPECT_TRUE(dialog.seenRequest.fileName.isEmpty());
+    EXPECT_EQ(dialog.seenRequest.defaultExt, "*.tdp");
+    EXPECT_EQ(dialog.seenRequest.filter, "Progress Reports (*.tdp)|*.tdp");
+    EXPECT_EQ(dialog.seenRequest.initialFolder, report->progressPath);
+    EXPECT_FALSE(dialog.seenRequest.overwritePrompt);
     ASSERT_EQ(prompts.boxes.size(), 1u) << "nothing is asked about the grades";
     EXPECT_EQ(prompts.boxes[0].title, "Invalid File Name");
     EXPECT_EQ(prompts.boxes[0].text, InvalidFileNameMessage(QStringLiteral("Fi*nn.tdp")));
@@ -493,11 +492,11 @@ TEST_F(CProgressReportFilesTest, OpenReportAsksAboutCurrentGradesAfterTheFileWas
 
     EXPECT_FALSE(report->OpenReport()); // cancelled: no question
     EXPECT_TRUE(prompts.boxes.empty());
-    EXPECT_TRUE(dialog.seenFileName.isEmpty());
-    EXPECT_EQ(dialog.seenFlags, 4u);
-    EXPECT_EQ(dialog.seenFilter, "Progress Reports (*.tdp)|*.tdp");
-    EXPECT_EQ(dialog.seenDefaultExt, "*.tdp");
-    EXPECT_EQ(dialog.seenInitDir, report->progressPath);
+    EXPECT_TRUE(dialog.seenRequest.fileName.isEmpty());
+    EXPECT_FALSE(dialog.seenRequest.overwritePrompt);
+    EXPECT_EQ(dialog.seenRequest.filter, "Progress Reports (*.tdp)|*.tdp");
+    EXPECT_EQ(dialog.seenRequest.defaultExt, "*.tdp");
+    EXPECT_EQ(dialog.seenRequest.initialFolder, report->progressPath);
 
     dialog.choices.push_back({true, path});
     prompts.answers = {Result::No};

@@ -28,7 +28,7 @@ TEST_F(CProgressReportStartupTest, ANewStudentInAnEmptyFolderGetsThePlaceholderR
     report->GetStartupReport();
     ASSERT_EQ(prompts.inputs.size(), 1u);
     EXPECT_EQ(prompts.inputs[0].prompt,
-              "Welcome to Triadix!\rEnter your name to start a new progress report:");
+              "Welcome to Triadix!\nEnter your name to start a new progress report:");
     EXPECT_EQ(prompts.inputs[0].title, "Welcome to Triadix");
     EXPECT_TRUE(prompts.inputs[0].defaultText.isEmpty());
     EXPECT_EQ(ReadFile(PathOf(QStringLiteral("Anna.tdp"))), QByteArray("New\r\n"));
@@ -152,15 +152,16 @@ TEST_F(CProgressReportStartupTest, AFolderOnADriveWithoutItsDiskShowsOnlyTheNoDi
     disk.listError = std::make_error_code(static_cast<std::errc>(ENOMEDIUM));
     report->GetStartupReport();
     ASSERT_EQ(prompts.boxes.size(), 1u);
-    const QChar cr(13);
+    const QChar newLine(u'\n');
     EXPECT_EQ(prompts.boxes[0].text,
-              QStringLiteral("There is no disk in the drive: ") + cr + cr + Slashed() + cr + cr +
+              QStringLiteral("There is no disk in the drive: ") + newLine + newLine + Slashed() + newLine +
+                  newLine +
                   QStringLiteral("which is the designated default drive for progress "
                                  "reports.") +
-                  cr +
+                  newLine +
                   QStringLiteral("If you wish to open a progress report after the program "
                                  "has started, ") +
-                  cr + QStringLiteral("please use the Open command on the File Menu."));
+                  newLine + QStringLiteral("please use the Open command on the File Menu."));
     EXPECT_EQ(prompts.boxes[0].title, "Triadix Startup Message");
     EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::Ok);
     EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::None);

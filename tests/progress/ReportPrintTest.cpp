@@ -194,8 +194,7 @@ TEST_F(ReportPrintTest, CancelPrintsNothing) {
         .PrintReport();
     EXPECT_TRUE(report->doPrint);
     EXPECT_EQ(dialog.printers, 1);
-    EXPECT_TRUE(dialog.CancelError);
-    EXPECT_EQ(dialog.seenFlags, 0u);
+    EXPECT_TRUE(prompts.boxes.empty()) << "a cancel says nothing";
     EXPECT_TRUE(printer.jobs.empty());
     EXPECT_TRUE(printer.pending.empty());
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A common dialog that answers from a script: each Show takes the next scripted choice.
+// A common dialog that answers from a script: each choice takes the next scripted answer.
 
 #include "core/CommonDialog.h"
 
@@ -15,20 +15,14 @@ public:
     };
     std::deque<Choice> choices;
     int opens = 0, saves = 0, colors = 0, printers = 0;
-    // Settings as they were when each dialog was shown.
-    QString seenFilter, seenDefaultExt, seenInitDir, seenFileName;
-    std::uint32_t seenFlags = 0;
+    // What the last file dialog offered, the colour the last colour dialog started from, the window that
+    // asked for the last printer dialog.
+    FileRequest seenRequest;
     std::uint32_t seenColor = 0;
-    QObject* seenOwner = nullptr; // the window that asked for the printer dialog
+    QObject* seenOwner = nullptr;
 
 protected:
     Choice Next() {
-        seenFilter = Filter;
-        seenDefaultExt = DefaultExt;
-        seenInitDir = InitDir;
-        seenFileName = FileName;
-        seenFlags = Flags;
-        seenColor = Color;
         if (choices.empty()) {
             Choice cancelled;
             cancelled.accepted = false;
@@ -38,29 +32,29 @@ protected:
         choices.pop_front();
         return c;
     }
-    FileChoice RunOpen() override {
+    std::optional<QString> NextPath(const FileRequest& request) {
+        seenRequest = request;
+        const Choice c = Next();
+        return c.accepted ? std::optional<QString>(c.path) : std::nullopt;
+    }
+    std::optional<QString> RunOpen(const FileRequest& request) override {
         ++opens;
-        const Choice c = Next();
-        return {c.accepted, c.path};
+        return NextPath(request);
     }
-    FileChoice RunSave() override {
+    std::optional<QString> RunSave(const FileRequest& request) override {
         ++saves;
-        const Choice c = Next();
-        return {c.accepted, c.path};
+        return NextPath(request);
     }
-    bool RunColor() override {
+    std::optional<std::uint32_t> RunColor(std::uint32_t initial) override {
         ++colors;
+        seenColor = initial;
         const Choice c = Next();
-        if (c.accepted)
-            Color = c.color;
-        return c.accepted;
+        return c.accepted ? std::optional<std::uint32_t>(c.color) : std::nullopt;
     }
-    bool RunPrinter(QObject* owner) override {
+    std::optional<int> RunPrinter(QObject* owner) override {
         ++printers;
         seenOwner = owner;
         const Choice c = Next();
-        if (c.accepted)
-            Copies = c.copies;
-        return c.accepted;
+        return c.accepted ? std::optional<int>(c.copies) : std::nullopt;
     }
 };
