@@ -203,19 +203,19 @@ struct World {
             random = std::make_unique<SystemRandom>();
         player = std::make_unique<CPlayer>(port, prompts,
                                            QDir::temp().filePath(QStringLiteral("voicings-MTemp.tdx")));
-        generator = std::make_unique<CGenerator>(*player, *random, prompts, buttons, exercise);
+        generator = std::make_unique<CGenerator>(*player, *random, prompts, buttons, exercise,
+                                                 ChordsOf(customChords));
         generator->sampleRestarts = o.restarts;
     }
 
     // What an exercise start does before the first "Play New Chord": captions cleared, key set, answer empty,
     // tonic built, chord set and sample chords made.
     void Start(int chapter, int part, int mode, int key, CChord& tonic) {
-        ExerciseSelection = {chapter, part, mode};
         buttons.ClearAll();
         exercise.correctAnswer.clear();
         exercise.keyCenter = KeyCenterOf(key);
         MakeTonicChord(tonic, mode, exercise.keyCenter, *player);
-        generator->SetupGenerator();
+        generator->SetupGenerator(chapter, part, mode);
     }
 };
 

@@ -591,7 +591,7 @@ bool MainForm::EditorHoldsSelectedExercise() const {
     const CExercise* exercise = Exercise();
     return customForm_ && exercise && ExerciseSelection.chapter == -1 &&
            customForm_->File().curMode == ExerciseSelection.mode &&
-           SameChords(customChords, exercise->theGenerator.customList);
+           ChordsOf(customChords) == exercise->theGenerator.customList;
 }
 
 void MainForm::ShowCustomForm() {

@@ -1,50 +1,261 @@
 #pragma once
-// The curriculum: everything about each of the sixteen chapters in one row, numbered as the student counts
-// them (1-16). The Chapters menu, the status bar, the chooser, the report window and the chord generator all
-// read their chapter texts and chord lists from here; adding or changing a chapter means editing its row in
-// Curriculum.cpp and nothing else.
+// The curriculum: everything about each chapter in one row, numbered as the student counts them (1, 2 ...).
+// The Chapters menu, the status bar, the chooser, the report window and the chord generator all read their
+// chapter texts, chord lists and drill rules from here, and the number of chapters is the number of rows:
+// adding a chapter means adding its row below and its row in the published-course test, nothing else.
 //
-// The rest of the program indexes chapters from 0 (ExerciseSelection.chapter, the report's lists), so a
-// reader holding such an index asks for chapter index + 1.
+// The rest of the program indexes chapters from 0 (the selection, the report's lists), so a reader holding
+// such an index asks for chapter index + 1.
 
-#include "core/Globals.h"
+#include "core/Chord.h"
 
 #include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <span>
 
-// One answer slot as a construction call.
-struct CurriculumEntry {
-    int func;     // function number 0-10 (7 N, 8 It6, 9 Gr6, 10 Fr6)
-    int theType;  // -1 triad, 0 seventh chord
-    int position; // inversion, 0 root position
-};
-
 inline constexpr int kCurriculumSlots = 12;
+inline constexpr int kParts = 4;
 
 struct CurriculumPart {
-    const char* major;                                    // the chooser's caption, "Part 1: IV7"
-    const char* minor;                                    // "Part 1: iv7"
-    int count;                                            // slots in use, at least two
-    std::array<CurriculumEntry, kCurriculumSlots> chords; // in slot order; the same list serves both modes
+    const char* major;                          // the chooser's caption, "Part 1: IV7"
+    const char* minor;                          // "Part 1: iv7"
+    int count;                                  // slots in use, at least two
+    std::array<Chord, kCurriculumSlots> chords; // in slot order; the same list serves both modes
 
-    std::span<const CurriculumEntry> Chords() const {
+    constexpr std::span<const Chord> Chords() const {
         return {chords.data(), static_cast<std::size_t>(count)};
     }
 };
 
 struct CurriculumChapter {
-    int number;              // 1-16
+    int number;              // 1, 2 ...
     const char* word;        // "Seven": the status bar and the chooser's title
     const char* menuItem;    // "&7: IV7"
     const char* reportEntry; // "Ch7: IV7": the report window's chapter list
     int partCount;           // 1-4; the parts beyond are empty
     // Chapter Nine drills one list, whatever part is selected.
     bool oneListForEveryPart;
+    // Whether "Play New Chord" may choose the chord it chose last (Chapter One, of two or three chords);
+    // elsewhere the next chord always differs from the last.
+    bool repeatsAllowed;
     std::array<CurriculumPart, kParts> parts;
 };
+
+namespace curriculum_rows {
+
+// Functions by their major symbols, so that a list reads like the chord names the student sees.
+inline constexpr ChordFunction I = ChordFunction::I, II = ChordFunction::II, III = ChordFunction::III,
+                               IV = ChordFunction::IV, V = ChordFunction::V, VI = ChordFunction::VI,
+                               VII = ChordFunction::VII;
+
+// One helper per figure ("V6/5" is F65(V)).
+constexpr Chord R(ChordFunction f) {
+    return {f, Figure::FiveThree};
+}
+constexpr Chord F6(ChordFunction f) {
+    return {f, Figure::SixThree};
+}
+constexpr Chord F64(ChordFunction f) {
+    return {f, Figure::SixFour};
+}
+constexpr Chord F7(ChordFunction f) {
+    return {f, Figure::Seven};
+}
+constexpr Chord F65(ChordFunction f) {
+    return {f, Figure::SixFive};
+}
+constexpr Chord F43(ChordFunction f) {
+    return {f, Figure::FourThree};
+}
+constexpr Chord F42(ChordFunction f) {
+    return {f, Figure::FourTwo};
+}
+inline constexpr Chord N{ChordFunction::Neapolitan, Figure::FiveThree};
+inline constexpr Chord N6{ChordFunction::Neapolitan, Figure::SixThree};
+inline constexpr Chord It6{ChordFunction::Italian, Figure::FiveThree};
+inline constexpr Chord Gr6{ChordFunction::German, Figure::Seven};
+inline constexpr Chord Fr6{ChordFunction::French, Figure::Seven};
+
+// The counts are taken from the lists, so a row cannot disagree with itself; a list longer than the slots
+// stops the build (at() throws during constant evaluation).
+constexpr CurriculumPart Part(const char* major, const char* minor, std::initializer_list<Chord> chords) {
+    CurriculumPart part{major, minor, static_cast<int>(chords.size()), {}};
+    std::size_t slot = 0;
+    for (const Chord& e : chords)
+        part.chords.at(slot++) = e;
+    return part;
+}
+
+struct ChapterRules {
+    bool oneListForEveryPart = false;
+    bool repeatsAllowed = false;
+};
+
+constexpr CurriculumChapter Chapter(int number, const char* word, const char* menuItem,
+                                    const char* reportEntry, std::initializer_list<CurriculumPart> parts,
+                                    ChapterRules rules = {}) {
+    CurriculumChapter chapter{number,
+                              word,
+                              menuItem,
+                              reportEntry,
+                              static_cast<int>(parts.size()),
+                              rules.oneListForEveryPart,
+                              rules.repeatsAllowed,
+                              {}};
+    std::size_t p = 0;
+    for (const CurriculumPart& part : parts)
+        chapter.parts.at(p++) = part;
+    return chapter;
+}
+
+inline constexpr ChapterRules kOneListForEveryPart{.oneListForEveryPart = true};
+inline constexpr ChapterRules kRepeatsAllowed{.repeatsAllowed = true};
+
+// The chapters in the student's order.
+// clang-format off
+inline constexpr std::array kCurriculum = {
+    Chapter(1, "One", "&1: I V V7", "Ch1: I, V, V7", {
+        Part("Part 1: I, V", "Part 1: i, V", {R(I), R(V)}),
+        Part("Part 2: I, V, V7", "Part 2: i, V, V7", {R(I), R(V), F7(V)}),
+    }, kRepeatsAllowed),
+    Chapter(2, "Two", "&2: I6 V6 vii6", "Ch2: I6, V6, vii6", {
+        Part("Part 1: I6", "Part 1: i6", {R(I), R(V), F7(V), F6(I)}),
+        Part("Part 2: I6, V6", "Part 2: i6, V6", {R(I), R(V), F7(V), F6(I), F6(V)}),
+        Part("Part 3: I6, V6, vii6", "Part 3: i6, V6, vii6", {R(I), R(V), F7(V), F6(I), F6(V), F6(VII)}),
+    }),
+    Chapter(3, "Three", "&3: Inversions of V7", "Ch3: Inversions of V7", {
+        Part("Part 1: V7, V6/5", "Part 1: V7, V6/5", {R(I), R(V), F7(V), F6(V), F65(V)}),
+        Part("Part 2: V7, V6/5, V4/3", "Part 2: V7, V6/5, V4/3", {R(I), R(V), F7(V), F6(V), F65(V), F43(V)}),
+        Part("Part 3: V7, V6/5, V4/3, V4/2", "Part 3: V7, V6/5, V4/3, V4/2",
+             {R(I), R(V), F7(V), F6(V), F65(V), F43(V), F42(V)}),
+    }),
+    Chapter(4, "Four", "&4: IV ii ii6", "Ch4: IV ii ii6", {
+        Part("Part 1: IV", "Part 1: iv", {R(I), R(V), F7(V), F42(V), R(IV)}),
+        Part("Part 2: IV, ii", "Part 2: iv, ii", {R(I), R(V), F7(V), F42(V), R(IV), R(II), F6(VII)}),
+        Part("Part 3: IV, ii, ii6", "Part 3: iv, ii, ii6",
+             {R(I), R(V), F7(V), F42(V), R(IV), R(II), F6(II), F6(VII)}),
+    }),
+    Chapter(5, "Five", "&5: vi IV6", "Ch5: vi IV6", {
+        Part("Part 1: vi", "Part 1: VI", {R(I), R(V), F7(V), R(IV), R(II), F6(II), R(VI)}),
+        Part("Part 2: vi, IV6", "Part 2: VI, iv6", {R(I), R(V), F7(V), R(IV), R(II), F6(II), R(VI), F6(IV)}),
+    }),
+    Chapter(6, "Six", "&6: ii7", "Ch6: ii7", {
+        Part("Part 1: ii7", "Part 1: ii7", {R(I), R(V), F7(V), R(II), F7(II), F6(II), R(IV)}),
+        Part("Part 2: ii7, ii6/5", "Part 2: ii7, ii6/5",
+             {R(I), R(V), F7(V), R(II), F7(II), F6(II), F65(II), R(IV)}),
+        Part("Part 3: ii7, ii6/5, ii4/3", "Part 3: ii7, ii6/5, ii4/3",
+             {R(I), R(V), F7(V), R(II), F7(II), F6(II), F65(II), R(IV), F43(II), R(VI), F6(IV)}),
+        Part("Part 4: ii7, ii6/5, ii4/3, ii4/2", "Part 4: ii7, ii6/5, ii4/3, ii4/2",
+             {R(I), R(V), F7(V), R(II), F7(II), F6(II), F65(II), R(IV), F43(II), R(VI), F6(IV), F42(II)}),
+    }),
+    Chapter(7, "Seven", "&7: IV7", "Ch7: IV7", {
+        Part("Part 1: IV7", "Part 1: iv7", {R(I), R(V), F7(V), R(IV), R(II), F6(II), F7(IV), F6(IV), F42(V)}),
+        Part("Part 2: IV7, IV6/5", "Part 2: iv7, iv6/5",
+             {R(I), R(V), F7(V), R(IV), R(II), F6(II), F7(IV), F6(IV), F65(IV), R(VI)}),
+        Part("Part 3: IV7, IV6/5, IV4/3", "Part 3: iv7, iv6/5, iv4/3",
+             {R(I), R(V), F7(V), R(IV), R(II), F6(II), F7(IV), F6(IV), F65(IV), R(VI), F43(IV)}),
+        Part("Part 4: IV7, IV6/5, IV4/3, IV4/2", "Part 4: iv7, iv6/5, iv4/3, iv4/2",
+             {R(I), R(V), F6(I), R(IV), R(II), F6(II), F7(IV), F6(IV), F65(IV), R(VI), F43(IV), F42(IV)}),
+    }),
+    Chapter(8, "Eight", "&8: vii7", "Ch8: vii7", {
+        Part("Part 1: vii7", "Part 1: vii7", {R(I), R(V), F7(V), F6(V), F65(V), F7(VII)}),
+        Part("Part 2: vii7, vii6/5", "Part 2: vii7, vii6/5",
+             {R(I), R(V), F7(V), F6(V), F65(V), F43(V), F6(VII), F7(VII), F65(VII)}),
+        Part("Part 3: vii7, vii6/5, vii4/3", "Part 3: vii7, vii6/5, vii4/3",
+             {R(I), R(V), R(IV), F6(II), F65(II), F7(IV), F7(VII), F65(VII), F43(VII), F6(VII)}),
+        Part("Part 4: vii7, vii6/5, vii4/3, vii4/2", "Part 4: vii7, vii6/5, vii4/3, vii4/2",
+             {R(I), R(V), R(IV), F6(IV), R(VI), F6(II), F65(II), F7(VII), F65(VII), F43(VII), F42(VII), F6(VII)}),
+    }),
+    Chapter(9, "Nine", "&9: iii", "Ch9: iii", {
+        Part("Part 1: iii", "Part 1: III", {R(I), R(V), F6(V), F6(I), R(III), F42(IV), R(IV)}),
+    }, kOneListForEveryPart),
+    Chapter(10, "Ten", "1&0: I6/4 ii6/4 V6/4", "Ch10: I6/4, ii6/4, V6/4", {
+        Part("Part 1: I6/4", "Part 1: i6/4", {R(I), R(V), F6(I), F64(I), F7(V)}),
+        Part("Part 2: I6/4, ii6/4", "Part 2: i6/4, ii6/4",
+             {R(I), R(V), F6(V), F64(I), F7(V), F6(IV), R(VI), F64(II), F65(IV), F43(II)}),
+        Part("Part 3: I6/4, ii6/4, V6/4", "Part 3: i6/4, ii6/4, V6/4",
+             {R(I), R(V), F7(II), F64(I), F6(IV), R(VI), F64(II), F65(IV), F43(II), F43(V), F65(VII), F64(V)}),
+    }),
+    Chapter(11, "Eleven", "1&1: iii6/4 IV6/4 vi6/4", "Ch11: iii6/4, IV6/4, vi6/4", {
+        Part("Part 1: iii6/4", "Part 1: III6/4", {R(I), R(V), R(III), F6(V), F65(V), F7(VII), F64(III)}),
+        Part("Part 2: iii6/4, IV6/4", "Part 2: III6/4, iv6/4",
+             {R(I), R(V), R(IV), F6(IV), F64(IV), F43(IV), F42(II), F64(III)}),
+        Part("Part 3: iii6/4, IV6/4, vi6/4", "Part 3: III6/4, iv6/4, VI6/4",
+             {R(I), R(V), R(VI), F6(IV), F64(VI), F6(I), R(III), F42(IV), F64(III), F64(IV)}),
+    }),
+    Chapter(12, "Twelve", "1&2: I7", "Ch12: I7", {
+        Part("Part 1: I7", "Part 1: i7", {R(I), R(V), F6(I), R(III), F7(I), F6(VI), F64(IV)}),
+        Part("Part 2: I7, I6/5", "Part 2: i7, i6/5", {R(I), R(V), F6(I), R(III), F7(I), F65(I), F42(IV), F64(VI)}),
+        Part("Part 3: I7, I6/5, I4/3", "Part 3: i7, i6/5, i4/3",
+             {R(I), R(V), F6(I), R(III), F7(I), F65(I), F43(I), F6(III), F64(I)}),
+        Part("Part 4: I7, I6/5, I4/3, I4/2", "Part 4: i7, i6/5, i4/3, i4/2",
+             {R(I), R(V), F6(I), R(III), F7(I), F65(I), F43(I), F42(I), F64(III), F64(VI)}),
+    }),
+    Chapter(13, "Thirteen", "1&3: iii7", "Ch13: iii7", {
+        Part("Part 1: iii7", "Part 1: III7", {R(I), R(V), F6(I), R(III), F7(III), F42(IV), F64(VI)}),
+        Part("Part 2: iii7, iii6/5", "Part 2: III7, III6/5",
+             {R(I), R(V), F6(I), R(III), F7(III), F65(III), F64(I), F6(III), F7(V)}),
+        Part("Part 3: iii7, iii6/5, iii4/3", "Part 3: III7, III6/5, III4/3",
+             {R(I), R(V), F6(I), R(III), F7(III), F65(III), F43(III), F64(III), F6(V), F65(V), F7(VII)}),
+        Part("Part 4: iii7, iii6/5, iii4/3, iii4/2", "Part 4: III7, III6/5, III4/3, III4/2",
+             {R(I), R(V), F6(I), R(III), F7(III), F65(III), F43(III), F42(III), R(II), F64(V), F43(V), F6(VII)}),
+    }),
+    Chapter(14, "Fourteen", "1&4: vi7", "Ch14: vi7", {
+        Part("Part 1: vi7", "Part 1: VI7", {R(I), R(V), R(VI), F7(VI), F6(IV), F65(IV), F43(II)}),
+        Part("Part 2: vi7, vi6/5", "Part 2: VI7, VI6/5",
+             {R(I), R(V), R(VI), F7(VI), F65(VI), F6(VI), F43(IV), F42(II)}),
+        Part("Part 3: vi7, vi6/5, vi4/3", "Part 3: VI7, VI6/5, VI4/3",
+             {R(I), R(V), R(VI), F7(VI), F65(VI), F43(VI), F64(VI), F42(IV), R(III), F6(I)}),
+        Part("Part 4: vi7, vi6/5, vi4/3, vi4/2", "Part 4: VI7, VI6/5, VI4/3, VI4/2",
+             {R(I), R(V), R(VI), F7(VI), F65(VI), F43(VI), F42(VI), F64(I), F6(III), F65(III), F7(V), F43(I)}),
+    }),
+    Chapter(15, "Fifteen", "1&5: Neapolitan", "Chapter 15: Neapolitan", {
+        Part("Part 1: Neapolitan 5/3", "Part 1: Neapolitan 5/3", {R(I), R(V), R(II), F7(II), N, F6(II), F65(II)}),
+        Part("Part 2: Neapolitan Sixth", "Part 2: Neapolitan Sixth",
+             {R(I), R(V), R(II), F7(II), N, F6(II), F65(II), N6, R(IV)}),
+    }),
+    Chapter(16, "Sixteen", "1&6: Augmented Sixth", "Chapter 16: Augmented Sixth", {
+        Part("Part 1: Italian Augmented Sixth", "Part 1: Italian Augmented Sixth",
+             {R(I), R(V), F7(V), R(VI), F6(IV), F65(IV), F43(II), It6}),
+        Part("Part 2: German Augmented Sixth", "Part 2: German Augmented Sixth",
+             {R(I), R(V), F7(V), R(VI), F6(IV), F65(IV), F43(II), It6, Gr6}),
+        Part("Part 3: French Augmented Sixth", "Part 3: French Augmented Sixth",
+             {R(I), R(V), F7(V), R(VI), F6(IV), F65(IV), F43(II), It6, Gr6, Fr6}),
+    }),
+};
+// clang-format on
+
+// Readers rely on this shape: rows in the student's order, every chapter with at least one part and no gap
+// before its last, every list at least two chords long, and only a single-part chapter sharing its list.
+constexpr bool CurriculumIsWellFormed() {
+    for (std::size_t c = 0; c < kCurriculum.size(); ++c) {
+        const CurriculumChapter& chapter = kCurriculum[c];
+        if (chapter.number != static_cast<int>(c) + 1 || !chapter.word || !chapter.menuItem ||
+            !chapter.reportEntry)
+            return false;
+        if (chapter.partCount < 1 || (chapter.oneListForEveryPart && chapter.partCount != 1))
+            return false;
+        for (int p = 0; p < kParts; ++p) {
+            const CurriculumPart& part = chapter.parts[static_cast<std::size_t>(p)];
+            const bool used = p < chapter.partCount;
+            if (used != (part.major != nullptr) || used != (part.minor != nullptr))
+                return false;
+            if (used ? part.count < 2 : part.count != 0)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(CurriculumIsWellFormed(), "a curriculum row is out of order, has a gap or a too short list");
+
+} // namespace curriculum_rows
+
+using curriculum_rows::kCurriculum;
+inline constexpr int kChapters = static_cast<int>(kCurriculum.size());
 
 // The chapters in the student's order.
 std::span<const CurriculumChapter, kChapters> Curriculum();
 
-// The chapter the student calls `number`; throws std::out_of_range outside 1-16.
+// The chapter the student calls `number`; throws std::out_of_range outside 1 to kChapters.
 const CurriculumChapter& CurriculumChapterNumbered(int number);

@@ -3,6 +3,8 @@
 // vocabulary tables and the small message routines several windows use. The chapter and part names are
 // filled from the curriculum table (core/Curriculum.h).
 
+#include "core/Curriculum.h" // kChapters and kParts, counted from the curriculum
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -35,8 +37,6 @@ inline constexpr int kModes = 2;
 inline constexpr int kFunctions = 12;
 inline constexpr int kPitchClasses = 12;
 inline constexpr int kOctaves = 5;
-inline constexpr int kChapters = 16;
-inline constexpr int kParts = 4;
 
 // Table lookups; an index outside the table's bounds throws std::out_of_range and reads nothing.
 const QString& FunctionNames(int mode, int function);

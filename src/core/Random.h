@@ -8,4 +8,8 @@ public:
     virtual double Rnd() = 0;
     // Mixes fresh entropy into the running state.
     virtual void Randomize() = 0;
+
+    // A whole number 0 to n - 1 for n of at least 1, scaled from one Rnd() draw (n times a double below 1
+    // stays below n, however it rounds).
+    int below(int n) { return static_cast<int>(n * Rnd()); }
 };

@@ -49,3 +49,23 @@ bool SameChords(const std::vector<CCustom>& a, const std::vector<CCustom>& b) {
         return x.Func() == y.Func() && x.Position() == y.Position();
     });
 }
+
+std::optional<Chord> CCustom::Value() const {
+    if (func_ < 0 || func_ >= kCustomFunctions)
+        return std::nullopt;
+    const auto function = static_cast<ChordFunction>(func_);
+    if (IsAugmentedSixth(function))
+        return Chord(function, ::Figure::FiveThree);
+    if (position_ < 0 || position_ >= kChordFigures)
+        return std::nullopt;
+    return Chord(function, static_cast<::Figure>(position_));
+}
+
+std::vector<Chord> ChordsOf(const std::vector<CCustom>& entries) {
+    std::vector<Chord> chords;
+    chords.reserve(entries.size());
+    for (const CCustom& entry : entries)
+        if (const auto chord = entry.Value())
+            chords.push_back(*chord);
+    return chords;
+}

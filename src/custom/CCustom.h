@@ -2,7 +2,10 @@
 // One chord of a custom exercise (a function and an inversion figure) and the process-wide list of them that
 // the editor builds, the files hold and the generator reads.
 
+#include "core/Chord.h"
+
 #include <QString>
+#include <optional>
 #include <vector>
 
 inline constexpr int kCustomFunctions = 11; // I ... Fr6
@@ -26,6 +29,9 @@ public:
     // Inversion figure index 0-6: "5/3", "6/3", "6/4" (triads), "7", "6/5", "4/3", "4/2" (sevenths).
     int Position() const { return position_; }
     void Position(int thePosition) { position_ = thePosition; }
+    // The chord the entry stands for; none for a function outside the eleven. An augmented sixth is its one
+    // shape whatever inversion index the entry keeps (the file keeps the index as it was given).
+    std::optional<Chord> Value() const;
     const QString& Name() const { return name_; }
     void Name(const QString& theName) { name_ = theName; }
     // The display name in `curMode`: symbol, one space, figure ("V 7"); an augmented sixth alone ("Gr6").
@@ -47,6 +53,9 @@ private:
 
 // The same chords in the same order (names aside, which follow the mode).
 bool SameChords(const std::vector<CCustom>& a, const std::vector<CCustom>& b);
+
+// The chords of a list, in order; entries that are no chord are left out.
+std::vector<Chord> ChordsOf(const std::vector<CCustom>& entries);
 
 // The list the editor works on: entries in the order the user gave them, all in one mode (the editor's).
 extern std::vector<CCustom> customChords;

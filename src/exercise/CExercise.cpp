@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/Prompts.h"
 #include "core/Random.h"
+#include "custom/CCustom.h"
 #include "harmony/ExerciseChords.h"
 #include "midi/CPlayer.h"
 #include "progress/CProgressReport.h"
@@ -15,8 +16,8 @@
 
 CExercise::CExercise(CPlayer& player, IMainView& view, IRandom& random, IClock& clock, IPrompts& prompts,
                      CProgressReport* report)
-    : theGenerator(player, random, prompts, view, *this), player_(player), view_(view), random_(random),
-      clock_(clock), prompts_(prompts), report_(report) {
+    : theGenerator(player, random, prompts, view, *this, ChordsOf(customChords)), player_(player),
+      view_(view), random_(random), clock_(clock), prompts_(prompts), report_(report) {
     exerciseChosen = true;
 }
 
@@ -96,7 +97,7 @@ void CExercise::ChooseKey() {
     const int current = keyCenter_ >= 0 ? keyCenter_ : keyCenter_ + 12;
     int k = 0;
     do {
-        k = static_cast<int>(random_.Rnd() * 12);
+        k = random_.below(12);
     } while (k == current);
     keyCenter_ = k <= 6 ? k : k - 12;
     theGrade->Key(k);
@@ -116,7 +117,7 @@ void CExercise::StartExercise() {
     MakeTonic();
     ShowChord(tonic, FunctionNames(ExerciseSelection.mode, 0), QString());
     PlayTonic();
-    theGenerator.SetupGenerator();
+    theGenerator.SetupGenerator(ExerciseSelection.chapter, ExerciseSelection.part, ExerciseSelection.mode);
     for (int k = 0; k < IAnswerButtons::kCount; ++k) {
         if (view_.AnsCaption(k).isEmpty())
             break;

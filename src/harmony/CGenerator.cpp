@@ -2,7 +2,6 @@
 
 #include "core/Globals.h"
 #include "core/MainView.h"
-#include "custom/CCustom.h"
 #include "harmony/Curriculum.h"
 
 #include <algorithm>
@@ -55,9 +54,9 @@ const ChordContent& Diatonic(int func, int Mode) {
 } // namespace
 
 CGenerator::CGenerator(CPlayer& player, IRandom& random, IPrompts& prompts, IAnswerButtons& buttons,
-                       IChordExercise& exercise)
-    : customList(customChords), player_(player), random_(random), prompts_(prompts), buttons_(buttons),
-      exercise_(exercise) {}
+                       IChordExercise& exercise, std::span<const Chord> customChords)
+    : customList(customChords.begin(), customChords.end()), player_(player), random_(random),
+      prompts_(prompts), buttons_(buttons), exercise_(exercise) {}
 
 const CChord& CGenerator::AnswerChord(int item) const {
     if (item < 1 || item > static_cast<int>(answerChords.size()))
@@ -115,6 +114,11 @@ void CGenerator::MakeFunction(int Func, int Mode, int Position, int theType, int
     }
 }
 
+void CGenerator::MakeChord(const Chord& chord, int mode, int slot) {
+    const bool seventh = IsSeventh(chord.figure());
+    MakeFunction(static_cast<int>(chord.function()), mode, Inversion(chord.figure()), seventh ? 0 : -1, slot);
+}
+
 void CGenerator::MakeNeapolitan(int Mode, int Position, int theType, int index) {
     CheckRange(Mode, kModes, "mode");
     MakeFromTones(kFuncNeapolitan, Mode, Position, theType, index, kNeapolitan, 3, kNeapolitan);
@@ -166,140 +170,38 @@ QString CGenerator::GetPositionString(int theType, int Position) {
 
 // ---- Curriculum ----
 
-void CGenerator::SetupGenerator() {
+void CGenerator::SetupGenerator(int chapter, int part, int mode) {
     for (int s = 0; s < kSlots; ++s) {
         chordTable[s].fill(0);
         chordNames[s].clear();
     }
-    using Setup = void (CGenerator::*)();
-    static constexpr Setup kChapterSetups[kChapters] = {
-        &CGenerator::SetupChapterOne,      &CGenerator::SetupChapterTwo,
-        &CGenerator::SetupChapterThree,    &CGenerator::SetupChapterFour,
-        &CGenerator::SetupChapterFive,     &CGenerator::SetupChapterSix,
-        &CGenerator::SetupChapterSeven,    &CGenerator::SetupChapterEight,
-        &CGenerator::SetupChapterNine,     &CGenerator::SetupChapterTen,
-        &CGenerator::SetupChapterEleven,   &CGenerator::SetupChapterTwelve,
-        &CGenerator::SetupChapterThirteen, &CGenerator::SetupChapterFourteen,
-        &CGenerator::SetupChapterFifteen,  &CGenerator::SetupChapterSixteen,
-    };
-    const int chapter = ExerciseSelection.chapter;
+    // A chapter is its row of the curriculum; any other number but the custom exercise's builds nothing.
     if (chapter >= 0 && chapter < kChapters)
-        (this->*kChapterSetups[chapter])();
+        SetupChapter(chapter, part, mode);
     else if (chapter == -1)
-        SetupCustomExercise();
+        SetupCustomExercise(mode);
+    // The custom exercise, like Chapter One, may choose the same chord twice in a row.
+    repeatsAllowed = chapter == -1 || CurriculumRepeatsAllowed(chapter);
     MakeAnswerChords();
 }
 
-void CGenerator::SetupChapter(int chapter) {
-    const auto list = CurriculumList(chapter, ExerciseSelection.part);
+void CGenerator::SetupChapter(int chapter, int part, int mode) {
+    const auto list = CurriculumList(chapter, part);
     // A part the chapter does not have builds nothing and keeps the previous count.
     if (list.empty())
         return;
-    const int mode = ExerciseSelection.mode;
     int slot = 0;
-    for (const CurriculumEntry& e : list) {
-        MakeFunction(e.func, mode, e.position, e.theType, slot);
+    for (const Chord& chord : list) {
+        MakeChord(chord, mode, slot);
         ++slot;
     }
     numChords = static_cast<int>(list.size());
 }
 
-void CGenerator::SetupCustomExercise() {
-    const int mode = ExerciseSelection.mode;
+void CGenerator::SetupCustomExercise(int mode) {
     // The generator has twelve slots, as many as the editor lets a list hold.
     const int entries = std::min(static_cast<int>(customList.size()), kSlots);
-    for (int slot = 0; slot < entries; ++slot) {
-        const CCustom& entry = customList[static_cast<std::size_t>(slot)];
-        const bool triad = entry.Position() < 3;
-        const int theType = triad ? -1 : 0;
-        const int position = triad ? entry.Position() : entry.Position() - 3;
-        switch (entry.Func()) {
-        case 0:
-            MakeI(mode, position, theType, slot);
-            break;
-        case 1:
-            MakeII(mode, position, theType, slot);
-            break;
-        case 2:
-            MakeIII(mode, position, theType, slot);
-            break;
-        case 3:
-            MakeIV(mode, position, theType, slot);
-            break;
-        case 4:
-            MakeV(mode, position, theType, slot);
-            break;
-        case 5:
-            MakeVI(mode, position, theType, slot);
-            break;
-        case 6:
-            MakeVII(mode, position, theType, slot);
-            break;
-        case kFuncNeapolitan:
-            MakeNeapolitan(mode, position, theType, slot);
-            break;
-        // The augmented sixths have one shape each, whatever inversion and mode the entry carries.
-        case kFuncItalian:
-            MakeAugmentedSixth(0, 0, -1, slot);
-            break;
-        case kFuncGerman:
-            MakeAugmentedSixth(0, 0, 0, slot);
-            break;
-        case kFuncFrench:
-            MakeAugmentedSixth(1, 0, 0, slot);
-            break;
-        default:
-            break;
-        }
-    }
+    for (int slot = 0; slot < entries; ++slot)
+        MakeChord(customList[static_cast<std::size_t>(slot)], mode, slot);
     numChords = entries;
-}
-
-void CGenerator::SetupChapterOne() {
-    SetupChapter(0);
-}
-void CGenerator::SetupChapterTwo() {
-    SetupChapter(1);
-}
-void CGenerator::SetupChapterThree() {
-    SetupChapter(2);
-}
-void CGenerator::SetupChapterFour() {
-    SetupChapter(3);
-}
-void CGenerator::SetupChapterFive() {
-    SetupChapter(4);
-}
-void CGenerator::SetupChapterSix() {
-    SetupChapter(5);
-}
-void CGenerator::SetupChapterSeven() {
-    SetupChapter(6);
-}
-void CGenerator::SetupChapterEight() {
-    SetupChapter(7);
-}
-void CGenerator::SetupChapterNine() {
-    SetupChapter(8);
-}
-void CGenerator::SetupChapterTen() {
-    SetupChapter(9);
-}
-void CGenerator::SetupChapterEleven() {
-    SetupChapter(10);
-}
-void CGenerator::SetupChapterTwelve() {
-    SetupChapter(11);
-}
-void CGenerator::SetupChapterThirteen() {
-    SetupChapter(12);
-}
-void CGenerator::SetupChapterFourteen() {
-    SetupChapter(13);
-}
-void CGenerator::SetupChapterFifteen() {
-    SetupChapter(14);
-}
-void CGenerator::SetupChapterSixteen() {
-    SetupChapter(15);
 }

@@ -2,11 +2,12 @@
 // The chord generator of an exercise: builds the chapter's chord set (key-free, as pitch numbers above the
 // tonic), voices random chords of it in the exercise's key, and keeps one sample chord per answer button.
 
-#include "custom/CCustom.h"
+#include "core/Chord.h"
 #include "harmony/CChord.h"
 
 #include <QString>
 #include <array>
+#include <span>
 #include <vector>
 
 class CPlayer;
@@ -22,8 +23,9 @@ public:
     static constexpr int kOctaveTries = 11; // octave draws for the upper voices of one sample chord
     static constexpr int kSampleRestarts = 10;
 
+    // `customChords`: the custom exercise this generator drills.
     CGenerator(CPlayer& player, IRandom& random, IPrompts& prompts, IAnswerButtons& buttons,
-               IChordExercise& exercise);
+               IChordExercise& exercise, std::span<const Chord> customChords = {});
     CGenerator(const CGenerator&) = delete;
     CGenerator& operator=(const CGenerator&) = delete;
 
@@ -42,7 +44,7 @@ public:
     int numChords = 0;
     // The custom exercise this generator drills: the editor's list as it was when the exercise was made, so
     // that what the editor does afterwards reaches only the next custom exercise selected.
-    std::vector<CCustom> customList;
+    std::vector<Chord> customList;
     // How often a sample chord whose upper voices found no octaves starts over with a new bass, doubling and
     // order before it counts as failed.
     int sampleRestarts = kSampleRestarts;
@@ -52,26 +54,11 @@ public:
     void scaleNotes(int index, int theValue);
 
     // Curriculum
-    void SetupGenerator();
-    void SetupChapterOne();
-    void SetupChapterTwo();
-    void SetupChapterThree();
-    void SetupChapterFour();
-    void SetupChapterFive();
-    void SetupChapterSix();
-    void SetupChapterSeven();
-    void SetupChapterEight();
-    void SetupChapterNine();
-    void SetupChapterTen();
-    void SetupChapterEleven();
-    void SetupChapterTwelve();
-    void SetupChapterThirteen();
-    void SetupChapterFourteen();
-    void SetupChapterFifteen();
-    void SetupChapterSixteen();
-    // The chord set of customList, in list order, in the selected mode; an entry whose function is not
-    // one of the eleven leaves its slot empty but counted.
-    void SetupCustomExercise();
+    // The chord set of a chapter (0 to kChapters - 1) and part, or of customList for chapter -1, in `mode`,
+    // with its drill rule and its sample chords.
+    void SetupGenerator(int chapter, int part, int mode);
+    // Whether the next chord may be the one chosen last: the chapter's rule, taken by SetupGenerator.
+    bool repeatsAllowed = true;
 
     // Construction: each fills slot `index` (0-11) completely and captions answer button `index`.
     // theType -1 builds the triad, any other value the seventh chord; Position counts rotations.
@@ -79,6 +66,8 @@ public:
     // Italian, German and French sixths, which have one shape each whatever Position and theType say; any
     // other number builds nothing.
     void MakeFunction(int Func, int Mode, int Position, int theType, int index);
+    // The same for a chord value.
+    void MakeChord(const Chord& chord, int mode, int slot);
     // The diatonic chords by name, as the rest of the program calls them: rows of one table.
     void MakeI(int Mode, int Position, int theType, int index) {
         MakeDiatonic(0, Mode, Position, theType, index);
@@ -132,11 +121,12 @@ public:
     static QString AnswerChordsErrorText();
 
 private:
-    void SetupChapter(int chapter);
+    void SetupChapter(int chapter, int part, int mode);
+    // The chord set of customList, in list order.
+    void SetupCustomExercise(int mode);
     void MakeDiatonic(int Func, int Mode, int Position, int theType, int index);
     void MakeFromTones(int Func, int Mode, int Position, int theType, int index, const int* tones,
                        int numTones, const int* doubling);
-    int RandomBelow(int n);
     int Candidate(int pitchNumber, int octave) const;
     bool PlaceUpperVoice(CChord& tarChord, int voice, int firstDistance, int laterDistance);
     void PlaceNote(CChord& tarChord, int voice, int note) const;

@@ -20,10 +20,6 @@ constexpr int kUpperVoiceSpan = 12;
 constexpr int kFirstTenorSpan = 18;
 } // namespace
 
-int CGenerator::RandomBelow(int n) {
-    return static_cast<int>(n * random_.Rnd());
-}
-
 int CGenerator::Candidate(int pitchNumber, int octave) const {
     // Pitch number 0 (no tone) has no table entry and throws, which fails the voice.
     return NoteTable(octave, pitchNumber - 1) + exercise_.KeyCenter();
@@ -37,8 +33,8 @@ void CGenerator::PlaceNote(CChord& tarChord, int voice, int note) const {
 
 bool CGenerator::GetExerciseChord() {
     random_.Randomize();
-    int theChord = RandomBelow(numChords);
-    if (ExerciseSelection.chapter > 0) {
+    int theChord = random_.below(numChords);
+    if (!repeatsAllowed) {
         // Never the same name twice in a row, as long as the set has another name to offer; a set without one
         // (nothing built) would otherwise redraw forever.
         const QString last = exercise_.CorrectAnswer();
@@ -47,7 +43,7 @@ bool CGenerator::GetExerciseChord() {
                                          [&last](const QString& name) { return name != last; });
         if (another)
             while (chordNames.at(theChord) == last)
-                theChord = RandomBelow(numChords);
+                theChord = random_.below(numChords);
     }
     exercise_.SetCorrectAnswer(chordNames.at(theChord));
     return VoiceChord(theChord, curChord, 1);
@@ -88,7 +84,7 @@ bool CGenerator::GetBassNote(int theChord, CChord& tarChord) {
             return false;
         int candidate = 0;
         do {
-            candidate = Candidate(p, RandomBelow(kVoicingOctaves));
+            candidate = Candidate(p, random_.below(kVoicingOctaves));
         } while (candidate < kLowestBass || candidate > kHighestBass);
         PlaceNote(tarChord, 0, candidate);
         return true;
@@ -116,10 +112,10 @@ void CGenerator::ScrambleUpperVoices() {
     // Two exchanges of distinct voices make an even permutation: one of the three rotations, each equally
     // likely.
     for (int i = 0; i < 2; ++i) {
-        const int a = RandomBelow(3);
-        int b = RandomBelow(3);
+        const int a = random_.below(3);
+        int b = random_.below(3);
         while (b == a)
-            b = RandomBelow(3);
+            b = random_.below(3);
         std::swap(t[a], t[b]);
     }
     for (int i = 0; i < 3; ++i)
@@ -132,7 +128,7 @@ bool CGenerator::PlaceUpperVoice(CChord& tarChord, int voice, int firstDistance,
         // Measured against the voice below as the chord holds it now, even when that voice just failed.
         const int below = tarChord.Notes(voice - 1);
         for (int i = 0; i < kCandidatesPerVoice; ++i) {
-            const int candidate = Candidate(p, RandomBelow(kVoicingOctaves));
+            const int candidate = Candidate(p, random_.below(kVoicingOctaves));
             const int span = i == 0 ? firstDistance : laterDistance;
             if (candidate >= below && candidate <= below + span) {
                 PlaceNote(tarChord, voice, candidate);

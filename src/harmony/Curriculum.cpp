@@ -1,6 +1,6 @@
 #include "harmony/Curriculum.h"
 
-std::span<const CurriculumEntry> CurriculumList(int chapter, int part) {
+std::span<const Chord> CurriculumList(int chapter, int part) {
     if (chapter < 0 || chapter >= kChapters)
         return {};
     const CurriculumChapter& row = CurriculumChapterNumbered(chapter + 1);
@@ -15,4 +15,10 @@ int CurriculumPartCount(int chapter) {
     if (chapter < 0 || chapter >= kChapters)
         return 0;
     return CurriculumChapterNumbered(chapter + 1).partCount;
+}
+
+bool CurriculumRepeatsAllowed(int chapter) {
+    if (chapter < 0 || chapter >= kChapters)
+        return false;
+    return CurriculumChapterNumbered(chapter + 1).repeatsAllowed;
 }

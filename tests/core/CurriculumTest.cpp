@@ -13,27 +13,23 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace {
 
 // A construction call read as the chord name it builds: the function's symbol in the mode, then the figure of
 // the type and inversion. The augmented sixths are named by their symbol alone.
-QString ChordName(const CurriculumEntry& e, int mode) {
-    const QString symbol = FunctionNames(mode, e.func);
-    if (e.func >= 8)
+QString ChordName(const Chord& chord, int mode) {
+    const QString symbol = FunctionNames(mode, static_cast<int>(chord.function()));
+    if (IsAugmentedSixth(chord.function()))
         return symbol;
-    static const char* const kTriadFigures[] = {"", "6", "6/4"};
-    static const char* const kSeventhFigures[] = {"7", "6/5", "4/3", "4/2"};
-    const bool triad = e.theType == -1;
-    const int figures = triad ? 3 : 4;
-    if (e.position < 0 || e.position >= figures)
-        return symbol + QStringLiteral("?position ") + QString::number(e.position);
-    return symbol + QString::fromLatin1(triad ? kTriadFigures[e.position] : kSeventhFigures[e.position]);
+    static const char* const kFigureTexts[] = {"", "6", "6/4", "7", "6/5", "4/3", "4/2"};
+    return symbol + QString::fromLatin1(kFigureTexts[static_cast<int>(chord.figure())]);
 }
 
-std::string ChordNames(std::span<const CurriculumEntry> list, int mode) {
+std::string ChordNames(std::span<const Chord> list, int mode) {
     QStringList names;
-    for (const CurriculumEntry& e : list)
+    for (const Chord& e : list)
         names << ChordName(e, mode);
     return names.join(QStringLiteral(", ")).toStdString();
 }
@@ -57,6 +53,7 @@ TEST_P(CurriculumTable, ChapterMatchesThePublishedCourse) {
     EXPECT_STREQ(row.menuItem, published.menuItem);
     EXPECT_STREQ(row.reportEntry, published.reportEntry);
     EXPECT_EQ(row.oneListForEveryPart, published.oneListForEveryPart);
+    EXPECT_EQ(row.repeatsAllowed, published.repeatsAllowed);
     ASSERT_EQ(row.partCount, static_cast<int>(published.parts.size()));
     for (int p = 0; p < kParts; ++p) {
         SCOPED_TRACE("Part " + std::to_string(p + 1));
@@ -75,6 +72,10 @@ TEST_P(CurriculumTable, ChapterMatchesThePublishedCourse) {
     }
 }
 
+// A chapter added to the curriculum without its row here (or the other way round) does not build.
+static_assert(std::extent_v<decltype(kPublished)> == kChapters,
+              "the published course and the curriculum have a different number of chapters");
+
 INSTANTIATE_TEST_SUITE_P(Chapters, CurriculumTable, ::testing::ValuesIn(kPublished),
                          [](const ::testing::TestParamInfo<PublishedChapter>& info) {
                              return "Chapter" + std::to_string(info.param.number);
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Chapters, CurriculumTable, ::testing::ValuesIn(kPublish
 
 TEST(CurriculumTableBounds, ChapterNumbersOutsideTheCourseAreRefused) {
     EXPECT_THROW(CurriculumChapterNumbered(0), std::out_of_range);
-    EXPECT_THROW(CurriculumChapterNumbered(17), std::out_of_range);
+    EXPECT_THROW(CurriculumChapterNumbered(kChapters + 1), std::out_of_range);
     EXPECT_THROW(CurriculumChapterNumbered(-1), std::out_of_range);
 }
 

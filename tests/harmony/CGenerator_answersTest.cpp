@@ -58,10 +58,8 @@ TEST_F(HarmonyTest, SamplesKeepTheChannelOfTheirSetup) {
 TEST_F(HarmonyTest, SeveralFailedSamplesBringOneWarning) {
     // Three chords, then a part Chapter One does not have: three empty slots, three failed samples.
     random.values = {Pick(0, 3), Pick(2, 3), Pick(1, 3), Pick(0, 3)};
-    ExerciseSelection = {0, 1, 0};
     generator.numChords = 3;
-    ExerciseSelection.part = 3;
-    generator.SetupGenerator();
+    generator.SetupGenerator(0, 3, 0);
     ASSERT_EQ(generator.answerChords.size(), 3u);
     EXPECT_EQ(generator.answerChordVoiced, (std::vector<bool>{false, false, false}));
     ASSERT_EQ(prompts.boxes.size(), 1u);
@@ -105,7 +103,6 @@ TEST_F(HarmonyTest, SampleThatCannotBeVoicedOverItsBassStartsOver) {
     }
     EXPECT_GT(voicedOverLowBass, 90);
 
-    ExerciseSelection = {5, 1, 0}; // Chapter Six, second part: has ii6/5
     struct Case {
         int restarts;
         bool warns;
@@ -116,7 +113,7 @@ TEST_F(HarmonyTest, SampleThatCannotBeVoicedOverItsBassStartsOver) {
         prompts.boxes.clear();
         int failedSamples = 0;
         for (int i = 0; i < 200; ++i) {
-            generator.SetupGenerator();
+            generator.SetupGenerator(5, 1, 0); // Chapter Six, second part: has ii6/5
             for (int k = 1; k <= generator.numChords; ++k) {
                 if (generator.answerChordVoiced[k - 1])
                     ExpectGoodVoicing(generator, k - 1, generator.AnswerChord(k), -5, player, "sample");

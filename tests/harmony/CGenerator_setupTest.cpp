@@ -92,7 +92,7 @@ TEST(CurriculumTest, PartCountsMatchTheListsAndThePartCaptions) {
         }
     }
     EXPECT_EQ(CurriculumPartCount(-1), 0);
-    EXPECT_EQ(CurriculumPartCount(16), 0);
+    EXPECT_EQ(CurriculumPartCount(kChapters), 0);
     ResetGlobals();
 }
 
@@ -226,20 +226,17 @@ TEST_F(HarmonyTest, TwelveCustomEntriesFillEverySlotInTheirOrder) {
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
-TEST_F(HarmonyTest, ACustomEntryOutsideTheElevenFunctionsLeavesItsSlotEmptyButCounted) {
+TEST_F(HarmonyTest, ACustomEntryOutsideTheElevenFunctionsIsNoChordOfTheExercise) {
     random.values = UniformStream(14);
-    UseCustomList({{kV, 3}, {11, 0}, {kI, 0}, {-2, 0}});
+    UseCustomList({{kV, 3}, {11, 0}, {kI, 0}, {-2, 0}, {kII, 7}});
     Start(-1, 0, 0, 0);
-    EXPECT_EQ(generator.numChords, 4);
+    EXPECT_EQ(generator.numChords, 2);
     EXPECT_EQ(generator.chordNames[0], "V7");
-    EXPECT_TRUE(generator.chordNames[1].isEmpty());
-    EXPECT_TRUE(buttons.captions[1].isEmpty());
-    EXPECT_EQ(generator.chordTable[1], Row{});
-    EXPECT_EQ(generator.chordNames[2], "I");
-    EXPECT_EQ(generator.chordTable[3], Row{});
-    // The empty slots' sample chords fail, which brings the warning.
-    ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, CGenerator::AnswerChordsErrorText());
+    EXPECT_EQ(generator.chordNames[1], "I");
+    EXPECT_TRUE(generator.chordNames[2].isEmpty());
+    EXPECT_TRUE(buttons.captions[2].isEmpty());
+    EXPECT_EQ(generator.chordTable[2], Row{});
+    EXPECT_TRUE(prompts.boxes.empty());
 }
 
 } // namespace

@@ -236,21 +236,23 @@ TEST_F(HarmonyTest, OutsideChapterOneTheNewChordNeverRepeatsTheLastName) {
 }
 
 TEST_F(HarmonyTest, ChapterOneAndCustomExercisesMayRepeatAChord) {
-    // Slot 0 ("I") is drawn; outside Chapter One the next draw (slot 1, "V") replaces it.
+    // Every set starts I, V. Slot 0 ("I") is drawn; where the chapter's rule forbids a repeat the next draw
+    // (slot 1, "V") replaces it.
     struct Case {
-        int chapter;
+        int chapter, part;
         const char* expected;
     };
-    const Case cases[] = {{0, "I"}, {-1, "I"}, {1, "V"}, {9, "V"}};
+    const Case cases[] = {{0, 0, "I"}, {0, 1, "I"}, {-1, 0, "I"}, {1, 0, "V"}, {9, 2, "V"}, {15, 0, "V"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "chapter " << c.chapter);
+        SCOPED_TRACE(testing::Message() << "chapter " << c.chapter << " part " << c.part);
         random.values = UniformStream(8, 4096);
-        Start(0, 1, 0, 0);
-        ExerciseSelection.chapter = c.chapter;
+        UseCustomList({{kI, 0}, {kV, 0}, {kV, 3}});
+        Start(c.chapter, c.part, 0, 0);
+        const int n = generator.numChords;
         exercise.correctAnswer = QStringLiteral("I");
-        random.values.insert(random.values.begin() + random.next, {Pick(0, 3), Pick(1, 3)});
+        random.values.insert(random.values.begin() + random.next, {Pick(0, n), Pick(1, n)});
         generator.GetExerciseChord();
-        EXPECT_EQ(exercise.correctAnswer, QString::fromLatin1(c.expected)) << c.chapter;
+        EXPECT_EQ(exercise.correctAnswer, QString::fromLatin1(c.expected));
     }
 }
 
@@ -265,11 +267,11 @@ TEST_F(HarmonyTest, EmptySetFailsEveryAttemptWithoutHanging) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         random.values = UniformStream(9, 4096);
-        Start(0, 1, 0, 0);
-        ExerciseSelection.chapter = 5;
+        Start(1, 0, 0, 0);
         generator.GetExerciseChord();
         Start(c.chapter, c.part, 0, 0);
-        ExerciseSelection.chapter = c.chapter < 0 ? 4 : c.chapter; // also under the no-repeat rule
+        if (c.chapter < 0)
+            generator.repeatsAllowed = false; // also under the no-repeat rule
         for (int i = 0; i < 5; ++i) {
             EXPECT_FALSE(generator.GetExerciseChord()) << c.what;
             EXPECT_EQ(generator.scaleNotes(3), 0) << c.what;
@@ -312,7 +314,7 @@ TEST_F(RandomVoicingTest, EveryCustomChordModeAndKeyKeepsTheRules) {
             CCustom entry;
             entry.Func(all[i].first);
             entry.Position(all[i].second);
-            generator.customList.push_back(entry);
+            generator.customList.push_back(entry.Value().value());
         }
         for (int mode = 0; mode < 2; ++mode)
             for (int key = -5; key <= 6; ++key) {

@@ -78,23 +78,24 @@ protected:
     }
     // Makes the generator's custom exercise the list of (function, inversion index) entries.
     void UseCustomList(std::initializer_list<std::pair<int, int>> entries) {
-        generator.customList.clear();
+        std::vector<CCustom> list;
         for (const auto& [func, position] : entries) {
             CCustom entry;
             entry.Func(func);
             entry.Position(position);
-            generator.customList.push_back(entry);
+            list.push_back(entry);
         }
+        // As the exercise hands the editor's list over.
+        generator.customList = ChordsOf(list);
     }
 
     // An exercise start: captions cleared, answer empty, then the generator's set-up.
     void Start(int chapter, int part, int mode, int keyCenter) {
-        ExerciseSelection = {chapter, part, mode};
         for (QString& c : buttons.captions)
             c.clear();
         exercise.correctAnswer.clear();
         exercise.keyCenter = keyCenter;
-        generator.SetupGenerator();
+        generator.SetupGenerator(chapter, part, mode);
     }
 };
 

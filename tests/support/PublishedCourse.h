@@ -20,6 +20,8 @@ struct PublishedChapter {
     const char* reportEntry;
     std::vector<PublishedPart> parts;
     bool oneListForEveryPart = false;
+    // "Play New Chord" may choose the chord it chose last.
+    bool repeatsAllowed = false;
 };
 
 // clang-format off
@@ -27,7 +29,7 @@ inline const PublishedChapter kPublished[] = {
     {1, "One", "&1: I V V7", "Ch1: I, V, V7", {
         {"Part 1: I, V", "Part 1: i, V", "I, V", "i, V"},
         {"Part 2: I, V, V7", "Part 2: i, V, V7", "I, V, V7", "i, V, V7"},
-    }},
+    }, false, true},
     {2, "Two", "&2: I6 V6 vii6", "Ch2: I6, V6, vii6", {
         {"Part 1: I6", "Part 1: i6", "I, V, V7, I6", "i, V, V7, i6"},
         {"Part 2: I6, V6", "Part 2: i6, V6", "I, V, V7, I6, V6", "i, V, V7, i6, V6"},
