@@ -3,6 +3,7 @@
 #include "core/CommonDialog.h"
 #include "core/FileNames.h"
 #include "core/Globals.h"
+#include "core/Preferences.h"
 #include "core/Prompts.h"
 #include "core/SafeFile.h"
 #include "core/SaveFirst.h"
@@ -26,9 +27,10 @@ bool IsCustomMode(int mode) {
 
 const QString CCustomFile::kUntitledCaption = QStringLiteral("Custom Exercise: Untitled");
 
-CCustomFile::CCustomFile(IPrompts& prompts, CommonDialog& dialog, ICustomView& view, QString programFolder)
-    : prompts_(prompts), dialog_(dialog), view_(view), programFolder_(std::move(programFolder)),
-      caption_(kUntitledCaption) {}
+CCustomFile::CCustomFile(IPrompts& prompts, CommonDialog& dialog, ICustomView& view,
+                         const Preferences& preferences, QString programFolder)
+    : prompts_(prompts), dialog_(dialog), view_(view), preferences_(preferences),
+      programFolder_(std::move(programFolder)), caption_(kUntitledCaption) {}
 
 void CCustomFile::SetCaption(const QString& caption) {
     caption_ = caption;
@@ -54,7 +56,7 @@ bool CCustomFile::AskFile(bool saving) {
         dialog_.FileName = fileName;
         dialog_.Flags = CommonDialog::kHideReadOnly;
         // The custom exercise folder of the options, where a teacher keeps the exercises.
-        dialog_.InitDir = customFolder.isEmpty() ? programFolder_ : customFolder;
+        dialog_.InitDir = preferences_.customFolder.isEmpty() ? programFolder_ : preferences_.customFolder;
         outcome = dialog_.ShowOpen();
     }
     if (outcome == CommonDialog::kInvalidFileName)

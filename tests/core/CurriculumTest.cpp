@@ -40,10 +40,7 @@ std::string ChordNames(std::span<const CurriculumEntry> list, int mode) {
 
 class CurriculumTable : public ::testing::TestWithParam<PublishedChapter> {
 protected:
-    void SetUp() override {
-        ResetGlobals();
-        BuildTables();
-    }
+    void SetUp() override { ResetGlobals(); }
     void TearDown() override { ResetGlobals(); }
 };
 

@@ -114,7 +114,7 @@ TEST_F(CustomFilesTest, OpeningReadsWholeRecordsInTheFilesMode) {
 TEST_F(CustomFilesTest, TheOpenDialogStartsInTheCustomExerciseFolderOfTheOptions) {
     const QString chosen = PathOf(QStringLiteral("exercises"));
     ASSERT_TRUE(QDir().mkpath(chosen));
-    customFolder = chosen;
+    preferences.customFolder = chosen;
     Choose(form->mnuOpen); // cancelled
     EXPECT_EQ(dialog.seenInitDir, chosen);
 }
