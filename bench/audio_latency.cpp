@@ -846,7 +846,7 @@ int PlayThroughWindow(const Options& o, Bench& bench, Recorder& rec, int argc, c
     MainForm& form = root.Window();
     // Chapter One, Part Two: I, V and V7 in major.
     SelectExercise(form, 0, 1, 0);
-    chordDuration = o.durationMs;
+    root.Settings().chordDuration = o.durationMs;
     form.raise();
     form.activateWindow();
 

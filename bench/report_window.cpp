@@ -15,6 +15,7 @@
 #include "app/SystemRandom.h"
 #include "core/Globals.h"
 #include "core/MidiOutPort.h"
+#include "core/Preferences.h"
 #include "progress/CProgressReport.h"
 #include "progress/OleDate.h"
 #include "progress/ProgressForm.h"
@@ -106,7 +107,6 @@ int main(int argc, char** argv) {
     if (sizes.empty())
         sizes = {1000, 10000, 100000};
 
-    BuildTables();
     QtPrompts prompts;
     QtCommonDialog dialog;
     SystemClock clock;
@@ -114,7 +114,8 @@ int main(int argc, char** argv) {
     SilentMidiOut midiOut;
     QtLinePrinter printer(dialog.Printer());
     QTemporaryDir folder;
-    progressFolder = folder.path();
+    Preferences preferences;
+    preferences.progressFolder = folder.path();
     std::mt19937 grades(15);
 
     const QString file = QDir(folder.path()).filePath(QStringLiteral("Bench.tdp"));
@@ -124,13 +125,13 @@ int main(int argc, char** argv) {
         std::vector<double> read, open, byPart, byDate, perGrade;
         for (int r = 0; r < runs; ++r) {
             {
-                CProgressReport written(prompts, dialog, clock);
+                CProgressReport written(prompts, dialog, clock, preferences);
                 Fill(written, clock, n, wholeDays, grades);
                 written.fileName = file;
                 if (!written.WriteReport())
                     return 1;
             }
-            CProgressReport report(prompts, dialog, clock);
+            CProgressReport report(prompts, dialog, clock, preferences);
             const std::size_t before = HeapInUse();
             auto start = Clock::now();
             if (!report.OpenStartupReport(file))

@@ -301,7 +301,6 @@ int RunChords(const Options& o) {
 
 int main(int argc, char** argv) {
     const Options o = Parse(argc, argv);
-    BuildTables();
     if (o.parts >= 0) {
         std::printf("%d\n", CurriculumPartCount(o.parts));
         return 0;

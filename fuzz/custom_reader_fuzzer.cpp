@@ -9,6 +9,7 @@
 #include "FakePrompts.h"
 #include "FuzzSupport.h"
 #include "core/Globals.h"
+#include "core/Preferences.h"
 #include "custom/CCustom.h"
 #include "custom/CCustomFile.h"
 
@@ -136,7 +137,8 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
     FakePrompts prompts;
     FakeCommonDialog dialog;
     RecordingView view;
-    CCustomFile file(prompts, dialog, view, QtPath(scratch));
+    const Preferences preferences;
+    CCustomFile file(prompts, dialog, view, preferences, QtPath(scratch));
     file.curMode = startMode;
     file.fileName = QtPath(input);
     // The list the editor had, which a refused file leaves as it is.
@@ -212,7 +214,6 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    BuildTables();
     MakeScratch();
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "FakePrompts.h"
 #include "FuzzSupport.h"
 #include "core/Globals.h"
+#include "core/Preferences.h"
 #include "core/ReportPorts.h"
 #include "progress/CProgressReport.h"
 
@@ -246,7 +247,8 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
     FakePrompts prompts;
     FakeCommonDialog dialog;
     RecordingView view;
-    CProgressReport report(prompts, dialog, clock);
+    const Preferences preferences;
+    CProgressReport report(prompts, dialog, clock, preferences);
     report.SetLocale(QLocale::c());
     report.SetView(&view);
     report.progressPath = QtPath(scratch) + QLatin1Char('/');
@@ -336,7 +338,7 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
 
     // Read the saved file back into a new report.
     FakePrompts againPrompts;
-    CProgressReport again(againPrompts, dialog, clock);
+    CProgressReport again(againPrompts, dialog, clock, preferences);
     again.SetLocale(QLocale::c());
     again.fileName = QtPath(copy);
     CHECK(again.ReadReport(), "reading the saved file back failed");
@@ -348,7 +350,6 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    BuildTables();
     MakeScratch();
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "core/ExerciseHost.h"
 #include "core/Globals.h"
 #include "core/MidiOutPort.h"
+#include "core/Preferences.h"
 #include "core/Prompts.h"
 #include "custom/CustomForm.h"
 #include "progress/CProgressReport.h"
@@ -57,7 +58,8 @@ public:
 };
 
 void PrintReport(IPrompts& prompts, CommonDialog& dialog, IClock& clock, ILinePrinter& printer, int count) {
-    CProgressReport report(prompts, dialog, clock);
+    const Preferences preferences;
+    CProgressReport report(prompts, dialog, clock, preferences);
     report.UserName(QStringLiteral("Ada Lovelace"));
     const struct {
         int chapter, part, mode, key, score, chords;
@@ -92,7 +94,8 @@ void PrintReport(IPrompts& prompts, CommonDialog& dialog, IClock& clock, ILinePr
 
 void PrintCustom(AppContext context) {
     NoHost host;
-    CustomForm editor(context, host);
+    const Preferences preferences;
+    CustomForm editor(context, preferences, host);
     for (const auto& [func, inversion] : {std::pair{3, 0}, std::pair{4, 3}, std::pair{0, 0}}) {
         editor.FuncCombo->setCurrentIndex(func);
         editor.InvCombo->setCurrentIndex(inversion);
@@ -116,7 +119,6 @@ int main(int argc, char** argv) {
         std::fputs("usage: print_sample report|custom file.pdf [grades]\n", stderr);
         return 2;
     }
-    BuildTables();
     QPrinter qprinter(QPrinter::HighResolution);
     qprinter.setOutputFormat(QPrinter::PdfFormat);
     qprinter.setOutputFileName(args[2]);

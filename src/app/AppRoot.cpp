@@ -25,7 +25,8 @@ constexpr int kSplashMs = 1000;
 
 } // namespace
 
-AppRoot::AppRoot(AppContext context) : ctx_(std::move(context)), window_(std::make_unique<MainForm>(ctx_)) {
+AppRoot::AppRoot(AppContext context)
+    : ctx_(std::move(context)), window_(std::make_unique<MainForm>(ctx_, preferences_)) {
     window_->SetExitGuard([this] { return ConfirmExit(); });
 }
 
@@ -43,22 +44,21 @@ void AppRoot::Startup(const CommandLine& command) {
     ctx_.clock.Sleep(kSplashMs);
 
     window_->BeginStartup();
-    progressFolder = ctx_.programFolder;
-    customFolder = ctx_.programFolder;
+    preferences_.progressFolder = ctx_.programFolder;
+    preferences_.customFolder = ctx_.programFolder;
     window_->show();
     exerciseChosen = false;
-    BuildTables();
     player_ = std::make_unique<CPlayer>(ctx_.midiOut, ctx_.prompts,
                                         QDir(ctx_.programFolder).filePath(QStringLiteral("MTemp.tdx")));
     window_->UsePlayer(player_.get());
-    chordDuration = kDefaultChordDuration;
+    preferences_.chordDuration = kDefaultChordDuration;
     splash->close();
     splash.reset();
     window_->FinishStartup();
 
-    report_ = std::make_unique<CProgressReport>(ctx_.prompts, ctx_.dialog, ctx_.clock);
-    exercises_ =
-        std::make_unique<ExerciseFactory>(*player_, ctx_.random, ctx_.clock, ctx_.prompts, report_.get());
+    report_ = std::make_unique<CProgressReport>(ctx_.prompts, ctx_.dialog, ctx_.clock, preferences_);
+    exercises_ = std::make_unique<ExerciseFactory>(*player_, ctx_.random, ctx_.clock, preferences_,
+                                                   ctx_.prompts, report_.get());
     auto* reportWindow = new ProgressForm(ctx_, *report_, window_.get());
     window_->UseReport(*report_, *reportWindow);
     window_->UseExercises(*exercises_);
@@ -75,7 +75,7 @@ void AppRoot::OpenCustomExerciseAtStartup(const QString& path) {
 }
 
 void AppRoot::UseChordView() {
-    chordDisplay_ = std::make_unique<CChordDisplay>(*player_, ctx_.clock);
+    chordDisplay_ = std::make_unique<CChordDisplay>(*player_, ctx_.clock, preferences_);
     exercises_->SetChordShown(chordDisplay_.get());
     chordView_ = new ChordView(*chordDisplay_, window_.get());
     QAction* toggle = window_->ChordViewAction();

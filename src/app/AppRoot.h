@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "core/AppContext.h"
+#include "core/Preferences.h"
 
 #include <memory>
 
@@ -33,6 +34,9 @@ public:
     void OpenCustomExerciseAtStartup(const QString& path);
 
     MainForm& Window() const { return *window_; }
+    // The chord duration, the folders and the colours every window and model reads and the options and
+    // playback settings change.
+    Preferences& Settings() { return preferences_; }
     // The models, none before start-up made them; the player is gone once the program is leaving.
     CPlayer* Player() const { return player_.get(); }
     CProgressReport* Report() const { return report_.get(); }
@@ -48,6 +52,7 @@ private:
     void UseChordView();
 
     AppContext ctx_;
+    Preferences preferences_;
     std::unique_ptr<CPlayer> player_;
     std::unique_ptr<CProgressReport> report_;
     // Outlives the window (its chord view draws it) and the exercises (they hand it their chords).

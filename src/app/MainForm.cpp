@@ -53,11 +53,11 @@ QAction* Named(QAction* action, const char* name) {
 
 } // namespace
 
-MainForm::MainForm(AppContext context, QWidget* parent)
+MainForm::MainForm(AppContext context, Preferences& preferences, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
-      ctx_(std::move(context)), runModal_([](QDialog& dialog) { dialog.exec(); }) {
+      ctx_(std::move(context)), preferences_(preferences), runModal_([](QDialog& dialog) { dialog.exec(); }) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Triadix"));
     BuildControls();
@@ -265,8 +265,8 @@ void MainForm::BeginStartup() {
     HideAllLabels();
     StartButton->hide();
     CenterOnScreen(*this);
-    mainBgColor = kDefaultBackColor;
-    mainTextColor = kDefaultTextColor;
+    preferences_.backColor = kDefaultBackColor;
+    preferences_.textColor = kDefaultTextColor;
     ApplyDisplayColors();
 }
 
@@ -302,7 +302,7 @@ void MainForm::ShowPlaybackSettings() {
         return;
     // One at a time: a second use brings the open one forward as it is.
     if (!playbackForm_) {
-        playbackForm_ = new PlaybackForm(*player_, ctx_.clock, this);
+        playbackForm_ = new PlaybackForm(*player_, ctx_.clock, preferences_, this);
         playbackForm_->setAttribute(Qt::WA_DeleteOnClose);
     }
     playbackForm_->show();
@@ -316,18 +316,12 @@ PlaybackForm* MainForm::playbackForm() const {
 
 void MainForm::ShowOptions() {
     OptionsForm options(
-        ctx_.dialog, runModal_, mainTextColor, mainBgColor,
-        [this](std::uint32_t textColor, std::uint32_t bgColor) {
-            mainTextColor = textColor;
-            mainBgColor = bgColor;
-            ApplyDisplayColors();
-        },
-        this);
+        ctx_.dialog, runModal_, preferences_, [this] { ApplyDisplayColors(); }, this);
     CenterOnScreen(options);
-    const QString folderBefore = progressFolder;
+    const QString folderBefore = preferences_.progressFolder;
     runModal_(options);
     // The next open or save starts in the new folder; the report open now stays where it is.
-    if (report_ && progressFolder != folderBefore)
+    if (report_ && preferences_.progressFolder != folderBefore)
         report_->GetDefaultProgressPath();
 }
 
@@ -463,11 +457,11 @@ void MainForm::ShowCorrectAnswerLabel() {
 
 void MainForm::ShowRightWrongLabel(bool theType) {
     if (theType) {
-        SetLabelColor(RightWrongLabel, mainTextColor);
+        SetLabelColor(RightWrongLabel, preferences_.textColor);
         RightWrongLabel->setText(RightWrongLabelText(true));
     } else {
         // Red reads well only on the default dark blue; elsewhere the label keeps its colour.
-        if (mainBgColor == kDefaultBackColor)
+        if (preferences_.backColor == kDefaultBackColor)
             SetLabelColor(RightWrongLabel, kWrongRed);
         RightWrongLabel->setText(RightWrongLabelText(false));
     }
@@ -575,7 +569,7 @@ void MainForm::SetCustomCaption(const QString& caption) {
 
 CustomForm& MainForm::EnsureCustomForm() {
     if (!customForm_) {
-        customForm_ = new CustomForm(ctx_, *this, this);
+        customForm_ = new CustomForm(ctx_, preferences_, *this, this);
         SetCustomCaption(customForm_->windowTitle());
         connect(customForm_, &CustomForm::captionChanged, this, [this](const QString& caption) {
             // Only the list that runs, saved under a new name, renames what the status bar shows; any other
@@ -619,11 +613,11 @@ void MainForm::SetLabelColor(QLabel* label, std::uint32_t bgr) {
 
 void MainForm::ApplyDisplayColors() {
     QPalette palette = DisplayArea->palette();
-    palette.setColor(QPalette::Window, ColorFromBgr(mainBgColor));
+    palette.setColor(QPalette::Window, ColorFromBgr(preferences_.backColor));
     DisplayArea->setPalette(palette);
     for (QLabel* label :
          {KeyLabel, ChordLabel, ScoreLabel, YourAnswerLabel, CorrectAnswerLabel, RightWrongLabel})
-        SetLabelColor(label, mainTextColor);
+        SetLabelColor(label, preferences_.textColor);
 }
 
 bool MainForm::PressAnswerKey(int number) {

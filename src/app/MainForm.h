@@ -7,6 +7,7 @@
 #include "core/ExerciseHost.h"
 #include "core/Globals.h"
 #include "core/MainView.h"
+#include "core/Preferences.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -32,7 +33,9 @@ class QFrame;
 class MainForm : public QMainWindow, public IMainView, public IExerciseHost {
     Q_OBJECT
 public:
-    explicit MainForm(AppContext context, QWidget* parent = nullptr);
+    // `preferences` are the program's own (the composition root's): the options and playback settings change
+    // them, the display area is drawn in their colours.
+    MainForm(AppContext context, Preferences& preferences, QWidget* parent = nullptr);
     ~MainForm() override;
 
     // Its part of start-up before the tables and the player: disabled, cleared, centred, default colours.
@@ -48,8 +51,6 @@ public:
     // Asked when the window is being closed; true lets the program end.
     void SetExitGuard(std::function<bool()> guard) { exitGuard_ = std::move(guard); }
 
-    std::uint32_t mainBgColor = kDefaultBackColor;
-    std::uint32_t mainTextColor = kDefaultTextColor;
     int whichAnsButton = 1;
     int stuAnsButton = 1;
 
@@ -195,6 +196,7 @@ private:
     CExercise* Exercise() const;
 
     AppContext ctx_;
+    Preferences& preferences_;
     const IExerciseReadout* readout_ = nullptr;
     ProgressForm* progressForm_ = nullptr;
     CProgressReport* report_ = nullptr;

@@ -2,12 +2,14 @@
 
 #include "core/Clock.h"
 #include "core/Globals.h"
+#include "core/Preferences.h"
 #include "midi/CPlayer.h"
 
 #include <array>
 #include <cstdint>
 
-CChordDisplay::CChordDisplay(CPlayer& player, IClock& clock) : player_(player), clock_(clock) {}
+CChordDisplay::CChordDisplay(CPlayer& player, IClock& clock, const Preferences& preferences)
+    : player_(player), clock_(clock), preferences_(preferences) {}
 
 void CChordDisplay::ShowChord(const ShownChord& chord) {
     current_ = chord;
@@ -45,20 +47,20 @@ void CChordDisplay::PlayArpeggio() {
         offs[v] = player_.CreateMidiMessageOFF(current_->notes[v]);
     }
     player_.SendMidiOut(ons);
-    clock_.Sleep(chordDuration);
+    clock_.Sleep(preferences_.chordDuration);
     player_.SendMidiOut(offs);
 }
 
 void CChordDisplay::PlayBass() {
     if (current_ && !player_.Sounding()) {
         const CPlayer::SoundingScope sounding(player_);
-        PlayVoice(0, chordDuration);
+        PlayVoice(0, preferences_.chordDuration);
     }
 }
 
 void CChordDisplay::PlaySoprano() {
     if (current_ && !player_.Sounding()) {
         const CPlayer::SoundingScope sounding(player_);
-        PlayVoice(3, chordDuration);
+        PlayVoice(3, preferences_.chordDuration);
     }
 }

@@ -9,12 +9,14 @@
 
 class CPlayer;
 class IClock;
+struct Preferences;
 
 class CChordDisplay : public IChordShown {
 public:
     static constexpr int kArpeggioNoteMs = 250;
 
-    CChordDisplay(CPlayer& player, IClock& clock);
+    // The whole chord sounds for the chord duration of `preferences` as it is when it sounds.
+    CChordDisplay(CPlayer& player, IClock& clock, const Preferences& preferences);
 
     void ShowChord(const ShownChord& chord) override;
     void ClearChord() override;
@@ -33,6 +35,7 @@ private:
 
     CPlayer& player_;
     IClock& clock_;
+    const Preferences& preferences_;
     std::optional<ShownChord> current_;
     std::function<void()> onChange_;
 };

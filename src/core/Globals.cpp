@@ -12,23 +12,9 @@
 #include <string>
 
 ExerciseSelectionRecord ExerciseSelection;
-int chordDuration = kDefaultChordDuration;
-QString progressFolder;
-QString customFolder;
 bool exerciseChosen = false;
 
-QString majorSuffix;
-QString minorSuffix;
-QString keyPrefix;
-QString chapterPrefix;
-
 namespace {
-
-std::array<std::array<QString, kFunctions>, kModes> functionNames;
-std::array<std::array<QString, kModes>, kPitchClasses> keyNames;
-std::array<std::array<int, kPitchClasses>, kOctaves> noteTable{};
-std::array<QString, kChapters> chapterNames;
-std::array<std::array<std::array<QString, kModes>, kParts>, kChapters> partNames;
 
 void CheckIndex(int value, int count, const char* what) {
     if (value < 0 || value >= count)
@@ -66,108 +52,95 @@ constexpr ErrorText kFileErrorTexts[] = {
     {ClassicError::PathNotFound, "Path Not Found"},
 };
 
+using FunctionNameTable = std::array<std::array<QString, kFunctions>, kModes>;
+using KeyNameTable = std::array<std::array<QString, kModes>, kPitchClasses>;
+using NoteNumberTable = std::array<std::array<int, kPitchClasses>, kOctaves>;
+using ChapterNameTable = std::array<QString, kChapters>;
+using PartNameTable = std::array<std::array<std::array<QString, kModes>, kParts>, kChapters>;
+
+FunctionNameTable MakeFunctionNames() {
+    FunctionNameTable names;
+    for (int m = 0; m < kModes; ++m)
+        for (int f = 0; f < kFunctions - 1; ++f)
+            names[m][f] = QString::fromLatin1(kFunctionWords[m][f]);
+    return names;
+}
+
+KeyNameTable MakeKeyNames() {
+    KeyNameTable names;
+    for (int p = 0; p < kPitchClasses; ++p)
+        for (int m = 0; m < kModes; ++m)
+            names[p][m] = QString::fromLatin1(kKeyWords[p][m]);
+    return names;
+}
+
+constexpr NoteNumberTable MakeNoteTable() {
+    NoteNumberTable notes{};
+    int note = 36;
+    for (auto& octave : notes)
+        for (int& pitch : octave)
+            pitch = note++;
+    return notes;
+}
+
+constexpr NoteNumberTable kNoteTable = MakeNoteTable();
+
+ChapterNameTable MakeChapterNames() {
+    ChapterNameTable names;
+    for (const CurriculumChapter& chapter : Curriculum())
+        names[chapter.number - 1] = QString::fromLatin1(chapter.word);
+    return names;
+}
+
+PartNameTable MakePartNames() {
+    PartNameTable names;
+    for (const CurriculumChapter& chapter : Curriculum())
+        for (int p = 0; p < chapter.partCount; ++p) {
+            const CurriculumPart& part = chapter.parts[p];
+            names[chapter.number - 1][p] = {QString::fromLatin1(part.major), QString::fromLatin1(part.minor)};
+        }
+    return names;
+}
+
 } // namespace
 
 const QString& FunctionNames(int mode, int function) {
     CheckIndex(mode, kModes, "FunctionNames mode");
     CheckIndex(function, kFunctions, "FunctionNames function");
-    return functionNames[mode][function];
+    static const FunctionNameTable names = MakeFunctionNames();
+    return names[mode][function];
 }
 
 const QString& KeyNames(int pitchClass, int mode) {
     CheckIndex(pitchClass, kPitchClasses, "KeyNames pitch class");
     CheckIndex(mode, kModes, "KeyNames mode");
-    return keyNames[pitchClass][mode];
+    static const KeyNameTable names = MakeKeyNames();
+    return names[pitchClass][mode];
 }
 
 int NoteTable(int octave, int pitchClass) {
     CheckIndex(octave, kOctaves, "NoteTable octave");
     CheckIndex(pitchClass, kPitchClasses, "NoteTable pitch class");
-    return noteTable[octave][pitchClass];
+    return kNoteTable[octave][pitchClass];
 }
 
 const QString& ChapterNames(int chapter) {
     CheckIndex(chapter, kChapters, "ChapterNames chapter");
-    return chapterNames[chapter];
+    static const ChapterNameTable names = MakeChapterNames();
+    return names[chapter];
 }
 
 const QString& PartNames(int chapter, int part, int mode) {
     CheckIndex(chapter, kChapters, "PartNames chapter");
     CheckIndex(part, kParts, "PartNames part");
     CheckIndex(mode, kModes, "PartNames mode");
-    return partNames[chapter][part][mode];
-}
-
-void BuildChapterNames() {
-    for (const CurriculumChapter& chapter : Curriculum())
-        chapterNames[chapter.number - 1] = QString::fromLatin1(chapter.word);
-    chapterPrefix = QStringLiteral("Chapter ");
-}
-
-void BuildPartNames() {
-    for (auto& chapter : partNames)
-        for (auto& part : chapter)
-            part.fill(QString());
-    for (const CurriculumChapter& chapter : Curriculum())
-        for (int p = 0; p < chapter.partCount; ++p) {
-            const CurriculumPart& part = chapter.parts[p];
-            partNames[chapter.number - 1][p] = {QString::fromLatin1(part.major),
-                                                QString::fromLatin1(part.minor)};
-        }
-}
-
-void BuildKeyNames() {
-    for (int p = 0; p < kPitchClasses; ++p)
-        for (int m = 0; m < kModes; ++m)
-            keyNames[p][m] = QString::fromLatin1(kKeyWords[p][m]);
-    majorSuffix = QStringLiteral(" Major");
-    minorSuffix = QStringLiteral(" Minor");
-    keyPrefix = QStringLiteral("Key Of ");
-}
-
-void BuildNoteTable() {
-    int note = 36;
-    for (int o = 0; o < kOctaves; ++o)
-        for (int p = 0; p < kPitchClasses; ++p)
-            noteTable[o][p] = note++;
-}
-
-void BuildFunctionNames() {
-    for (int m = 0; m < kModes; ++m) {
-        for (int f = 0; f < kFunctions - 1; ++f)
-            functionNames[m][f] = QString::fromLatin1(kFunctionWords[m][f]);
-        functionNames[m][kFunctions - 1].clear();
-    }
-}
-
-void BuildTables() {
-    BuildChapterNames();
-    BuildPartNames();
-    BuildKeyNames();
-    BuildNoteTable();
-    BuildFunctionNames();
+    static const PartNameTable names = MakePartNames();
+    return names[chapter][part][mode];
 }
 
 void ResetGlobals() {
     ExerciseSelection = {};
-    chordDuration = kDefaultChordDuration;
-    progressFolder.clear();
-    customFolder.clear();
     exerciseChosen = false;
-    majorSuffix.clear();
-    minorSuffix.clear();
-    keyPrefix.clear();
-    chapterPrefix.clear();
-    for (auto& row : functionNames)
-        row.fill(QString());
-    for (auto& row : keyNames)
-        row.fill(QString());
-    for (auto& row : noteTable)
-        row.fill(0);
-    chapterNames.fill(QString());
-    for (auto& chapter : partNames)
-        for (auto& part : chapter)
-            part.fill(QString());
 }
 
 void SelectExercise(IExerciseHost& host, int chapter, int part, int mode) {

@@ -1,7 +1,7 @@
 #pragma once
-// Process-wide state shared by every window and model: the selected exercise, the shared values, the fixed
-// vocabulary tables and the small message routines several windows use. The chapter and part names are
-// filled from the curriculum table (core/Curriculum.h).
+// What every window and model shares: the selected exercise, the shared values, the fixed vocabulary tables
+// and the small message routines several windows use. The tables are built on first use and never change;
+// the chapter and part names come from the curriculum table (core/Curriculum.h).
 
 #include "core/Curriculum.h" // kChapters and kParts, counted from the curriculum
 
@@ -19,42 +19,27 @@ struct ExerciseSelectionRecord {
 };
 
 extern ExerciseSelectionRecord ExerciseSelection;
-extern int chordDuration; // ms
-inline constexpr int kDefaultChordDuration = 1000;
-// The display area's colours (0x00BBGGRR) until the student picks others.
-inline constexpr std::uint32_t kDefaultBackColor = 0xC00000;
-inline constexpr std::uint32_t kDefaultTextColor = 0xFFFFC0;
-extern QString progressFolder;
-extern QString customFolder;
 extern bool exerciseChosen;
 
-extern QString majorSuffix;
-extern QString minorSuffix;
-extern QString keyPrefix;
-extern QString chapterPrefix;
+inline const QString majorSuffix = QStringLiteral(" Major");
+inline const QString minorSuffix = QStringLiteral(" Minor");
+inline const QString keyPrefix = QStringLiteral("Key Of ");
+inline const QString chapterPrefix = QStringLiteral("Chapter ");
 
 inline constexpr int kModes = 2;
 inline constexpr int kFunctions = 12;
 inline constexpr int kPitchClasses = 12;
 inline constexpr int kOctaves = 5;
 
-// Table lookups; an index outside the table's bounds throws std::out_of_range and reads nothing.
+// Table lookups, ready without any start-up call; an index outside the table's bounds throws
+// std::out_of_range and reads nothing.
 const QString& FunctionNames(int mode, int function);
 const QString& KeyNames(int pitchClass, int mode);
 int NoteTable(int octave, int pitchClass);
 const QString& ChapterNames(int chapter);
 const QString& PartNames(int chapter, int part, int mode);
 
-void BuildChapterNames();
-void BuildPartNames();
-void BuildKeyNames();
-void BuildNoteTable();
-void BuildFunctionNames();
-// All five, in start-up order.
-void BuildTables();
-
-// Puts every shared value back to its start-up state and empties the tables (for a fresh start and for
-// tests).
+// Puts every shared value back to its start-up state (for a fresh start and for tests).
 void ResetGlobals();
 
 void SelectExercise(IExerciseHost& host, int chapter, int part, int mode);

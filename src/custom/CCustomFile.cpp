@@ -3,6 +3,7 @@
 #include "core/CommonDialog.h"
 #include "core/FileNames.h"
 #include "core/Globals.h"
+#include "core/Preferences.h"
 #include "core/Prompts.h"
 #include "core/SafeFile.h"
 #include "core/SaveFirst.h"
@@ -26,9 +27,10 @@ bool IsCustomMode(int mode) {
 
 const QString CCustomFile::kUntitledCaption = QStringLiteral("Custom Exercise: Untitled");
 
-CCustomFile::CCustomFile(IPrompts& prompts, CommonDialog& dialog, ICustomView& view, QString programFolder)
-    : prompts_(prompts), dialog_(dialog), view_(view), programFolder_(std::move(programFolder)),
-      caption_(kUntitledCaption) {}
+CCustomFile::CCustomFile(IPrompts& prompts, CommonDialog& dialog, ICustomView& view,
+                         const Preferences& preferences, QString programFolder)
+    : prompts_(prompts), dialog_(dialog), view_(view), preferences_(preferences),
+      programFolder_(std::move(programFolder)), caption_(kUntitledCaption) {}
 
 void CCustomFile::SetCaption(const QString& caption) {
     caption_ = caption;
@@ -52,7 +54,7 @@ std::optional<QString> CCustomFile::AskFile(bool saving) {
     if (saving && !fileName.isEmpty())
         request.initialFolder = QFileInfo(fileName).absolutePath();
     else
-        request.initialFolder = customFolder.isEmpty() ? programFolder_ : customFolder;
+        request.initialFolder = preferences_.customFolder.isEmpty() ? programFolder_ : preferences_.customFolder;
     const CommonDialog::FileChoice choice =
         saving ? dialog_.ChooseSave(request) : dialog_.ChooseOpen(request);
     if (!choice.refusedName.isEmpty())

@@ -10,6 +10,7 @@
 class CCustom;
 class CommonDialog;
 class IPrompts;
+struct Preferences;
 
 // The editor window as the file commands see it.
 class ICustomView {
@@ -24,8 +25,10 @@ public:
 
 class CCustomFile {
 public:
-    // The open dialog starts in the options' custom exercise folder, or in `programFolder` while none is set.
-    CCustomFile(IPrompts& prompts, CommonDialog& dialog, ICustomView& view, QString programFolder);
+    // The open dialog starts in the custom exercise folder of `preferences` as it is then, or in
+    // `programFolder` while none is set.
+    CCustomFile(IPrompts& prompts, CommonDialog& dialog, ICustomView& view, const Preferences& preferences,
+                QString programFolder);
 
     // 0 major, 1 minor: the mode entries are named in and files are written in.
     int curMode = 0;
@@ -68,6 +71,7 @@ private:
     IPrompts& prompts_;
     CommonDialog& dialog_;
     ICustomView& view_;
+    const Preferences& preferences_;
     QString programFolder_;
     QString caption_;
 };

@@ -32,10 +32,12 @@ constexpr int kBoxColumns = 3;
 
 } // namespace
 
-CustomForm::CustomForm(AppContext context, IExerciseHost& host, QWidget* parent)
+CustomForm::CustomForm(AppContext context, const Preferences& preferences, IExerciseHost& host,
+                       QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      ctx_(std::move(context)), host_(host), file_(ctx_.prompts, ctx_.dialog, *this, ctx_.programFolder) {
+      ctx_(std::move(context)), host_(host),
+      file_(ctx_.prompts, ctx_.dialog, *this, preferences, ctx_.programFolder) {
     setObjectName(QStringLiteral("CustomForm"));
     setModal(true);
     setWindowTitle(file_.Caption());

@@ -23,11 +23,14 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 
+struct Preferences;
+
 class CustomForm : public QDialog, public ICustomView {
     Q_OBJECT
 public:
-    // `host` receives the selection on OK.
-    CustomForm(AppContext context, IExerciseHost& host, QWidget* parent = nullptr);
+    // `host` receives the selection on OK; Open starts in the custom exercise folder of `preferences`.
+    CustomForm(AppContext context, const Preferences& preferences, IExerciseHost& host,
+               QWidget* parent = nullptr);
     ~CustomForm() override;
 
     // The file state and commands: curMode, fileName, fileTitle, IsDirty.

@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Globals.h"
+#include "core/Preferences.h"
 #include "core/Prompts.h"
 #include "core/Random.h"
 #include "custom/CCustom.h"
@@ -14,10 +15,11 @@
 #include <cstdint>
 #include <limits>
 
-CExercise::CExercise(CPlayer& player, IMainView& view, IRandom& random, IClock& clock, IPrompts& prompts,
-                     CProgressReport* report)
+CExercise::CExercise(CPlayer& player, IMainView& view, IRandom& random, IClock& clock,
+                     const Preferences& preferences, IPrompts& prompts, CProgressReport* report)
     : theGenerator(player, random, prompts, view, *this, ChordsOf(customChords)), player_(player),
-      view_(view), random_(random), clock_(clock), prompts_(prompts), report_(report) {
+      view_(view), random_(random), clock_(clock), preferences_(preferences), prompts_(prompts),
+      report_(report) {
     exerciseChosen = true;
 }
 
@@ -48,7 +50,7 @@ void CExercise::Sound(const CChord& chord) {
         off[i] = player_.CreateMidiMessageOFF(chord.Notes(i));
     }
     player_.SendMidiOut(on);
-    clock_.Sleep(chordDuration);
+    clock_.Sleep(preferences_.chordDuration);
     player_.SendMidiOut(off);
 }
 

@@ -18,12 +18,14 @@ class CProgressReport;
 class IClock;
 class IPrompts;
 class IRandom;
+struct Preferences;
 
 class CExercise : public IChordExercise, public IExerciseReadout {
 public:
-    // `report` receives recorded grades; without one nothing is offered for recording.
-    CExercise(CPlayer& player, IMainView& view, IRandom& random, IClock& clock, IPrompts& prompts,
-              CProgressReport* report);
+    // `report` receives recorded grades; without one nothing is offered for recording. A chord sounds for
+    // the chord duration of `preferences` as it is when it sounds.
+    CExercise(CPlayer& player, IMainView& view, IRandom& random, IClock& clock,
+              const Preferences& preferences, IPrompts& prompts, CProgressReport* report);
     ~CExercise() override;
     CExercise(const CExercise&) = delete;
     CExercise& operator=(const CExercise&) = delete;
@@ -82,6 +84,7 @@ private:
     IMainView& view_;
     IRandom& random_;
     IClock& clock_;
+    const Preferences& preferences_;
     IPrompts& prompts_;
     CProgressReport* report_;
     IChordShown* chordShown_ = nullptr;

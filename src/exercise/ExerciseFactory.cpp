@@ -1,11 +1,12 @@
 #include "exercise/ExerciseFactory.h"
 
-ExerciseFactory::ExerciseFactory(CPlayer& player, IRandom& random, IClock& clock, IPrompts& prompts,
-                                 CProgressReport* report)
-    : player_(player), random_(random), clock_(clock), prompts_(prompts), report_(report) {}
+ExerciseFactory::ExerciseFactory(CPlayer& player, IRandom& random, IClock& clock,
+                                 const Preferences& preferences, IPrompts& prompts, CProgressReport* report)
+    : player_(player), random_(random), clock_(clock), preferences_(preferences), prompts_(prompts),
+      report_(report) {}
 
 CExercise& ExerciseFactory::Create(IMainView& view) {
-    current_ = std::make_unique<CExercise>(player_, view, random_, clock_, prompts_, report_);
+    current_ = std::make_unique<CExercise>(player_, view, random_, clock_, preferences_, prompts_, report_);
     current_->SetChordShown(chordShown_);
     return *current_;
 }

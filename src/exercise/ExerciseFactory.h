@@ -9,8 +9,8 @@
 class ExerciseFactory {
 public:
     // `report` receives recorded grades; without one nothing is offered for recording.
-    ExerciseFactory(CPlayer& player, IRandom& random, IClock& clock, IPrompts& prompts,
-                    CProgressReport* report);
+    ExerciseFactory(CPlayer& player, IRandom& random, IClock& clock, const Preferences& preferences,
+                    IPrompts& prompts, CProgressReport* report);
 
     // Replaces the current exercise by a new one drawing on `view`.
     CExercise& Create(IMainView& view);
@@ -24,6 +24,7 @@ private:
     CPlayer& player_;
     IRandom& random_;
     IClock& clock_;
+    const Preferences& preferences_;
     IPrompts& prompts_;
     CProgressReport* report_;
     IChordShown* chordShown_ = nullptr;

@@ -52,10 +52,10 @@ QSlider* MakeSlider(QWidget* parent, const char* name, int maximum, int tickInte
 
 } // namespace
 
-PlaybackForm::PlaybackForm(CPlayer& player, IClock& clock, QWidget* parent)
+PlaybackForm::PlaybackForm(CPlayer& player, IClock& clock, Preferences& preferences, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      player_(player), clock_(clock) {
+      player_(player), clock_(clock), preferences_(preferences) {
     setObjectName(QStringLiteral("PlaybackForm"));
     setWindowTitle(tr("Playback Settings"));
     setModal(false);
@@ -105,7 +105,7 @@ PlaybackForm::PlaybackForm(CPlayer& player, IClock& clock, QWidget* parent)
 void PlaybackForm::Load() {
     chosenChannel = player_.midiChannelOut;
     chosenProgram = player_.midiProgram;
-    chosenDuration = chordDuration;
+    chosenDuration = preferences_.chordDuration;
     Paint();
     CenterOnScreen(*this);
 }
@@ -173,7 +173,7 @@ void PlaybackForm::OK() {
     // The channel first, so that the program change goes out on the new one.
     player_.midiChannelOut = chosenChannel;
     player_.midiProgram = chosenProgram;
-    chordDuration = chosenDuration;
+    preferences_.chordDuration = chosenDuration;
     player_.SendProgramChange(chosenProgram);
     accept();
 }

@@ -3,6 +3,8 @@
 // them to the player and the shared chord duration on OK; Sample and Send let the student hear a program
 // before committing. It is not modal: the main window stays usable while it is open.
 
+#include "core/Preferences.h"
+
 #include <QDialog>
 #include <array>
 
@@ -23,7 +25,7 @@ public:
     static constexpr int kSampleMs = 1000;
 
     // Loads the settings at once (the player's channel and program, the chord duration) and centres itself.
-    PlaybackForm(CPlayer& player, IClock& clock, QWidget* parent = nullptr);
+    PlaybackForm(CPlayer& player, IClock& clock, Preferences& preferences, QWidget* parent = nullptr);
 
     QLabel* ChannelLabel;
     QSlider* MIDISlider;
@@ -64,5 +66,7 @@ private:
 
     CPlayer& player_;
     IClock& clock_;
+    // Its chord duration is what OK sets.
+    Preferences& preferences_;
     bool watchingWindow_ = false;
 };

@@ -39,11 +39,12 @@ void ShowFolder(QLineEdit* box, const QString& folder) {
 
 } // namespace
 
-OptionsForm::OptionsForm(CommonDialog& dialog, ModalRunner runModal, std::uint32_t mainTextColor,
-                         std::uint32_t mainBgColor, ApplyColors applyColors, QWidget* parent)
+OptionsForm::OptionsForm(CommonDialog& dialog, ModalRunner runModal, Preferences& preferences,
+                         ApplyColors applyColors, QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      dialog_(dialog), runModal_(std::move(runModal)), applyColors_(std::move(applyColors)) {
+      dialog_(dialog), runModal_(std::move(runModal)), preferences_(preferences),
+      applyColors_(std::move(applyColors)) {
     setObjectName(QStringLiteral("OptionsForm"));
     setWindowTitle(tr("Options"));
     setModal(true);
@@ -116,11 +117,11 @@ OptionsForm::OptionsForm(CommonDialog& dialog, ModalRunner runModal, std::uint32
     connect(OKButton, &QPushButton::clicked, this, &OptionsForm::OK);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    textColor = mainTextColor;
-    bgColor = mainBgColor;
+    textColor = preferences_.textColor;
+    bgColor = preferences_.backColor;
     PaintSample();
-    progFileLoc = progressFolder;
-    custFileLoc = customFolder;
+    progFileLoc = preferences_.progressFolder;
+    custFileLoc = preferences_.customFolder;
     ShowFolder(ProgressLocText, progFileLoc);
     ShowFolder(CustomLocText, custFileLoc);
 }
@@ -161,8 +162,10 @@ bool OptionsForm::OptionsBrowsePath(int fromWhere) {
 }
 
 void OptionsForm::OK() {
-    progressFolder = progFileLoc;
-    customFolder = custFileLoc;
-    applyColors_(textColor, bgColor);
+    preferences_.progressFolder = progFileLoc;
+    preferences_.customFolder = custFileLoc;
+    preferences_.textColor = textColor;
+    preferences_.backColor = bgColor;
+    applyColors_();
     accept();
 }

@@ -2,6 +2,8 @@
 // The options: the display area's two colours and the two file locations. It edits copies and applies them
 // on OK only; folders change through the browser alone, colours through the common dialog's colour dialog.
 
+#include "core/Preferences.h"
+
 #include <QDialog>
 #include <cstdint>
 #include <functional>
@@ -18,12 +20,12 @@ class OptionsForm : public QDialog {
 public:
     // How a modal dialog (the browser) is run: exec() in the program, a script in tests.
     using ModalRunner = std::function<void(QDialog&)>;
-    // Puts the colours the dialog was left with on the main window's display.
-    using ApplyColors = std::function<void(std::uint32_t textColor, std::uint32_t bgColor)>;
+    // Puts the colours OK set on the main window's display.
+    using ApplyColors = std::function<void()>;
 
-    // Loads at once from the display's current colours and the two shared folders.
-    OptionsForm(CommonDialog& dialog, ModalRunner runModal, std::uint32_t mainTextColor,
-                std::uint32_t mainBgColor, ApplyColors applyColors, QWidget* parent = nullptr);
+    // Loads at once from the colours and the two folders of `preferences`, which OK sets.
+    OptionsForm(CommonDialog& dialog, ModalRunner runModal, Preferences& preferences, ApplyColors applyColors,
+                QWidget* parent = nullptr);
 
     QGroupBox* FileLocFrame;
     QLabel* ProgressLocLabel;
@@ -62,5 +64,6 @@ private:
 
     CommonDialog& dialog_;
     ModalRunner runModal_;
+    Preferences& preferences_;
     ApplyColors applyColors_;
 };

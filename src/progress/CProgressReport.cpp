@@ -50,9 +50,10 @@ QString ReportChapterEntry(int chapter) {
     return QString::fromLatin1(CurriculumChapterNumbered(chapter + 1).reportEntry);
 }
 
-CProgressReport::CProgressReport(IPrompts& prompts, CommonDialog& dialog, IClock& clock)
-    : prompts_(prompts), dialog_(dialog), clock_(clock), ownFiles_(std::make_unique<ReportFileSystem>()),
-      files_(ownFiles_.get()) {
+CProgressReport::CProgressReport(IPrompts& prompts, CommonDialog& dialog, IClock& clock,
+                                 const Preferences& preferences)
+    : prompts_(prompts), dialog_(dialog), clock_(clock), preferences_(preferences),
+      ownFiles_(std::make_unique<ReportFileSystem>()), files_(ownFiles_.get()) {
     SetLocale(locale_);
 }
 

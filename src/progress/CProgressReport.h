@@ -19,6 +19,7 @@ class IPrompts;
 class IReportView;
 class IUserChooser;
 class ReportFileSystem;
+struct Preferences;
 
 // The report window's and the print dialog's name of each chapter, index = chapter (from the curriculum
 // table).
@@ -29,7 +30,8 @@ public:
     // Grades are shared with the exercise run that earned them.
     using GradeList = std::vector<std::shared_ptr<CGrade>>;
 
-    CProgressReport(IPrompts& prompts, CommonDialog& dialog, IClock& clock);
+    // Its files are found and saved from the progress folder of `preferences` as it is then.
+    CProgressReport(IPrompts& prompts, CommonDialog& dialog, IClock& clock, const Preferences& preferences);
     ~CProgressReport();
 
     // Where Display draws; none means nothing is drawn.
@@ -139,6 +141,7 @@ private:
     IPrompts& prompts_;
     CommonDialog& dialog_;
     IClock& clock_;
+    const Preferences& preferences_;
     IReportView* view_ = nullptr;
     IUserChooser* chooser_ = nullptr;
     std::unique_ptr<ReportFileSystem> ownFiles_;

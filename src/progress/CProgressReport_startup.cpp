@@ -3,6 +3,7 @@
 #include "core/CommonDialog.h"
 #include "core/FileErrors.h"
 #include "core/FileNames.h"
+#include "core/Preferences.h"
 #include "core/Prompts.h"
 #include "core/ReportPorts.h"
 #include "progress/CProgressReport.h"
@@ -36,7 +37,7 @@ void CProgressReport::GetStartupReport() {
 
 void CProgressReport::GetDefaultProgressPath() {
     // Qt takes '/' on every platform; a folder that already ends in one (the root) does not get a second.
-    progressPath = progressFolder;
+    progressPath = preferences_.progressFolder;
     if (!progressPath.endsWith(QLatin1Char('/')) && !progressPath.endsWith(QLatin1Char('\\')))
         progressPath += QLatin1Char('/');
 }

@@ -431,7 +431,7 @@ TEST_F(CaptionFitTest, CustomExerciseEditorHoldsItsCaptionsAndEveryEntry) {
 }
 
 TEST_F(CaptionFitTest, PlaybackSettingsHoldEveryChannelProgramAndInstrument) {
-    PlaybackForm settings(*root->Player(), clock, form);
+    PlaybackForm settings(*root->Player(), clock, root->Settings(), form);
     settings.show();
     settings.MIDISlider->setValue(15);
     EXPECT_TRUE(LabelFits(settings.ChannelLabel));
@@ -454,7 +454,7 @@ TEST_F(CaptionFitTest, PlaybackSettingsHoldEveryChannelProgramAndInstrument) {
 
 TEST_F(CaptionFitTest, OptionsAndTheBrowserHoldTheirCaptions) {
     OptionsForm options(
-        dialog, [](QDialog&) {}, form->mainTextColor, form->mainBgColor, [](auto, auto) {}, form);
+        dialog, [](QDialog&) {}, root->Settings(), [] {}, form);
     options.show();
     for (const QLabel* label : {options.ProgressLocLabel, options.CustomLocLabel, options.SampleLabel})
         EXPECT_TRUE(LabelFits(label));

@@ -52,10 +52,10 @@ TEST_F(MainFormTest, StartUpShowsFramesAndMenusOnly) {
     EXPECT_TRUE(ui->ControlFrame->isVisible());
     for (QWidget* w : buttonsAndLabels())
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
-    EXPECT_EQ(chordDuration, 1000);
+    EXPECT_EQ(root->Settings().chordDuration, 1000);
     EXPECT_FALSE(exerciseChosen);
-    EXPECT_EQ(progressFolder, folder.path());
-    EXPECT_EQ(customFolder, folder.path());
+    EXPECT_EQ(root->Settings().progressFolder, folder.path());
+    EXPECT_EQ(root->Settings().customFolder, folder.path());
     EXPECT_EQ(KeyNames(0, 0), "C") << "the tables are built";
     ASSERT_TRUE(root->Player());
     EXPECT_EQ(midi.opens, 1);
@@ -77,7 +77,7 @@ TEST_F(MainFormMidiFailureTest, MidiFailureBoxAppearsOnceAndStartUpGoesOn) {
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].title, "MIDI Configuration Failure");
     EXPECT_TRUE(form->isEnabled());
-    EXPECT_EQ(chordDuration, 1000);
+    EXPECT_EQ(root->Settings().chordDuration, 1000);
 }
 
 TEST_F(MainFormTest, MenusHoldEveryItemWithItsAccessKey) {
@@ -218,8 +218,8 @@ TEST_F(MainFormTest, WrongIsRedOnlyOnTheDefaultBackground) {
     EXPECT_EQ(color(), QColor(192, 255, 255));
 
     // A black background with white text, as the options would set it.
-    form->mainBgColor = 0x000000;
-    form->mainTextColor = 0xFFFFFF;
+    root->Settings().backColor = 0x000000;
+    root->Settings().textColor = 0xFFFFFF;
     form->ApplyDisplayColors();
     form->ShowRightWrongLabel(false);
     EXPECT_EQ(color(), QColor(255, 255, 255));

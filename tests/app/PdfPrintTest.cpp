@@ -5,6 +5,7 @@
 #include "app/QtLinePrinter.h"
 #include "core/AppContext.h"
 #include "core/ExerciseHost.h"
+#include "core/Preferences.h"
 #include "custom/CCustom.h"
 #include "custom/CustomForm.h"
 #include "progress/CProgressReport.h"
@@ -33,11 +34,11 @@ namespace {
 class PdfPrintTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
+    const Preferences preferences;
     QPrinter qprinter{QPrinter::HighResolution};
 
     void SetUp() override {
         ResetGlobals();
-        BuildTables();
         qprinter.setOutputFormat(QPrinter::PdfFormat);
         qprinter.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
     }
@@ -51,7 +52,7 @@ protected:
         qprinter.setOutputFileName(path);
         FakeCommonDialog dialog;
         FakeClock clock;
-        CProgressReport report(prompts, dialog, clock);
+        CProgressReport report(prompts, dialog, clock, preferences);
         report.UserName(QStringLiteral("Ada Lovelace"));
         auto grade = std::make_shared<CGrade>(clock);
         grade->Exercise(0, 0);
@@ -83,7 +84,8 @@ protected:
         SeededRandom random{1};
         FakeCommonDialog dialog;
         FakeMidiOut midi;
-        CustomForm editor(AppContext{prompts, clock, random, dialog, midi, printer, folder.path()}, host);
+        CustomForm editor(AppContext{prompts, clock, random, dialog, midi, printer, folder.path()},
+                          preferences, host);
         editor.show();
         editor.FuncCombo->setCurrentIndex(4);
         editor.MoveButton->click();
@@ -124,7 +126,7 @@ TEST_F(PdfPrintTest, AReportPrintedToPdfReadsBackInOrderOverTwoPages) {
     FakePrompts prompts;
     FakeCommonDialog dialog;
     FakeClock clock;
-    CProgressReport report(prompts, dialog, clock);
+    CProgressReport report(prompts, dialog, clock, preferences);
     report.UserName(QStringLiteral("Ada Lovelace"));
     // More score lines than one page holds.
     constexpr int kGrades = 90;

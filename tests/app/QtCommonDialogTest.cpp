@@ -6,6 +6,7 @@
 #include "app/QtPrompts.h"
 #include "core/AppContext.h"
 #include "core/Globals.h"
+#include "core/Preferences.h"
 #include "progress/CProgressReport.h"
 #include "progress/PrintForm.h"
 #include "progress/ProgressForm.h"
@@ -180,7 +181,6 @@ TEST_F(QtCommonDialogTest, AFileTakesOneCopy) {
 // window of the program active when it closes; the window manager then picks one).
 TEST_F(QtCommonDialogTest, PrintingFromTheReportWindowComesBackToIt) {
     ResetGlobals();
-    BuildTables();
     // Records which window the program's message boxes would belong to when each is shown.
     class OwnerPrompts : public FakePrompts {
     public:
@@ -201,7 +201,8 @@ TEST_F(QtCommonDialogTest, PrintingFromTheReportWindowComesBackToIt) {
     SeededRandom random{1};
     FakeMidiOut midi;
     RecordingPrinter printer;
-    CProgressReport report(prompts, common, clock);
+    const Preferences preferences;
+    CProgressReport report(prompts, common, clock, preferences);
     ProgressForm reportWindow(AppContext{prompts, clock, random, common, midi, printer, folder.path()},
                               report, &mainWindow);
 

@@ -48,7 +48,7 @@ TEST_F(SoundWaitTest, NothingPressedWhileAChordSoundsStartsAnotherOrAnswersIt) {
     clock.onSleep = nullptr;
 
     EXPECT_EQ(waits, 1);
-    EXPECT_EQ(clock.sleeps, std::vector<int>{chordDuration});
+    EXPECT_EQ(clock.sleeps, std::vector<int>{kDefaultChordDuration});
     const std::vector<std::uint32_t> ons = NoteOns(ChordNotes(Ex().theGenerator.curChord));
     const std::vector<std::uint32_t> sent = Sent();
     ASSERT_EQ(sent.size(), 8u) << "four notes on, four off, of one chord";
@@ -58,7 +58,7 @@ TEST_F(SoundWaitTest, NothingPressedWhileAChordSoundsStartsAnotherOrAnswersIt) {
 
     // Once the chord has ended the buttons work again.
     ui->RepeatChordButton->click();
-    EXPECT_EQ(clock.sleeps, (std::vector<int>{chordDuration, chordDuration}));
+    EXPECT_EQ(clock.sleeps, (std::vector<int>{kDefaultChordDuration, kDefaultChordDuration}));
 }
 
 TEST_F(SoundWaitTest, TheWindowManagersCloseDuringAChordIsAnsweredOnceItHasEnded) {

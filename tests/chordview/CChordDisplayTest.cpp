@@ -3,6 +3,7 @@
 
 #include "chordview/CChordDisplay.h"
 #include "core/Globals.h"
+#include "core/Preferences.h"
 #include "midi/CPlayer.h"
 #include "support/FakeClock.h"
 #include "support/FakeMidiOut.h"
@@ -22,13 +23,14 @@ protected:
     FakePrompts prompts;
     FakeClock clock;
     CPlayer player{port, prompts, folder.filePath(QStringLiteral("MTemp.tdx"))};
-    CChordDisplay display{player, clock};
+    Preferences preferences;
+    CChordDisplay display{player, clock, preferences};
     // Messages and pauses as they happened: "on 44", "wait 250", "off 44".
     std::vector<std::string> log;
 
     void SetUp() override {
         ResetGlobals();
-        chordDuration = 1500;
+        preferences.chordDuration = 1500;
         // The chord was shown on channel 3; the player has moved on to channel 5 since.
         player.midiChannelOut = 3;
         ShownChord chord;

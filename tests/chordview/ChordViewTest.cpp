@@ -125,8 +125,8 @@ TEST_F(ChordViewTest, PlayButtonsSoundTheShownChordThroughTheProgramsPlayer) {
     EXPECT_EQ(Sent(), (std::vector<std::uint32_t>{on(0),  off(0), on(1), off(1), on(2), off(2), on(3),
                                                   off(3), on(0),  on(1), on(2),  on(3), off(0), off(1),
                                                   off(2), off(3), on(0), off(0), on(3), off(3)}));
-    EXPECT_EQ(clock.sleeps,
-              (std::vector<int>{250, 250, 250, 250, chordDuration, chordDuration, chordDuration}));
+    EXPECT_EQ(clock.sleeps, (std::vector<int>{250, 250, 250, 250, kDefaultChordDuration,
+                                              kDefaultChordDuration, kDefaultChordDuration}));
 }
 
 TEST_F(ChordViewTest, FocusAndKeysStayInTheMainWindow) {

@@ -36,10 +36,7 @@ std::string ChordNames(std::span<const Chord> list, int mode) {
 
 class CurriculumTable : public ::testing::TestWithParam<PublishedChapter> {
 protected:
-    void SetUp() override {
-        ResetGlobals();
-        BuildTables();
-    }
+    void SetUp() override { ResetGlobals(); }
     void TearDown() override { ResetGlobals(); }
 };
 

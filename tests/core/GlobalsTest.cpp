@@ -1,5 +1,6 @@
 #include "core/Globals.h"
 #include "core/ExerciseHost.h"
+#include "core/Preferences.h"
 #include "support/FakePrompts.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,7 @@ namespace {
 
 class GlobalsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetGlobals();
-        BuildTables();
-    }
+    void SetUp() override { ResetGlobals(); }
     void TearDown() override { ResetGlobals(); }
 };
 
@@ -70,8 +68,16 @@ TEST_F(GlobalsTest, StartUpValues) {
     EXPECT_EQ(ExerciseSelection.chapter, 0);
     EXPECT_EQ(ExerciseSelection.part, 0);
     EXPECT_EQ(ExerciseSelection.mode, 0);
-    EXPECT_EQ(chordDuration, 1000);
     EXPECT_FALSE(exerciseChosen);
+}
+
+TEST(PreferencesTest, FreshPreferencesHoldTheStartUpValues) {
+    const Preferences fresh;
+    EXPECT_EQ(fresh.chordDuration, 1000);
+    EXPECT_TRUE(fresh.progressFolder.isEmpty());
+    EXPECT_TRUE(fresh.customFolder.isEmpty());
+    EXPECT_EQ(fresh.backColor, 0xC00000u);
+    EXPECT_EQ(fresh.textColor, 0xFFFFC0u);
 }
 
 TEST(ReportFileErrorTest, KnownNumbersShowTheirTextOnASecondLine) {

@@ -17,10 +17,7 @@ void PrintTo(const LabelCase& c, std::ostream* os) {
 
 class LabelTextsTest : public ::testing::TestWithParam<LabelCase> {
 protected:
-    void SetUp() override {
-        ResetGlobals();
-        BuildTables();
-    }
+    void SetUp() override { ResetGlobals(); }
     void TearDown() override { ResetGlobals(); }
 };
 

@@ -10,10 +10,7 @@ namespace {
 
 class CCustomTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetGlobals();
-        BuildTables();
-    }
+    void SetUp() override { ResetGlobals(); }
     void TearDown() override { ResetGlobals(); }
 };
 

@@ -115,7 +115,7 @@ TEST_F(CustomFilesTest, OpeningReadsWholeRecordsInTheFilesMode) {
 TEST_F(CustomFilesTest, TheOpenDialogStartsInTheCustomExerciseFolderOfTheOptions) {
     const QString chosen = PathOf(QStringLiteral("exercises"));
     ASSERT_TRUE(QDir().mkpath(chosen));
-    customFolder = chosen;
+    preferences.customFolder = chosen;
     Choose(form->mnuOpen); // cancelled
     EXPECT_EQ(dialog.seenRequest.initialFolder, chosen);
 }
@@ -124,12 +124,12 @@ TEST_F(CustomFilesTest, TheOpenDialogStartsInTheCustomExerciseFolderOfTheOptions
 TEST_F(CustomFilesTest, SaveAsStartsInTheFolderOfTheListsFile) {
     const QString unit = PathOf(QStringLiteral("unit 4"));
     ASSERT_TRUE(QDir().mkpath(unit));
-    customFolder = PathOf(QStringLiteral("elsewhere"));
+    preferences.customFolder = PathOf(QStringLiteral("elsewhere"));
     Add(4, 3);
     dialog.choices.push_back({true, QDir(unit).filePath(QStringLiteral("Cadences"))});
     Choose(form->mnuSaveAs);
     ASSERT_EQ(File().fileName, QDir(unit).filePath(QStringLiteral("Cadences.tdc")));
-    EXPECT_EQ(dialog.seenRequest.initialFolder, customFolder)
+    EXPECT_EQ(dialog.seenRequest.initialFolder, preferences.customFolder)
         << "an untitled list starts in the options' folder";
     Choose(form->mnuSaveAs); // cancelled
     EXPECT_EQ(dialog.seenRequest.initialFolder, unit);

@@ -5,6 +5,7 @@
 #include "core/AppContext.h"
 #include "core/ExerciseHost.h"
 #include "core/Globals.h"
+#include "core/Preferences.h"
 #include "custom/CCustom.h"
 #include "custom/CustomForm.h"
 #include "support/FakeClock.h"
@@ -54,13 +55,13 @@ protected:
     FakeMidiOut midi;
     RecordingPrinter printer;
     RecordingHost host;
+    Preferences preferences;
     std::unique_ptr<CustomForm> form;
 
     void SetUp() override {
         ResetGlobals();
-        BuildTables();
         form = std::make_unique<CustomForm>(
-            AppContext{prompts, clock, random, dialog, midi, printer, folder.path()}, host);
+            AppContext{prompts, clock, random, dialog, midi, printer, folder.path()}, preferences, host);
         form->show();
     }
     void TearDown() override {

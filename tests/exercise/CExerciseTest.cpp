@@ -148,7 +148,7 @@ TEST_F(CExerciseTest, PlayMyAnswerSoundsTheClickedButtonsChordAndRepeatTheCorrec
     wrong->click();
     midi.sent.clear();
     clock.sleeps.clear();
-    chordDuration = 1500;
+    root->Settings().chordDuration = 1500;
     ui->PlayAnswerButton->click();
     EXPECT_EQ(Sent(), Sounding(Ex().theGenerator.AnswerChord(wrongIndex + 1)));
     EXPECT_EQ(clock.sleeps, std::vector<int>{1500});
@@ -261,7 +261,7 @@ TEST_F(CExerciseTest, SuccessiveRunsNeverShareAKey) {
 TEST_F(CExerciseTest, TonicOfAMinorIsBuiltOnTheLoweredCentre) {
     SeededRandom fixed;
     fixed.scripted = {0.0, 9.5 / 12.0};
-    CExercise exercise(*root->Player(), *form, fixed, clock, prompts, report);
+    CExercise exercise(*root->Player(), *form, fixed, clock, root->Settings(), prompts, report);
     ExerciseSelection = {0, 0, 1};
     exercise.StartExercise();
     EXPECT_EQ(exercise.theGrade->Key(), 9) << "C is the current centre, so the draw of 0 is drawn again";
@@ -296,7 +296,7 @@ TEST_F(CExerciseTest, StopOffersRecordingOnlyForAnsweredChapterRuns) {
     prompts.boxes.clear();
     root->Exercises()->End();
     ExerciseSelection = {-1, 0, 0};
-    CExercise custom(*root->Player(), *form, random, clock, prompts, report);
+    CExercise custom(*root->Player(), *form, random, clock, root->Settings(), prompts, report);
     custom.isExercise = true;
     custom.theGrade = std::make_shared<CGrade>(clock);
     custom.theGrade->TotChords(3);

@@ -78,7 +78,6 @@ TEST_F(HarmonyTest, EveryPartOfTheCurriculumInBothModesBuildsItsList) {
 
 TEST(CurriculumTest, PartCountsMatchTheListsAndThePartCaptions) {
     ResetGlobals();
-    BuildTables();
     for (int chapter = 0; chapter < kChapters; ++chapter) {
         EXPECT_EQ(CurriculumPartCount(chapter), static_cast<int>(kPublished[chapter].parts.size()))
             << chapter;

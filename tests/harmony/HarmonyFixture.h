@@ -70,7 +70,6 @@ protected:
     void SetUp() override {
         ResetGlobals();
         customChords.clear();
-        BuildTables();
     }
     void TearDown() override {
         customChords.clear();

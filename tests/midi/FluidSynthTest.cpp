@@ -1,3 +1,4 @@
+#include "core/Preferences.h"
 #include "midi/CPlayer.h"
 #include "midi/FluidSynthEngine.h"
 #include "midi/FluidSynthMidiOut.h"
@@ -131,7 +132,8 @@ TEST_F(FluidSynthTest, TheChosenOrganSoundsUnlikeThePiano) {
         FakeClock clock;
         QTemporaryDir dir;
         CPlayer player(sink, prompts, dir.filePath(QStringLiteral("MTemp.tdx")));
-        PlaybackForm settings(player, clock);
+        Preferences preferences;
+        PlaybackForm settings(player, clock, preferences);
         settings.ProgramSlider->setValue(program);
         settings.SendButton->click();
         for (int note : {48, 55, 64, 72})

@@ -66,8 +66,8 @@ TEST_F(PlaybackFormTest, OpensOnTheCurrentSettingsWithoutBlockingTheMainWindow) 
 TEST_F(PlaybackFormTest, EachDurationLoadsAsItsOption) {
     const std::pair<int, int> durations[] = {{500, 0}, {1000, 1}, {1500, 2}, {2000, 3}, {750, -1}};
     for (const auto& [duration, option] : durations) {
-        chordDuration = duration;
-        PlaybackForm settings(Player(), clock, form);
+        root->Settings().chordDuration = duration;
+        PlaybackForm settings(Player(), clock, root->Settings(), form);
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(settings.timeOption[i]->isChecked(), i == option) << duration << " ms, option " << i;
     }
@@ -139,7 +139,7 @@ TEST_F(PlaybackFormTest, SentProgramStaysOnTheDeviceWhenCancelledOrClosed) {
         EXPECT_EQ(Sent(), std::vector<std::uint32_t>{ProgramChange(19)}) << name;
         EXPECT_EQ(Player().midiProgram, 0) << name;
         EXPECT_EQ(Player().midiChannelOut, 0) << name;
-        EXPECT_EQ(chordDuration, 1000) << name;
+        EXPECT_EQ(root->Settings().chordDuration, 1000) << name;
         Discard();
         EXPECT_EQ(Open()->ProgramLabel->text(), "Program: 1") << name;
         form->playbackForm()->close();
@@ -164,9 +164,9 @@ TEST_F(PlaybackFormTest, TwoSecondsOnOkHoldEveryLaterChordTwoSeconds) {
     PlaybackForm* settings = Open();
     settings->timeOption[3]->click();
     EXPECT_EQ(settings->timeOption[3]->text(), "2 Seconds");
-    EXPECT_EQ(chordDuration, 1000);
+    EXPECT_EQ(root->Settings().chordDuration, 1000);
     settings->OKButton->click();
-    EXPECT_EQ(chordDuration, 2000);
+    EXPECT_EQ(root->Settings().chordDuration, 2000);
     Select(0, 0, 0);
     ui->StartButton->click();
     clock.sleeps.clear();

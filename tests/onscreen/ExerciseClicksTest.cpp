@@ -81,7 +81,7 @@ TEST(ExerciseClicksTest, AnAnswerClickedWhileTheChordSoundsIsJudgedOnceItHasEnde
     root->Startup(ParseCommandLine({QStringLiteral("triadix")}));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kWindowManagerLimitMs));
     SelectExercise(form, 0, 1, 0);
-    chordDuration = 300;
+    root->Settings().chordDuration = 300;
     auto* start = form.findChild<QPushButton*>(QStringLiteral("StartButton"));
     auto* answer = form.findChild<QPushButton*>(QStringLiteral("AnsButton0"));
     start->click(); // the tonic

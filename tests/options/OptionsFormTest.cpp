@@ -86,8 +86,8 @@ TEST_F(OptionsFormTest, ColoursChangeThePreviewOnlyUntilOk) {
         options.OKButton->click();
         EXPECT_FALSE(options.isVisible());
     });
-    EXPECT_EQ(form->mainBgColor, 0u);
-    EXPECT_EQ(form->mainTextColor, 0xFFFFC0u);
+    EXPECT_EQ(root->Settings().backColor, 0u);
+    EXPECT_EQ(root->Settings().textColor, 0xFFFFC0u);
     EXPECT_EQ(Background(ui->DisplayArea), QColor(0, 0, 0));
 
     WithOptions([&](OptionsForm& options) {
@@ -136,7 +136,7 @@ TEST_F(OptionsFormTest, BrowseOkTakesTheFolderAndCancelKeepsTheOldOne) {
             EXPECT_EQ(options.ProgressLocText->text(), reports);
             options.ProgressLocBrowse->click();
             EXPECT_EQ(options.ProgressLocText->text(), reports) << "the browser was cancelled";
-            EXPECT_EQ(progressFolder, folder.path()) << "nothing is applied before OK";
+            EXPECT_EQ(root->Settings().progressFolder, folder.path()) << "nothing is applied before OK";
             options.OKButton->click();
         },
         [&, calls = 0](BrowseForm& browser) mutable {
@@ -153,12 +153,12 @@ TEST_F(OptionsFormTest, BrowseOkTakesTheFolderAndCancelKeepsTheOldOne) {
                 browser.CancelButton->click();
             }
         });
-    EXPECT_EQ(progressFolder, reports);
-    EXPECT_EQ(customFolder, folder.path());
+    EXPECT_EQ(root->Settings().progressFolder, reports);
+    EXPECT_EQ(root->Settings().customFolder, folder.path());
 }
 
 TEST_F(OptionsFormTest, TheCustomBrowserIsTitledForItAndStartsInItsFolder) {
-    customFolder = Made(QStringLiteral("custom/set"));
+    root->Settings().customFolder = Made(QStringLiteral("custom/set"));
     WithOptions(
         [&](OptionsForm& options) {
             options.CustomLocBrowse->click();
@@ -166,8 +166,9 @@ TEST_F(OptionsFormTest, TheCustomBrowserIsTitledForItAndStartsInItsFolder) {
         },
         [&](BrowseForm& browser) {
             EXPECT_EQ(browser.windowTitle(), "Custom Exercise Location");
-            EXPECT_EQ(browser.CurrentFolder(), customFolder);
-            EXPECT_EQ(browser.CurDriveBox->currentText(), DriveOf(customFolder, MachineDrives()));
+            EXPECT_EQ(browser.CurrentFolder(), root->Settings().customFolder);
+            EXPECT_EQ(browser.CurDriveBox->currentText(),
+                      DriveOf(root->Settings().customFolder, MachineDrives()));
             // The chain down to the folder, then its subfolders; the current one is marked.
             EXPECT_EQ(browser.CurDirBox->currentItem()->text(0), "set");
             browser.CancelButton->click();
@@ -190,8 +191,8 @@ TEST_F(OptionsFormTest, ATypedPathIsNotTakenAndCancelAppliesNothing) {
             OpenSubfolder(browser, QStringLiteral("reports"));
             browser.OKButton->click();
         });
-    EXPECT_EQ(progressFolder, reports);
-    EXPECT_EQ(customFolder, folder.path());
+    EXPECT_EQ(root->Settings().progressFolder, reports);
+    EXPECT_EQ(root->Settings().customFolder, folder.path());
 
     dialog.choices = {{true, {}, 0x000000}};
     WithOptions(
@@ -202,13 +203,13 @@ TEST_F(OptionsFormTest, ATypedPathIsNotTakenAndCancelAppliesNothing) {
             options.CancelButton->click();
         },
         [&](BrowseForm& browser) { browser.OKButton->click(); });
-    EXPECT_EQ(form->mainBgColor, 0xC00000u);
-    EXPECT_EQ(customFolder, folder.path());
+    EXPECT_EQ(root->Settings().backColor, 0xC00000u);
+    EXPECT_EQ(root->Settings().customFolder, folder.path());
 }
 
 TEST_F(OptionsFormTest, AVanishedFolderOpensAtItsNearestParent) {
     const QString gone = Made(QStringLiteral("kept/gone"));
-    progressFolder = gone;
+    root->Settings().progressFolder = gone;
     ASSERT_TRUE(QDir(gone).removeRecursively());
     WithOptions(
         [&](OptionsForm& options) {
@@ -248,7 +249,7 @@ TEST_F(OptionsFormTest, BrowseOkTakesTheFolderHighlightedWithOneClick) {
     above.cdUp();
     const QString cases[] = {reports, folder.path(), above.path()};
     for (const QString& chosen : cases) {
-        progressFolder = folder.path();
+        root->Settings().progressFolder = folder.path();
         WithOptions(
             [&](OptionsForm& options) {
                 options.ProgressLocBrowse->click();
@@ -261,7 +262,7 @@ TEST_F(OptionsFormTest, BrowseOkTakesTheFolderHighlightedWithOneClick) {
                 EXPECT_EQ(browser.CurDirLabel->toolTip(), chosen) << "the path shown is the one OK takes";
                 browser.OKButton->click();
             });
-        EXPECT_EQ(progressFolder, chosen);
+        EXPECT_EQ(root->Settings().progressFolder, chosen);
     }
 }
 

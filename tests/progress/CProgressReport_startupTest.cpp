@@ -77,11 +77,11 @@ TEST_F(CProgressReportStartupTest, NamesThatCouldLeadOutOfTheFolderAreRefused) {
 
 TEST_F(CProgressReportStartupTest, TheProgressPathIsTheFolderEndingInOneSeparator) {
     for (const char* folderName : {"/data/reports", "/data/reports/", "/"}) {
-        progressFolder = QString::fromLatin1(folderName);
+        preferences.progressFolder = QString::fromLatin1(folderName);
         report->GetDefaultProgressPath();
         EXPECT_TRUE(report->progressPath.endsWith(QLatin1Char('/'))) << folderName;
         EXPECT_FALSE(report->progressPath.endsWith(QStringLiteral("//"))) << folderName;
-        EXPECT_TRUE(report->progressPath.startsWith(progressFolder)) << folderName;
+        EXPECT_TRUE(report->progressPath.startsWith(preferences.progressFolder)) << folderName;
     }
 }
 
@@ -171,7 +171,7 @@ TEST_F(CProgressReportStartupTest, AFolderOnADriveWithoutItsDiskShowsOnlyTheNoDi
 
 TEST_F(CProgressReportStartupTest, AFolderThatCannotBeListedShowsItsErrorFirst) {
     WriteFile(PathOf(QStringLiteral("plain")), "x");
-    progressFolder = PathOf(QStringLiteral("plain"));
+    preferences.progressFolder = PathOf(QStringLiteral("plain"));
     report->GetStartupReport();
     ASSERT_EQ(prompts.boxes.size(), 2u);
     EXPECT_EQ(prompts.boxes[0].text, FileErrorMessage(76));
@@ -181,7 +181,7 @@ TEST_F(CProgressReportStartupTest, AFolderThatCannotBeListedShowsItsErrorFirst) 
 }
 
 TEST_F(CProgressReportStartupTest, AFailedPlaceholderKeepsTheNameForALaterSave) {
-    progressFolder = PathOf(QStringLiteral("gone"));
+    preferences.progressFolder = PathOf(QStringLiteral("gone"));
     report->GetDefaultProgressPath();
     prompts.typed = {QStringLiteral("Anna")};
     report->WelcomeNewUser();
@@ -309,7 +309,7 @@ TEST_F(CProgressReportStartupTest, AReportWhoseNameIsNoUtf8IsReadFromAndSavedToT
     for (const Case& c : cases) {
         RawFolder own;
         ASSERT_TRUE(own.IsValid());
-        progressFolder = own.Path();
+        preferences.progressFolder = own.Path();
         const QByteArray folderBytes = own.Slashed();
         QByteArray record(20, '\0');
         record[8] = 4;
@@ -360,7 +360,7 @@ TEST_F(CProgressReportStartupTest, AListedReportThatIsGoneWhenOpenedIsNotMadeAne
     for (const bool several : {false, true}) {
         QTemporaryDir own;
         ASSERT_TRUE(own.isValid());
-        progressFolder = own.path();
+        preferences.progressFolder = own.path();
         const QString ben = QDir(own.path()).filePath(QStringLiteral("Ben.tdp"));
         WriteFile(ben, QByteArray(20, '\0'));
         if (several)
@@ -372,7 +372,7 @@ TEST_F(CProgressReportStartupTest, AListedReportThatIsGoneWhenOpenedIsNotMadeAne
         VanishingChooser chosen;
         chosen.before = several ? remove : nothing;
         chosen.answer = QStringLiteral("Ben");
-        CProgressReport gone(asked, dialog, clock);
+        CProgressReport gone(asked, dialog, clock, preferences);
         gone.SetFileSystem(&disk);
         gone.SetView(&view);
         gone.SetUserChooser(&chosen);

@@ -2,6 +2,7 @@
 // What the progress tests share: a report wired to fakes, a scratch folder, and a disk that fails on demand.
 
 #include "core/Globals.h"
+#include "core/Preferences.h"
 #include "core/ReportPorts.h"
 #include "progress/CProgressReport.h"
 #include "progress/OleDate.h"
@@ -64,10 +65,9 @@ class ProgressFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetGlobals();
-        BuildTables();
         ASSERT_TRUE(folder.isValid());
-        progressFolder = folder.path();
-        report = std::make_unique<CProgressReport>(prompts, dialog, clock);
+        preferences.progressFolder = folder.path();
+        report = std::make_unique<CProgressReport>(prompts, dialog, clock, preferences);
         report->SetLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         report->SetFileSystem(&disk);
         report->SetView(&view);
@@ -123,5 +123,6 @@ protected:
     FaultyReportFileSystem disk;
     FakeReportView view;
     FakeUserChooser chooser;
+    Preferences preferences;
     std::unique_ptr<CProgressReport> report;
 };

@@ -1,4 +1,5 @@
 #include "progress/ProgressForm.h"
+#include "core/Preferences.h"
 
 #include "ProgressFixture.h"
 #include "support/ExerciseFixture.h"
@@ -39,9 +40,8 @@ class ProgressFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetGlobals();
-        BuildTables();
-        progressFolder = folder.path();
-        reportModel = std::make_unique<CProgressReport>(prompts, dialog, clock);
+        preferences.progressFolder = folder.path();
+        reportModel = std::make_unique<CProgressReport>(prompts, dialog, clock, preferences);
         form = std::make_unique<ProgressForm>(
             AppContext{prompts, clock, random, dialog, midiOut, printer, folder.path()}, *reportModel);
         form->Report().SetLocale(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -92,6 +92,7 @@ protected:
     RecordingPrinter printer;
     FakeUserChooser chooser;
     // The window shows a report it does not own; the report outlives it.
+    Preferences preferences;
     std::unique_ptr<CProgressReport> reportModel;
     std::unique_ptr<ProgressForm> form;
 };
