@@ -47,7 +47,6 @@ void AppRoot::Startup(const CommandLine& command) {
     preferences_.progressFolder = ctx_.programFolder;
     preferences_.customFolder = ctx_.programFolder;
     window_->show();
-    exerciseChosen = false;
     player_ = std::make_unique<CPlayer>(ctx_.midiOut, ctx_.prompts,
                                         QDir(ctx_.programFolder).filePath(QStringLiteral("MTemp.tdx")));
     window_->UsePlayer(player_.get());

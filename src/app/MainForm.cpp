@@ -325,6 +325,11 @@ void MainForm::ShowOptions() {
         report_->GetDefaultProgressPath();
 }
 
+const ExerciseSelection& MainForm::Selection() const {
+    static const ExerciseSelection none;
+    return exercises_ ? exercises_->Selection() : none;
+}
+
 CExercise* MainForm::Exercise() const {
     return exercises_ ? exercises_->Current() : nullptr;
 }
@@ -379,8 +384,8 @@ void MainForm::ClearForStart() {
 }
 
 void MainForm::ShowChapterLabel() {
-    const ExerciseSelectionRecord& s = ExerciseSelection;
-    if (s.chapter == -1) {
+    const ExerciseSelection& s = Selection();
+    if (s.IsCustom()) {
         ChapLabel->hide();
     } else {
         ChapLabel->setText(ChapterLabelText(s));
@@ -390,13 +395,13 @@ void MainForm::ShowChapterLabel() {
 }
 
 void MainForm::ShowChordsLabel() {
-    chordsText_ = ChordsLabelText(ExerciseSelection, customCaption_);
+    chordsText_ = ChordsLabelText(Selection(), customCaption_);
     ChordsLabel->show();
     FitChordsLabel();
 }
 
 void MainForm::ShowModeLabel() {
-    ModeLabel->setText(ModeLabelText(ExerciseSelection.mode));
+    ModeLabel->setText(ModeLabelText(Selection().mode));
     ModeLabel->show();
     FitChordsLabel();
 }
@@ -427,8 +432,8 @@ void MainForm::FitChordsLabel() {
     ChordsLabel->setToolTip(shown == chordsText_ ? QString() : chordsText_);
 }
 
-void MainForm::ShowKeyLabel(int keyChoose) {
-    KeyLabel->setText(KeyLabelText(keyChoose, ExerciseSelection.mode));
+void MainForm::ShowKeyLabel(int keyChoose, int mode) {
+    KeyLabel->setText(KeyLabelText(keyChoose, mode));
     KeyLabel->show();
     // The key must be readable while the tonic sounds and the thread blocks.
     KeyLabel->repaint();
@@ -490,7 +495,7 @@ void MainForm::StopExercise() {
 }
 
 void MainForm::StartButtonAsStart() {
-    if (!exerciseChosen || !Exercise()) {
+    if (!Exercise()) {
         ctx_.prompts.MsgBox(QStringLiteral("Make a choice from the Chapters Menu to begin."),
                             QStringLiteral("Triadix Startup"), IPrompts::Buttons::Ok,
                             IPrompts::Icon::Question);
@@ -548,11 +553,11 @@ void MainForm::EndExercise() {
     readout_ = nullptr;
 }
 
-void MainForm::CreateExercise() {
+void MainForm::CreateExercise(const ExerciseSelection& selection) {
     if (exercises_)
-        readout_ = &exercises_->Create(*this);
+        readout_ = &exercises_->Create(*this, selection);
     // The editor's OK selects a custom exercise: it takes the editor's caption along with its chords.
-    if (ExerciseSelection.chapter == -1 && customForm_)
+    if (selection.IsCustom() && customForm_)
         customCaption_ = customForm_->File().Caption();
 }
 
@@ -563,7 +568,7 @@ void MainForm::ShowExerciseChooser(int chapter) {
 
 void MainForm::SetCustomCaption(const QString& caption) {
     customCaption_ = caption;
-    if (ExerciseSelection.chapter == -1 && !ChordsLabel->isHidden())
+    if (Selection().IsCustom() && !ChordsLabel->isHidden())
         ShowChordsLabel();
 }
 
@@ -583,9 +588,9 @@ CustomForm& MainForm::EnsureCustomForm() {
 
 bool MainForm::EditorHoldsSelectedExercise() const {
     const CExercise* exercise = Exercise();
-    return customForm_ && exercise && ExerciseSelection.chapter == -1 &&
-           customForm_->File().curMode == ExerciseSelection.mode &&
-           ChordsOf(customChords) == exercise->theGenerator.customList;
+    return customForm_ && exercise && exercise->Selection().IsCustom() &&
+           customForm_->File().curMode == exercise->Selection().mode &&
+           ChordsOf(customChords) == exercise->Selection().customChords;
 }
 
 void MainForm::ShowCustomForm() {

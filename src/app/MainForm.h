@@ -67,7 +67,7 @@ public:
     void ShowChapterLabel() override;
     void ShowChordsLabel() override;
     void ShowModeLabel() override;
-    void ShowKeyLabel(int keyChoose) override;
+    void ShowKeyLabel(int keyChoose, int mode) override;
     void ShowChordLabel() override;
     void ShowScoreLabel() override;
     void ShowYourAnswerLabel() override;
@@ -84,7 +84,7 @@ public:
 
     // IExerciseHost
     void EndExercise() override;
-    void CreateExercise() override;
+    void CreateExercise(const ExerciseSelection& selection) override;
     void ShowExerciseChooser(int chapter) override;
 
     // The figures the labels show come from here (the current exercise); none means zeros and empty answers.
@@ -194,6 +194,8 @@ private:
     // One of this window's answer or control buttons, or none.
     QPushButton* OwnButton(QObject* object) const;
     CExercise* Exercise() const;
+    // The selection in force, the exercise factory's; a default one before the models are made.
+    const ExerciseSelection& Selection() const;
 
     AppContext ctx_;
     Preferences& preferences_;

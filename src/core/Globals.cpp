@@ -11,9 +11,6 @@
 #include <stdexcept>
 #include <string>
 
-ExerciseSelectionRecord ExerciseSelection;
-bool exerciseChosen = false;
-
 namespace {
 
 void CheckIndex(int value, int count, const char* what) {
@@ -138,20 +135,23 @@ const QString& PartNames(int chapter, int part, int mode) {
     return names[chapter][part][mode];
 }
 
-void ResetGlobals() {
-    ExerciseSelection = {};
-    exerciseChosen = false;
+namespace {
+
+void Select(IExerciseHost& host, const ExerciseSelection& selection) {
+    // The running exercise may offer its score for recording first, under its own selection.
+    host.EndExercise();
+    host.CreateExercise(selection);
+    host.ClearForStart();
 }
 
+} // namespace
+
 void SelectExercise(IExerciseHost& host, int chapter, int part, int mode) {
-    // The running exercise files its score under its own selection, so it ends before the new one is stored.
-    host.EndExercise();
-    ExerciseSelection.chapter = chapter;
-    ExerciseSelection.part = part;
-    ExerciseSelection.mode = mode;
-    host.CreateExercise();
-    exerciseChosen = true;
-    host.ClearForStart();
+    Select(host, ExerciseSelection{chapter, part, mode, {}});
+}
+
+void SelectCustomExercise(IExerciseHost& host, int mode, std::vector<Chord> customChords) {
+    Select(host, ExerciseSelection{ExerciseSelection::kCustomChapter, 0, mode, std::move(customChords)});
 }
 
 void ShowExerciseChooser(IExerciseHost& host, int chapter) {

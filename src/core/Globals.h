@@ -1,9 +1,10 @@
 #pragma once
-// What every window and model shares: the selected exercise, the shared values, the fixed vocabulary tables
-// and the small message routines several windows use. The tables are built on first use and never change;
+// What every window and model shares: the fixed vocabulary tables, the selection of an exercise and the small
+// message routines several windows use. The tables are built on first use and never change;
 // the chapter and part names come from the curriculum table (core/Curriculum.h).
 
 #include "core/Curriculum.h" // kChapters and kParts, counted from the curriculum
+#include "core/ExerciseSelection.h"
 
 #include <QString>
 #include <array>
@@ -11,15 +12,6 @@
 
 class IExerciseHost;
 class IPrompts;
-
-struct ExerciseSelectionRecord {
-    int chapter = 0; // 0-15, or -1 for the custom exercise
-    int part = 0;    // 0-3
-    int mode = 0;    // 0 major, 1 minor
-};
-
-extern ExerciseSelectionRecord ExerciseSelection;
-extern bool exerciseChosen;
 
 inline const QString majorSuffix = QStringLiteral(" Major");
 inline const QString minorSuffix = QStringLiteral(" Minor");
@@ -39,10 +31,10 @@ int NoteTable(int octave, int pitchClass);
 const QString& ChapterNames(int chapter);
 const QString& PartNames(int chapter, int part, int mode);
 
-// Puts every shared value back to its start-up state (for a fresh start and for tests).
-void ResetGlobals();
-
+// Ends the host's exercise and makes a new one of the selection the current one: a part of a chapter, or the
+// custom exercise of `customChords` (a copy: later edits reach no exercise until selected again).
 void SelectExercise(IExerciseHost& host, int chapter, int part, int mode);
+void SelectCustomExercise(IExerciseHost& host, int mode, std::vector<Chord> customChords);
 void ShowExerciseChooser(IExerciseHost& host, int chapter);
 
 // The application's title, the title of its plain message boxes.

@@ -1,6 +1,6 @@
 #include "core/LabelTexts.h"
 
-QString ChapterLabelText(const ExerciseSelectionRecord& selection) {
+QString ChapterLabelText(const ExerciseSelection& selection) {
     if (selection.chapter == -1)
         return QString();
     return chapterPrefix + ChapterNames(selection.chapter) + QLatin1Char(' ') +
@@ -8,7 +8,7 @@ QString ChapterLabelText(const ExerciseSelectionRecord& selection) {
            ChapterNames(selection.part);
 }
 
-QString ChordsLabelText(const ExerciseSelectionRecord& selection, const QString& customCaption) {
+QString ChordsLabelText(const ExerciseSelection& selection, const QString& customCaption) {
     if (selection.chapter == -1)
         return customCaption;
     return PartNames(selection.chapter, selection.part, selection.mode).mid(8);

@@ -7,9 +7,9 @@
 #include <QString>
 
 // "Chapter One Part Two"-style status text; empty for the custom exercise, whose label is hidden.
-QString ChapterLabelText(const ExerciseSelectionRecord& selection);
+QString ChapterLabelText(const ExerciseSelection& selection);
 // The chord list of the selected part, or the custom exercise's caption.
-QString ChordsLabelText(const ExerciseSelectionRecord& selection, const QString& customCaption);
+QString ChordsLabelText(const ExerciseSelection& selection, const QString& customCaption);
 QString ModeLabelText(int mode);
 QString KeyLabelText(int keyChoose, int mode);
 QString ChordLabelText(int totalChords);

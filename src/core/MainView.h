@@ -42,7 +42,7 @@ public:
     virtual void ShowChapterLabel() = 0;
     virtual void ShowChordsLabel() = 0;
     virtual void ShowModeLabel() = 0;
-    virtual void ShowKeyLabel(int keyChoose) = 0;
+    virtual void ShowKeyLabel(int keyChoose, int mode) = 0;
     virtual void ShowChordLabel() = 0;
     virtual void ShowScoreLabel() = 0;
     virtual void ShowYourAnswerLabel() = 0;

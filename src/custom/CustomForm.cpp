@@ -277,7 +277,7 @@ void CustomForm::ClearButtonClick() {
 
 void CustomForm::OKButtonClick() {
     if (!customChords.empty())
-        SelectExercise(host_, -1, 0, SelectedMode());
+        SelectCustomExercise(host_, SelectedMode(), ChordsOf(customChords));
     accept();
 }
 

@@ -5,7 +5,6 @@
 #include "core/Preferences.h"
 #include "core/Prompts.h"
 #include "core/Random.h"
-#include "custom/CCustom.h"
 #include "harmony/ExerciseChords.h"
 #include "midi/CPlayer.h"
 #include "progress/CProgressReport.h"
@@ -15,13 +14,12 @@
 #include <cstdint>
 #include <limits>
 
-CExercise::CExercise(CPlayer& player, IMainView& view, IRandom& random, IClock& clock,
-                     const Preferences& preferences, IPrompts& prompts, CProgressReport* report)
-    : theGenerator(player, random, prompts, view, *this, ChordsOf(customChords)), player_(player),
-      view_(view), random_(random), clock_(clock), preferences_(preferences), prompts_(prompts),
-      report_(report) {
-    exerciseChosen = true;
-}
+CExercise::CExercise(const ExerciseSelection& selection, CPlayer& player, IMainView& view, IRandom& random,
+                     IClock& clock, const Preferences& preferences, IPrompts& prompts,
+                     CProgressReport* report)
+    : theGenerator(player, random, prompts, view, *this, selection.customChords), selection_(selection),
+      player_(player), view_(view), random_(random), clock_(clock), preferences_(preferences),
+      prompts_(prompts), report_(report) {}
 
 CExercise::~CExercise() = default;
 
@@ -35,7 +33,7 @@ QString CExercise::NewChordFailureText() {
 }
 
 void CExercise::MakeTonic() {
-    MakeTonicChord(tonic, ExerciseSelection.mode, keyCenter_, player_);
+    MakeTonicChord(tonic, selection_.mode, keyCenter_, player_);
 }
 
 void CExercise::Sound(const CChord& chord) {
@@ -86,7 +84,7 @@ void CExercise::ShowChord(const CChord& chord, const QString& name, const QStrin
         return;
     ShownChord shown;
     shown.keyPitchClass = keyCenter_ >= 0 ? keyCenter_ : keyCenter_ + 12;
-    shown.mode = ExerciseSelection.mode;
+    shown.mode = selection_.mode;
     shown.name = name;
     shown.answer = answer;
     for (int i = 0; i < CChord::kVoices; ++i)
@@ -103,7 +101,7 @@ void CExercise::ChooseKey() {
     } while (k == current);
     keyCenter_ = k <= 6 ? k : k - 12;
     theGrade->Key(k);
-    view_.ShowKeyLabel(k);
+    view_.ShowKeyLabel(k, selection_.mode);
 }
 
 void CExercise::StartExercise() {
@@ -117,9 +115,9 @@ void CExercise::StartExercise() {
     totalAnswered_ = 0;
     ChooseKey();
     MakeTonic();
-    ShowChord(tonic, FunctionNames(ExerciseSelection.mode, 0), QString());
+    ShowChord(tonic, FunctionNames(selection_.mode, 0), QString());
     PlayTonic();
-    theGenerator.SetupGenerator(ExerciseSelection.chapter, ExerciseSelection.part, ExerciseSelection.mode);
+    theGenerator.SetupGenerator(selection_.chapter, selection_.part, selection_.mode);
     for (int k = 0; k < IAnswerButtons::kCount; ++k) {
         if (view_.AnsCaption(k).isEmpty())
             break;
@@ -186,11 +184,11 @@ int CExercise::ScorePercent(long long right, long long answered) {
 void CExercise::StopExercise() {
     if (!isExercise)
         return;
-    if (report_ && ExerciseSelection.chapter != -1 && !theGrade->Saved() && theGrade->TotChords() > 0 &&
+    if (report_ && !selection_.IsCustom() && !theGrade->Saved() && theGrade->TotChords() > 0 &&
         report_->ConfirmRecordScore()) {
-        theGrade->Exercise(0, ExerciseSelection.chapter);
-        theGrade->Exercise(1, ExerciseSelection.part);
-        theGrade->Exercise(2, ExerciseSelection.mode);
+        theGrade->Exercise(0, selection_.chapter);
+        theGrade->Exercise(1, selection_.part);
+        theGrade->Exercise(2, selection_.mode);
         report_->RecordScore(theGrade);
     }
     isExercise = false;

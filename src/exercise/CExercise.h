@@ -4,6 +4,7 @@
 // that Stop offers to record in the progress report.
 
 #include "core/ChordShown.h"
+#include "core/ExerciseSelection.h"
 #include "core/IChordExercise.h"
 #include "core/MainView.h"
 #include "harmony/CChord.h"
@@ -22,10 +23,10 @@ struct Preferences;
 
 class CExercise : public IChordExercise, public IExerciseReadout {
 public:
-    // `report` receives recorded grades; without one nothing is offered for recording. A chord sounds for
-    // the chord duration of `preferences` as it is when it sounds.
-    CExercise(CPlayer& player, IMainView& view, IRandom& random, IClock& clock,
-              const Preferences& preferences, IPrompts& prompts, CProgressReport* report);
+    // Runs `selection`. `report` receives recorded grades; without one nothing is offered for recording. A
+    // chord sounds for the chord duration of `preferences` as it is when it sounds.
+    CExercise(const ExerciseSelection& selection, CPlayer& player, IMainView& view, IRandom& random,
+              IClock& clock, const Preferences& preferences, IPrompts& prompts, CProgressReport* report);
     ~CExercise() override;
     CExercise(const CExercise&) = delete;
     CExercise& operator=(const CExercise&) = delete;
@@ -60,6 +61,8 @@ public:
     // so the score stays exact however long the run.
     int TotalAnswered() const { return totalAnswered_; }
     void ChooseKey();
+    // What this exercise drills; its score is recorded under it.
+    const ExerciseSelection& Selection() const { return selection_; }
 
     // The score the main window shows: the current grade's.
     int Score() const override { return theGrade ? theGrade->Score() : 0; }
@@ -80,6 +83,7 @@ private:
     void SoundAnswerChord(int item);
     void ShowChord(const CChord& chord, const QString& name, const QString& answer);
 
+    const ExerciseSelection selection_;
     CPlayer& player_;
     IMainView& view_;
     IRandom& random_;

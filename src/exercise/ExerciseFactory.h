@@ -12,11 +12,14 @@ public:
     ExerciseFactory(CPlayer& player, IRandom& random, IClock& clock, const Preferences& preferences,
                     IPrompts& prompts, CProgressReport* report);
 
-    // Replaces the current exercise by a new one drawing on `view`.
-    CExercise& Create(IMainView& view);
+    // Replaces the current exercise by a new one of `selection` drawing on `view`; `selection` stays the one
+    // in force.
+    CExercise& Create(IMainView& view, const ExerciseSelection& selection);
     // Stops the current exercise, which may offer its score for recording, and releases it.
     void End();
     CExercise* Current() const { return current_.get(); }
+    // The selection in force: the last one an exercise was made of (a default one before the first).
+    const ExerciseSelection& Selection() const { return selection_; }
     // Where every exercise from now on shows its chords.
     void SetChordShown(IChordShown* shown);
 
@@ -28,5 +31,6 @@ private:
     IPrompts& prompts_;
     CProgressReport* report_;
     IChordShown* chordShown_ = nullptr;
+    ExerciseSelection selection_;
     std::unique_ptr<CExercise> current_;
 };

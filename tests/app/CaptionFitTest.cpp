@@ -259,8 +259,9 @@ TEST_F(CaptionFitTest, DisplayLabelsHoldTheirWidestTexts) {
     }
     for (int mode = 0; mode < kModes; ++mode)
         for (int key = 0; key < kPitchClasses; ++key) {
-            ExerciseSelection.mode = mode;
-            form->ShowKeyLabel(key);
+            SelectExercise(*form, 0, 0, mode);
+            form->SetExerciseReadout(&readout);
+            form->ShowKeyLabel(key, mode);
             EXPECT_TRUE(LabelFits(ui->KeyLabel));
         }
     for (bool right : {true, false}) {
@@ -272,14 +273,15 @@ TEST_F(CaptionFitTest, DisplayLabelsHoldTheirWidestTexts) {
 
 TEST_F(CaptionFitTest, StatusBarTextsFitAndNeverOverlap) {
     for (const Selection& s : AllSelections()) {
-        ExerciseSelection = {s.chapter, s.part, s.mode};
+        SelectExercise(*form, s.chapter, s.part, s.mode);
         form->ShowChapterLabel();
         form->ShowChordsLabel();
         form->ShowModeLabel();
         EXPECT_TRUE(LabelFits(ui->ChapLabel));
         EXPECT_TRUE(LabelFits(ui->ChordsLabel));
         EXPECT_TRUE(LabelFits(ui->ModeLabel));
-        EXPECT_EQ(ui->ChordsLabel->text(), ChordsLabelText(ExerciseSelection, QString()))
+        EXPECT_EQ(ui->ChordsLabel->text(),
+                  ChordsLabelText(ExerciseSelection{s.chapter, s.part, s.mode, {}}, QString()))
             << "no chord list is cut";
         const auto chap = TextSpan(ui->ChapLabel);
         const auto chords = TextSpan(ui->ChordsLabel);
@@ -421,8 +423,8 @@ TEST_F(CaptionFitTest, CustomExerciseEditorHoldsItsCaptionsAndEveryEntry) {
     // Its untitled captions in the status bar, beside the mode.
     for (const QString& caption :
          {QStringLiteral("Custom Exercise: Untitled"), QStringLiteral("CustomExercise: Untitled")}) {
+        SelectCustomExercise(*form, 1, {});
         form->SetCustomCaption(caption);
-        ExerciseSelection = {-1, 0, 1};
         form->ClearForStart();
         EXPECT_TRUE(LabelFits(ui->ChordsLabel));
         EXPECT_LE(TextSpan(ui->ChordsLabel).second + kStatusGap, TextSpan(ui->ModeLabel).first);

@@ -91,9 +91,9 @@ TEST_F(MainFormCustomTest, AComposedExerciseRunsAndScoresLikeAChapter) {
         e.OKButton->click();
         EXPECT_FALSE(e.isVisible());
     });
-    EXPECT_EQ(ExerciseSelection.chapter, -1);
-    EXPECT_EQ(ExerciseSelection.part, 0);
-    EXPECT_EQ(ExerciseSelection.mode, 1);
+    EXPECT_EQ(Selected().chapter, -1);
+    EXPECT_EQ(Selected().part, 0);
+    EXPECT_EQ(Selected().mode, 1);
     EXPECT_FALSE(ui->ChapLabel->isVisible());
     EXPECT_EQ(ui->ChordsLabel->text(), "Custom Exercise: Untitled");
     EXPECT_EQ(ui->ModeLabel->text(), "Minor Mode");
@@ -133,7 +133,7 @@ TEST_F(MainFormCustomTest, AComposedExerciseRunsAndScoresLikeAChapter) {
 TEST_F(MainFormCustomTest, OkWithAnEmptyListLeavesTheSelectionAlone) {
     Select(3, 1, 0);
     InEditor([](CustomForm& e) { e.OKButton->click(); });
-    EXPECT_EQ(ExerciseSelection.chapter, 3);
+    EXPECT_EQ(Selected().chapter, 3);
     EXPECT_EQ(ui->ChordsLabel->text(), "IV, ii");
 }
 
@@ -198,8 +198,8 @@ TEST_F(MainFormCustomTest, TheSelectedExerciseKeepsItsChordsAndNameWhateverTheEd
             (c.ok ? e.OKButton : e.CancelButton)->click();
         });
         prompts.boxes.clear();
-        EXPECT_EQ(ExerciseSelection.chapter, -1);
-        EXPECT_EQ(ExerciseSelection.mode, 1);
+        EXPECT_EQ(Selected().chapter, -1);
+        EXPECT_EQ(Selected().mode, 1);
         EXPECT_EQ(ui->ChordsLabel->text(), "CustomExercise: Cadences");
         EXPECT_EQ(ui->ModeLabel->text(), "Minor Mode");
         // The run goes on, and a new start drills the same chords.

@@ -53,7 +53,7 @@ TEST_F(MainFormTest, StartUpShowsFramesAndMenusOnly) {
     for (QWidget* w : buttonsAndLabels())
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_EQ(root->Settings().chordDuration, 1000);
-    EXPECT_FALSE(exerciseChosen);
+    EXPECT_EQ(root->Exercises()->Current(), nullptr) << "no exercise before one is chosen";
     EXPECT_EQ(root->Settings().progressFolder, folder.path());
     EXPECT_EQ(root->Settings().customFolder, folder.path());
     EXPECT_EQ(KeyNames(0, 0), "C") << "the tables are built";
@@ -164,7 +164,8 @@ TEST_F(MainFormTest, ClearForStartShowsTheSelection) {
         {4, 1, 1, "Chapter Five Part Two", "VI, iv6", "Minor Mode"},
     };
     for (const Case& c : cases) {
-        ExerciseSelection = {c.chapter, c.part, c.mode};
+        SelectExercise(*form, c.chapter, c.part, c.mode);
+        ui->StartButton->hide();
         form->ClearForStart();
         EXPECT_EQ(ui->ChapLabel->text(), c.chap);
         EXPECT_EQ(ui->ChordsLabel->text(), c.chords);
@@ -174,8 +175,8 @@ TEST_F(MainFormTest, ClearForStartShowsTheSelection) {
         EXPECT_EQ(ui->StartButton->text(), "Start");
         EXPECT_FALSE(ui->StopButton->isVisible());
     }
+    SelectCustomExercise(*form, 0, {});
     form->SetCustomCaption(QStringLiteral("My Exercise"));
-    ExerciseSelection = {-1, 0, 0};
     form->ClearForStart();
     EXPECT_FALSE(ui->ChapLabel->isVisible()) << "a custom exercise has no chapter";
     EXPECT_EQ(ui->ChordsLabel->text(), "My Exercise");
@@ -184,11 +185,13 @@ TEST_F(MainFormTest, ClearForStartShowsTheSelection) {
 TEST_F(MainFormTest, DisplayLabelsShowTheExerciseFigures) {
     Readout readout;
     form->SetExerciseReadout(&readout);
-    ExerciseSelection = {0, 0, 1};
-    form->ShowKeyLabel(3);
+    SelectExercise(*form, 0, 0, 1);
+    form->SetExerciseReadout(&readout);
+    form->ShowKeyLabel(3, 1);
     EXPECT_EQ(ui->KeyLabel->text(), "Key Of Eb/D# Minor");
-    ExerciseSelection = {0, 0, 0};
-    form->ShowKeyLabel(11);
+    SelectExercise(*form, 0, 0, 0);
+    form->SetExerciseReadout(&readout);
+    form->ShowKeyLabel(11, 0);
     EXPECT_EQ(ui->KeyLabel->text(), "Key Of B/Cb Major");
     form->ShowChordLabel();
     EXPECT_EQ(ui->ChordLabel->text(), "Chord #7");

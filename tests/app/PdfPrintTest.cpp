@@ -38,14 +38,10 @@ protected:
     QPrinter qprinter{QPrinter::HighResolution};
 
     void SetUp() override {
-        ResetGlobals();
         qprinter.setOutputFormat(QPrinter::PdfFormat);
         qprinter.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
     }
-    void TearDown() override {
-        customChords.clear();
-        ResetGlobals();
-    }
+    void TearDown() override { customChords.clear(); }
 
     // The report of one grade, complete, one copy, printed to `path` through the real printer.
     void PrintReportTo(const QString& path, IPrompts& prompts) {
@@ -73,7 +69,7 @@ protected:
         class NoHost : public IExerciseHost {
         public:
             void EndExercise() override {}
-            void CreateExercise() override {}
+            void CreateExercise(const ExerciseSelection&) override {}
             void ClearForStart() override {}
             void ShowExerciseChooser(int) override {}
         } host;

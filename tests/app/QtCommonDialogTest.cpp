@@ -180,7 +180,6 @@ TEST_F(QtCommonDialogTest, AFileTakesOneCopy) {
 // have gone, whatever the outcome, the report window is the active one again (a real modal dialog leaves no
 // window of the program active when it closes; the window manager then picks one).
 TEST_F(QtCommonDialogTest, PrintingFromTheReportWindowComesBackToIt) {
-    ResetGlobals();
     // Records which window the program's message boxes would belong to when each is shown.
     class OwnerPrompts : public FakePrompts {
     public:
@@ -260,7 +259,6 @@ TEST_F(QtCommonDialogTest, PrintingFromTheReportWindowComesBackToIt) {
         QCoreApplication::processEvents();
         EXPECT_EQ(QApplication::activeWindow(), &reportWindow);
     }
-    ResetGlobals();
 }
 
 } // namespace

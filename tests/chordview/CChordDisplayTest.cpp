@@ -29,7 +29,6 @@ protected:
     std::vector<std::string> log;
 
     void SetUp() override {
-        ResetGlobals();
         preferences.chordDuration = 1500;
         // The chord was shown on channel 3; the player has moved on to channel 5 since.
         player.midiChannelOut = 3;
@@ -43,7 +42,6 @@ protected:
             log.push_back("wait " + std::to_string(ms));
         };
     }
-    void TearDown() override { ResetGlobals(); }
 
     void Flush() {
         for (const FakeMidiOut::Sent& s : port.sent) {

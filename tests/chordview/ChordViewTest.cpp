@@ -52,13 +52,13 @@ protected:
         ASSERT_EQ(voices.size(), 4u);
         for (int v = 0; v < 4; ++v) {
             EXPECT_EQ(voices[v].midiNote, notes[v]);
-            EXPECT_EQ(voices[v].spelled, SpellNote(KeyPitchClass(), ExerciseSelection.mode, name,
-                                                   notes[static_cast<size_t>(v)]));
+            EXPECT_EQ(voices[v].spelled,
+                      SpellNote(KeyPitchClass(), Ex().Selection().mode, name, notes[static_cast<size_t>(v)]));
             EXPECT_TRUE(View().Keyboard().Marks().at(notes[static_cast<size_t>(v)]).contains(VoiceLetter(v)));
         }
-        EXPECT_EQ(View().NumeralPart().Shown().symbol, ChordNumeral(name, ExerciseSelection.mode).symbol);
-        EXPECT_EQ(View().NumeralPart().Shown().quality, ChordNumeral(name, ExerciseSelection.mode).quality);
-        EXPECT_EQ(View().NumeralPart().KeyLine(), KeyDisplayName(KeyPitchClass(), ExerciseSelection.mode));
+        EXPECT_EQ(View().NumeralPart().Shown().symbol, ChordNumeral(name, Ex().Selection().mode).symbol);
+        EXPECT_EQ(View().NumeralPart().Shown().quality, ChordNumeral(name, Ex().Selection().mode).quality);
+        EXPECT_EQ(View().NumeralPart().KeyLine(), KeyDisplayName(KeyPitchClass(), Ex().Selection().mode));
         EXPECT_TRUE(View().ArpeggioButton()->isEnabled());
     }
 };

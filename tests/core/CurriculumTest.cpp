@@ -34,11 +34,7 @@ std::string ChordNames(std::span<const Chord> list, int mode) {
     return names.join(QStringLiteral(", ")).toStdString();
 }
 
-class CurriculumTable : public ::testing::TestWithParam<PublishedChapter> {
-protected:
-    void SetUp() override { ResetGlobals(); }
-    void TearDown() override { ResetGlobals(); }
-};
+class CurriculumTable : public ::testing::TestWithParam<PublishedChapter> {};
 
 TEST_P(CurriculumTable, ChapterMatchesThePublishedCourse) {
     const PublishedChapter& published = GetParam();

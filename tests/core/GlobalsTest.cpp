@@ -8,11 +8,7 @@
 
 namespace {
 
-class GlobalsTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetGlobals(); }
-    void TearDown() override { ResetGlobals(); }
-};
+class GlobalsTest : public ::testing::Test {};
 
 TEST_F(GlobalsTest, NoteTableRunsFromC2ToB6) {
     EXPECT_EQ(NoteTable(0, 0), 36);
@@ -63,12 +59,13 @@ TEST_F(GlobalsTest, LookupsOutsideTheTablesAreRefused) {
     EXPECT_THROW(PartNames(0, 0, 2), std::out_of_range);
 }
 
-TEST_F(GlobalsTest, StartUpValues) {
-    ResetGlobals();
-    EXPECT_EQ(ExerciseSelection.chapter, 0);
-    EXPECT_EQ(ExerciseSelection.part, 0);
-    EXPECT_EQ(ExerciseSelection.mode, 0);
-    EXPECT_FALSE(exerciseChosen);
+TEST_F(GlobalsTest, AFreshSelectionIsChapterOnePartOneMajor) {
+    const ExerciseSelection fresh;
+    EXPECT_EQ(fresh.chapter, 0);
+    EXPECT_EQ(fresh.part, 0);
+    EXPECT_EQ(fresh.mode, 0);
+    EXPECT_FALSE(fresh.IsCustom());
+    EXPECT_TRUE(fresh.customChords.empty());
 }
 
 TEST(PreferencesTest, FreshPreferencesHoldTheStartUpValues) {
@@ -144,25 +141,35 @@ TEST(ReportInvalidFileNameTest, SaysWhatIsWrongWithTheName) {
     }
 }
 
-// A host that records the order of the calls SelectExercise makes and what the selection was at each.
+// A host that records the order of the calls a selection makes and the selection each new exercise is made
+// of.
 class RecordingHost : public IExerciseHost {
 public:
     QStringList calls;
-    void EndExercise() override { calls << QStringLiteral("end %1").arg(ExerciseSelection.chapter); }
-    void CreateExercise() override { calls << QStringLiteral("create %1").arg(ExerciseSelection.chapter); }
-    void ClearForStart() override { calls << QStringLiteral("clear %1").arg(exerciseChosen); }
+    std::vector<ExerciseSelection> created;
+    void EndExercise() override { calls << QStringLiteral("end"); }
+    void CreateExercise(const ExerciseSelection& selection) override {
+        calls << QStringLiteral("create %1 %2 %3")
+                     .arg(selection.chapter)
+                     .arg(selection.part)
+                     .arg(selection.mode);
+        created.push_back(selection);
+    }
+    void ClearForStart() override { calls << QStringLiteral("clear"); }
     void ShowExerciseChooser(int chapter) override { calls << QStringLiteral("chooser %1").arg(chapter); }
 };
 
-TEST_F(GlobalsTest, SelectExerciseEndsTheOldExerciseBeforeStoringTheNewSelection) {
+TEST_F(GlobalsTest, SelectionEndsTheOldExerciseThenMakesOneOfTheNewSelection) {
     RecordingHost host;
+    const std::vector<Chord> chords{{ChordFunction::II, Figure::SixFive}, {ChordFunction::V, Figure::Seven}};
     SelectExercise(host, 3, 2, 1);
-    SelectExercise(host, -1, 0, 0);
-    EXPECT_EQ(host.calls, QStringList({"end 0", "create 3", "clear 1", "end 3", "create -1", "clear 1"}));
-    EXPECT_EQ(ExerciseSelection.chapter, -1);
-    EXPECT_EQ(ExerciseSelection.part, 0);
-    EXPECT_EQ(ExerciseSelection.mode, 0);
-    EXPECT_TRUE(exerciseChosen);
+    SelectCustomExercise(host, 1, chords);
+    EXPECT_EQ(host.calls, QStringList({"end", "create 3 2 1", "clear", "end", "create -1 0 1", "clear"}));
+    ASSERT_EQ(host.created.size(), 2u);
+    EXPECT_FALSE(host.created[0].IsCustom());
+    EXPECT_TRUE(host.created[0].customChords.empty());
+    EXPECT_TRUE(host.created[1].IsCustom());
+    EXPECT_EQ(host.created[1].customChords, chords);
 }
 
 } // namespace

@@ -15,17 +15,13 @@ void PrintTo(const LabelCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class LabelTextsTest : public ::testing::TestWithParam<LabelCase> {
-protected:
-    void SetUp() override { ResetGlobals(); }
-    void TearDown() override { ResetGlobals(); }
-};
+class LabelTextsTest : public ::testing::TestWithParam<LabelCase> {};
 
 TEST_P(LabelTextsTest, ReadsAsTheWindowShowsIt) {
     EXPECT_EQ(GetParam().text(), QString::fromUtf8(GetParam().expected));
 }
 
-const ExerciseSelectionRecord kCustom{-1, 0, 0};
+const ExerciseSelection kCustom{ExerciseSelection::kCustomChapter, 0, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     Labels, LabelTextsTest,

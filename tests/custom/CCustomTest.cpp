@@ -8,11 +8,7 @@
 
 namespace {
 
-class CCustomTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetGlobals(); }
-    void TearDown() override { ResetGlobals(); }
-};
+class CCustomTest : public ::testing::Test {};
 
 TEST_F(CCustomTest, NamesAreSymbolSpaceFigureAndAugmentedSixthsStandAlone) {
     struct Case {

@@ -35,11 +35,11 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 class RecordingHost : public IExerciseHost {
 public:
     int selections = 0;
-    ExerciseSelectionRecord selected{};
+    ExerciseSelection selected;
     void EndExercise() override {}
-    void CreateExercise() override {
+    void CreateExercise(const ExerciseSelection& selection) override {
         ++selections;
-        selected = ExerciseSelection;
+        selected = selection;
     }
     void ClearForStart() override {}
     void ShowExerciseChooser(int) override {}
@@ -59,7 +59,6 @@ protected:
     std::unique_ptr<CustomForm> form;
 
     void SetUp() override {
-        ResetGlobals();
         form = std::make_unique<CustomForm>(
             AppContext{prompts, clock, random, dialog, midi, printer, folder.path()}, preferences, host);
         form->show();
@@ -67,7 +66,6 @@ protected:
     void TearDown() override {
         form.reset();
         customChords.clear();
-        ResetGlobals();
     }
 
     CCustomFile& File() { return form->File(); }

@@ -170,7 +170,8 @@ TEST_F(CustomFormTest, OkSelectsTheCustomExerciseOnlyWithEntries) {
     EXPECT_EQ(host.selected.chapter, -1);
     EXPECT_EQ(host.selected.part, 0);
     EXPECT_EQ(host.selected.mode, 1);
-    EXPECT_TRUE(exerciseChosen);
+    EXPECT_EQ(host.selected.customChords.size(), 1u);
+    EXPECT_EQ(host.selected.customChords, ChordsOf(customChords)) << "the exercise drills the list at OK";
     EXPECT_FALSE(form->isVisible());
 }
 

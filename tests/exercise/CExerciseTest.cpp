@@ -261,8 +261,8 @@ TEST_F(CExerciseTest, SuccessiveRunsNeverShareAKey) {
 TEST_F(CExerciseTest, TonicOfAMinorIsBuiltOnTheLoweredCentre) {
     SeededRandom fixed;
     fixed.scripted = {0.0, 9.5 / 12.0};
-    CExercise exercise(*root->Player(), *form, fixed, clock, root->Settings(), prompts, report);
-    ExerciseSelection = {0, 0, 1};
+    CExercise exercise(ExerciseSelection{0, 0, 1, {}}, *root->Player(), *form, fixed, clock, root->Settings(),
+                       prompts, report);
     exercise.StartExercise();
     EXPECT_EQ(exercise.theGrade->Key(), 9) << "C is the current centre, so the draw of 0 is drawn again";
     EXPECT_EQ(exercise.KeyCenter(), -3);
@@ -295,8 +295,8 @@ TEST_F(CExerciseTest, StopOffersRecordingOnlyForAnsweredChapterRuns) {
     // A custom exercise never asks.
     prompts.boxes.clear();
     root->Exercises()->End();
-    ExerciseSelection = {-1, 0, 0};
-    CExercise custom(*root->Player(), *form, random, clock, root->Settings(), prompts, report);
+    CExercise custom(ExerciseSelection{ExerciseSelection::kCustomChapter, 0, 0, {}}, *root->Player(), *form,
+                     random, clock, root->Settings(), prompts, report);
     custom.isExercise = true;
     custom.theGrade = std::make_shared<CGrade>(clock);
     custom.theGrade->TotChords(3);

@@ -68,9 +68,9 @@ TEST_F(ChooseExFormTest, DoubleClickSelectsTheExerciseAndCloses) {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line.center());
     EXPECT_EQ(chooser.result(), QDialog::Accepted);
     EXPECT_FALSE(chooser.isVisible());
-    EXPECT_EQ(ExerciseSelection.chapter, 0);
-    EXPECT_EQ(ExerciseSelection.part, 1);
-    EXPECT_EQ(ExerciseSelection.mode, 0);
+    EXPECT_EQ(Selected().chapter, 0);
+    EXPECT_EQ(Selected().part, 1);
+    EXPECT_EQ(Selected().mode, 0);
     EXPECT_EQ(ui->ChapLabel->text(), "Chapter One Part Two");
     EXPECT_FALSE(ui->StartButton->isHidden());
     ASSERT_TRUE(root->Exercises()->Current());
@@ -84,9 +84,9 @@ TEST_F(ChooseExFormTest, CancelLeavesTheSelectionAndTheRunningExercise) {
     chooser.MinorButton->click();
     chooser.CancelButton->click();
     EXPECT_EQ(chooser.result(), QDialog::Rejected);
-    EXPECT_EQ(ExerciseSelection.chapter, 3);
-    EXPECT_EQ(ExerciseSelection.part, 1);
-    EXPECT_EQ(ExerciseSelection.mode, 0);
+    EXPECT_EQ(Selected().chapter, 3);
+    EXPECT_EQ(Selected().part, 1);
+    EXPECT_EQ(Selected().mode, 0);
     EXPECT_EQ(root->Exercises()->Current(), running);
     EXPECT_TRUE(running->isExercise);
 }
@@ -105,12 +105,13 @@ TEST_F(ChooseExFormTest, ChaptersMenuOpensTheChooserForItsChapterAndOkSelects) {
     ui->cmdChap[15]->trigger();
     EXPECT_EQ(seenChapter, 15);
     EXPECT_EQ(seenTitle, "Chapter Sixteen");
-    EXPECT_EQ(ExerciseSelection.chapter, 15);
-    EXPECT_EQ(ExerciseSelection.part, 2);
-    EXPECT_EQ(ExerciseSelection.mode, 1);
+    EXPECT_EQ(Selected().chapter, 15);
+    EXPECT_EQ(Selected().part, 2);
+    EXPECT_EQ(Selected().mode, 1);
     EXPECT_EQ(ui->ChordsLabel->text(), "French Augmented Sixth");
     EXPECT_EQ(ui->ModeLabel->text(), "Minor Mode");
-    EXPECT_TRUE(exerciseChosen);
+    ASSERT_TRUE(root->Exercises()->Current());
+    EXPECT_EQ(root->Exercises()->Current()->Selection(), Selected()) << "the new exercise runs the selection";
 }
 
 TEST_F(ChooseExFormTest, OpensCentredOnTheMainWindow) {

@@ -77,7 +77,6 @@ TEST_F(HarmonyTest, EveryPartOfTheCurriculumInBothModesBuildsItsList) {
 }
 
 TEST(CurriculumTest, PartCountsMatchTheListsAndThePartCaptions) {
-    ResetGlobals();
     for (int chapter = 0; chapter < kChapters; ++chapter) {
         EXPECT_EQ(CurriculumPartCount(chapter), static_cast<int>(kPublished[chapter].parts.size()))
             << chapter;
@@ -92,7 +91,6 @@ TEST(CurriculumTest, PartCountsMatchTheListsAndThePartCaptions) {
     }
     EXPECT_EQ(CurriculumPartCount(-1), 0);
     EXPECT_EQ(CurriculumPartCount(kChapters), 0);
-    ResetGlobals();
 }
 
 TEST_F(HarmonyTest, ChapterNineBuildsItsOneListWhateverThePart) {

@@ -67,14 +67,8 @@ protected:
     FakeChordExercise exercise;
     CGenerator generator{player, random, prompts, buttons, exercise};
 
-    void SetUp() override {
-        ResetGlobals();
-        customChords.clear();
-    }
-    void TearDown() override {
-        customChords.clear();
-        ResetGlobals();
-    }
+    void SetUp() override { customChords.clear(); }
+    void TearDown() override { customChords.clear(); }
     // Makes the generator's custom exercise the list of (function, inversion index) entries.
     void UseCustomList(std::initializer_list<std::pair<int, int>> entries) {
         std::vector<CCustom> list;

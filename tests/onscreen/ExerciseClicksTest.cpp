@@ -64,7 +64,6 @@ public:
 TEST(ExerciseClicksTest, AnAnswerClickedWhileTheChordSoundsIsJudgedOnceItHasEnded) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X display with a window manager: run through tests/support/xvfb-openbox.sh";
-    ResetGlobals();
     UseClassicDialogFont();
     QTemporaryDir folder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
@@ -97,5 +96,4 @@ TEST(ExerciseClicksTest, AnAnswerClickedWhileTheChordSoundsIsJudgedOnceItHasEnde
     EXPECT_TRUE(QTest::qWaitFor([&] { return exercise->TotalAnswered() == 1; }, kWindowManagerLimitMs))
         << "the click held back is judged once the chord has ended";
     root.reset();
-    ResetGlobals();
 }

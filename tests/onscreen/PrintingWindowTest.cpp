@@ -194,7 +194,6 @@ protected:
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP()
                 << "needs an X display with a window manager: run through tests/support/xvfb-openbox.sh";
-        ResetGlobals();
         UseClassicDialogFont();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
         prompts.typed = {std::nullopt}; // no student's name: no report file
@@ -228,10 +227,7 @@ protected:
             return int(QDialog::Accepted);
         });
     }
-    void TearDown() override {
-        root.reset();
-        ResetGlobals();
-    }
+    void TearDown() override { root.reset(); }
 
     // Before the first line and twice more while the pages are drawn, the "Printing" window as the screen
     // shows it and as it draws itself.

@@ -64,7 +64,6 @@ public:
 class ProgressFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGlobals();
         ASSERT_TRUE(folder.isValid());
         preferences.progressFolder = folder.path();
         report = std::make_unique<CProgressReport>(prompts, dialog, clock, preferences);
@@ -73,7 +72,6 @@ protected:
         report->SetView(&view);
         report->SetUserChooser(&chooser);
     }
-    void TearDown() override { ResetGlobals(); }
 
     QString PathOf(const QString& name) const { return QDir(folder.path()).filePath(name); }
 

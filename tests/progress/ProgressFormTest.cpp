@@ -39,7 +39,6 @@ public:
 class ProgressFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGlobals();
         preferences.progressFolder = folder.path();
         reportModel = std::make_unique<CProgressReport>(prompts, dialog, clock, preferences);
         form = std::make_unique<ProgressForm>(
@@ -47,10 +46,7 @@ protected:
         form->Report().SetLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         form->SetUserChooser(&chooser);
     }
-    void TearDown() override {
-        form.reset();
-        ResetGlobals();
-    }
+    void TearDown() override { form.reset(); }
 
     CProgressReport& report() { return form->Report(); }
 

@@ -7,6 +7,7 @@
 #include "app/MainForm.h"
 #include "core/AppContext.h"
 #include "core/Globals.h"
+#include "exercise/ExerciseFactory.h"
 #include "support/FakeClock.h"
 #include "support/FakeCommonDialog.h"
 #include "support/FakeMidiOut.h"
@@ -45,7 +46,6 @@ protected:
     }
 
     void SetUp() override {
-        ResetGlobals();
         // What the program remembers between runs stays in this test's folder.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
         BeforeStartup();
@@ -55,10 +55,12 @@ protected:
         ui = std::make_unique<MainFormControls>(*form);
         root->Startup(ParseCommandLine(arguments));
     }
+    // The selection in force, as the exercise factory keeps it.
+    const ExerciseSelection& Selected() const { return root->Exercises()->Selection(); }
+
     void TearDown() override {
         ui.reset();
         form = nullptr;
         root.reset();
-        ResetGlobals();
     }
 };
