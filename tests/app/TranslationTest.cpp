@@ -102,11 +102,13 @@ TEST_F(TranslationTest, EveryWindowShowsItsTextsTranslatedInItsOwnContext) {
          {QStringLiteral("ChapCombo")}}, // the curriculum's report entries
         {"PrintSplash", [] { return std::make_unique<PrintSplash>(); }, {}},
         {"SplashForm", [] { return std::make_unique<SplashForm>(); }, {}},
-        {"PlaybackForm", [&] { return std::make_unique<PlaybackForm>(*root->Player(), clock, form); }, {}},
+        {"PlaybackForm",
+         [&] { return std::make_unique<PlaybackForm>(*root->Player(), clock, root->Settings(), form); },
+         {}},
         {"OptionsForm",
          [&] {
              return std::make_unique<OptionsForm>(
-                 dialog, [](QDialog&) {}, form->mainTextColor, form->mainBgColor, [](auto, auto) {}, form);
+                 dialog, [](QDialog&) {}, root->Settings(), [] {}, form);
          },
          {QStringLiteral("ProgressLocText"), QStringLiteral("CustomLocText")}}, // the folders, in tooltips
     };
@@ -130,7 +132,7 @@ TEST_F(TranslationTest, TheFolderBrowserIsTitledInItsOwnContext) {
                                                  QStringLiteral("Progress Report Location") +
                                                  MarkingTranslator::kClose);
         },
-        form->mainTextColor, form->mainBgColor, [](auto, auto) {}, form);
+        root->Settings(), [] {}, form);
     translator.Clear();
     options.ProgressLocBrowse->click();
     EXPECT_TRUE(browsed);
@@ -150,7 +152,7 @@ TEST_F(TranslationTest, TheCustomExerciseEditorShowsItsTextsTranslated) {
 }
 
 TEST_F(TranslationTest, TheChordViewShowsItsTextsAndItsDrawingsTranslated) {
-    CChordDisplay display(*root->Player(), clock);
+    CChordDisplay display(*root->Player(), clock, root->Settings());
     translator.Clear();
     ChordView view(display, form);
     view.show();
