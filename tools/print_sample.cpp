@@ -52,7 +52,7 @@ public:
 class NoHost : public IExerciseHost {
 public:
     void EndExercise() override {}
-    void CreateExercise() override {}
+    void CreateExercise(const ExerciseSelection&) override {}
     void ClearForStart() override {}
     void ShowExerciseChooser(int) override {}
 };
