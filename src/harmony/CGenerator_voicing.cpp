@@ -3,9 +3,7 @@
 #include "harmony/CGenerator.h"
 
 #include "core/Globals.h"
-#include "core/IChordExercise.h"
 #include "core/Random.h"
-#include "midi/CPlayer.h"
 
 #include <algorithm>
 #include <exception>
@@ -22,30 +20,29 @@ constexpr int kFirstTenorSpan = 18;
 
 int CGenerator::Candidate(int pitchNumber, int octave) const {
     // Pitch number 0 (no tone) has no table entry and throws, which fails the voice.
-    return NoteTable(octave, pitchNumber - 1) + exercise_.KeyCenter();
+    return NoteTable(octave, pitchNumber - 1) + keyCenter;
 }
 
 void CGenerator::PlaceNote(CChord& tarChord, int voice, int note) const {
     tarChord.Notes(voice, static_cast<std::uint8_t>(note));
-    tarChord.MidiMessageON(voice, static_cast<std::int32_t>(player_.CreateMidiMessageON(note)));
-    tarChord.MidiMessageOFF(voice, static_cast<std::int32_t>(player_.CreateMidiMessageOFF(note)));
 }
 
 bool CGenerator::GetExerciseChord() {
     random_.Randomize();
     int theChord = random_.below(numChords);
     if (!repeatsAllowed) {
-        // Never the same name twice in a row, as long as the set has another name to offer; a set without one
-        // (nothing built) would otherwise redraw forever.
-        const QString last = exercise_.CorrectAnswer();
+        // Never the same chord twice in a row, as long as the set has another chord to offer; a set without
+        // one (nothing built) would otherwise redraw forever.
+        const std::optional<Chord> last = ChosenChord();
         const int drawable = std::clamp(numChords, 1, kSlots);
-        const bool another = std::any_of(chordNames.begin(), chordNames.begin() + drawable,
-                                         [&last](const QString& name) { return name != last; });
+        const bool another =
+            std::any_of(slotChords.begin(), slotChords.begin() + drawable,
+                        [&last](const std::optional<Chord>& chord) { return chord != last; });
         if (another)
-            while (chordNames.at(theChord) == last)
+            while (slotChords.at(theChord) == last)
                 theChord = random_.below(numChords);
     }
-    exercise_.SetCorrectAnswer(chordNames.at(theChord));
+    chosenSlot = theChord;
     return VoiceChord(theChord, curChord, 1);
 }
 
