@@ -134,7 +134,9 @@ private:
     void MakeDiatonic(int Func, int Mode, int Position, int theType, int index);
     void MakeFromTones(int Func, int Mode, int Position, int theType, int index, const int* tones,
                        int numTones, const int* doubling);
-    int Candidate(int pitchNumber, int octave) const;
+    // The note of a pitch number (1-12 above the tonic) in a voicing octave (0-3) and the key; none for no
+    // tone.
+    std::optional<int> Candidate(int pitchNumber, int octave) const;
     bool PlaceUpperVoice(CChord& tarChord, int voice, int firstDistance, int laterDistance);
     void PlaceNote(CChord& tarChord, int voice, int note) const;
 

@@ -6,7 +6,7 @@
 #include "core/Random.h"
 
 #include <algorithm>
-#include <exception>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -18,8 +18,10 @@ constexpr int kUpperVoiceSpan = 12;
 constexpr int kFirstTenorSpan = 18;
 } // namespace
 
-int CGenerator::Candidate(int pitchNumber, int octave) const {
-    // Pitch number 0 (no tone) has no table entry and throws, which fails the voice.
+std::optional<int> CGenerator::Candidate(int pitchNumber, int octave) const {
+    // Pitch number 0 (no tone) has no note, which fails the voice.
+    if (pitchNumber < 1 || pitchNumber > kPitchClasses)
+        return std::nullopt;
     return NoteTable(octave, pitchNumber - 1) + keyCenter;
 }
 
@@ -68,26 +70,26 @@ bool CGenerator::PlaceUpperVoices(CChord& tarChord, int octaveTries) {
 }
 
 bool CGenerator::GetBassNote(int theChord, CChord& tarChord) {
-    try {
-        const int p = chordTable.at(theChord).at(0);
-        // The draw below repeats until an octave fits; make sure one does, so that a key centre outside the
-        // usual range fails the voice instead of hanging.
-        bool reachable = false;
-        for (int octave = 0; octave < kVoicingOctaves; ++octave) {
-            const int candidate = Candidate(p, octave);
-            reachable = reachable || (candidate >= kLowestBass && candidate <= kHighestBass);
-        }
-        if (!reachable)
-            return false;
-        int candidate = 0;
-        do {
-            candidate = Candidate(p, random_.below(kVoicingOctaves));
-        } while (candidate < kLowestBass || candidate > kHighestBass);
-        PlaceNote(tarChord, 0, candidate);
-        return true;
-    } catch (const std::exception&) {
+    if (theChord < 0 || theChord >= kSlots)
         return false;
+    const int p = chordTable[static_cast<std::size_t>(theChord)][0];
+    if (!Candidate(p, 0))
+        return false;
+    // The draw below repeats until an octave fits; make sure one does, so that a key centre outside the usual
+    // range fails the voice instead of hanging.
+    bool reachable = false;
+    for (int octave = 0; octave < kVoicingOctaves; ++octave) {
+        const int candidate = *Candidate(p, octave);
+        reachable = reachable || (candidate >= kLowestBass && candidate <= kHighestBass);
     }
+    if (!reachable)
+        return false;
+    int candidate = 0;
+    do {
+        candidate = *Candidate(p, random_.below(kVoicingOctaves));
+    } while (candidate < kLowestBass || candidate > kHighestBass);
+    PlaceNote(tarChord, 0, candidate);
+    return true;
 }
 
 void CGenerator::PickUpDoubling(int theChord) {
@@ -120,22 +122,21 @@ void CGenerator::ScrambleUpperVoices() {
 }
 
 bool CGenerator::PlaceUpperVoice(CChord& tarChord, int voice, int firstDistance, int laterDistance) {
-    try {
-        const int p = scaleNotes_[voice];
-        // Measured against the voice below as the chord holds it now, even when that voice just failed.
-        const int below = tarChord.Notes(voice - 1);
-        for (int i = 0; i < kCandidatesPerVoice; ++i) {
-            const int candidate = Candidate(p, random_.below(kVoicingOctaves));
-            const int span = i == 0 ? firstDistance : laterDistance;
-            if (candidate >= below && candidate <= below + span) {
-                PlaceNote(tarChord, voice, candidate);
-                return true;
-            }
+    const int p = scaleNotes_[voice];
+    // Measured against the voice below as the chord holds it now, even when that voice just failed.
+    const int below = tarChord.Notes(voice - 1);
+    for (int i = 0; i < kCandidatesPerVoice; ++i) {
+        // A voice without a tone still draws its first octave, then fails.
+        const std::optional<int> candidate = Candidate(p, random_.below(kVoicingOctaves));
+        if (!candidate)
+            return false;
+        const int span = i == 0 ? firstDistance : laterDistance;
+        if (*candidate >= below && *candidate <= below + span) {
+            PlaceNote(tarChord, voice, *candidate);
+            return true;
         }
-        return false;
-    } catch (const std::exception&) {
-        return false;
     }
+    return false;
 }
 
 bool CGenerator::GetTenorNote(CChord& tarChord) {
