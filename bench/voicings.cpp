@@ -10,21 +10,14 @@
 // voicings --parts C
 //   Prints how many parts chapter C has.
 
-#include "SilentMidiOut.h"
 #include "app/SystemRandom.h"
 #include "core/Globals.h"
-#include "core/IChordExercise.h"
-#include "core/MainView.h"
-#include "core/MidiOutPort.h"
-#include "core/Prompts.h"
 #include "custom/CCustom.h"
 #include "harmony/CChord.h"
 #include "harmony/CGenerator.h"
 #include "harmony/Curriculum.h"
 #include "harmony/ExerciseChords.h"
-#include "midi/CPlayer.h"
 
-#include <QDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -36,40 +29,6 @@
 #include <string>
 
 namespace {
-
-class CountingPrompts : public IPrompts {
-public:
-    int boxes = 0;
-    Result MsgBox(const QString&, const QString&, Buttons, Icon) override {
-        ++boxes;
-        return Result::Ok;
-    }
-    std::optional<QString> InputBox(const QString&, const QString&, const QString& defaultText) override {
-        return defaultText;
-    }
-};
-
-class Buttons : public IAnswerButtons {
-public:
-    void SetAnsCaption(int index, const QString& caption) override { captions_.at(index) = caption; }
-    QString AnsCaption(int index) const override { return captions_.at(index); }
-    void ClearAll() {
-        for (QString& c : captions_)
-            c.clear();
-    }
-
-private:
-    std::array<QString, kCount> captions_;
-};
-
-class Exercise : public IChordExercise {
-public:
-    int keyCenter = 0;
-    QString correctAnswer;
-    int KeyCenter() const override { return keyCenter; }
-    QString CorrectAnswer() const override { return correctAnswer; }
-    void SetCorrectAnswer(const QString& theAnswer) override { correctAnswer = theAnswer; }
-};
 
 // Repeatable runs: a seeded engine whose re-seed leaves the sequence alone.
 class SeededRandom : public IRandom {
@@ -188,34 +147,26 @@ void Flush(std::string& out) {
 }
 
 struct World {
-    SilentMidiOut port;
-    CountingPrompts prompts;
-    Buttons buttons;
-    Exercise exercise;
     std::unique_ptr<IRandom> random;
-    std::unique_ptr<CPlayer> player;
     std::unique_ptr<CGenerator> generator;
+    // Set-ups whose sample chords were not all voiced: each shows the exercise's warning.
+    long warnings = 0;
 
     explicit World(const Options& o) {
         if (o.seed)
             random = std::make_unique<SeededRandom>(*o.seed);
         else
             random = std::make_unique<SystemRandom>();
-        player = std::make_unique<CPlayer>(port, prompts,
-                                           QDir::temp().filePath(QStringLiteral("voicings-MTemp.tdx")));
-        generator = std::make_unique<CGenerator>(*player, *random, prompts, buttons, exercise,
-                                                 ChordsOf(customChords));
+        generator = std::make_unique<CGenerator>(*random, ChordsOf(customChords));
         generator->sampleRestarts = o.restarts;
     }
 
-    // What an exercise start does before the first "Play New Chord": captions cleared, key set, answer empty,
-    // tonic built, chord set and sample chords made.
+    // What an exercise start does before the first "Play New Chord": tonic built, chord set and sample chords
+    // made in the key.
     void Start(int chapter, int part, int mode, int key, CChord& tonic) {
-        buttons.ClearAll();
-        exercise.correctAnswer.clear();
-        exercise.keyCenter = KeyCenterOf(key);
-        MakeTonicChord(tonic, mode, exercise.keyCenter, *player);
-        generator->SetupGenerator(chapter, part, mode);
+        tonic = MakeTonicChord(mode, KeyCenterOf(key));
+        if (!generator->SetupGenerator(chapter, part, mode, KeyCenterOf(key)))
+            ++warnings;
     }
 };
 
@@ -229,9 +180,9 @@ int RunStarts(const Options& o) {
         const int part = static_cast<int>(pick() % CurriculumPartCount(chapter));
         const int mode = static_cast<int>(pick() % 2);
         const int key = static_cast<int>(pick() % kPitchClasses);
-        const int before = world.prompts.boxes;
+        const long before = world.warnings;
         world.Start(chapter, part, mode, key, tonic);
-        if (world.prompts.boxes != before)
+        if (world.warnings != before)
             ++warnings;
         for (bool voiced : world.generator->answerChordVoiced)
             answerFailures += voiced ? 0 : 1;
@@ -277,7 +228,7 @@ int RunChords(const Options& o) {
         spent += std::chrono::steady_clock::now() - begin;
         attempts += result.attempts;
         if (result.voiced) {
-            out += "chord " + world.exercise.correctAnswer.toStdString();
+            out += "chord " + generator.ChosenName().toStdString();
             AppendVoices(out, generator.curChord);
             out += " attempts=" + std::to_string(result.attempts) + "\n";
         } else {

@@ -520,7 +520,7 @@ void MainForm::AnsButtonClick(int index) {
     if (!exercise)
         return;
     stuAnsButton = index + 1;
-    exercise->StuAnswer(AnsCaption(index));
+    exercise->StuAnswer(index);
     // So that Enter plays the next chord after an answer.
     StartButton->setFocus();
     exercise->CheckAnswer();

@@ -17,9 +17,8 @@
 CExercise::CExercise(const ExerciseSelection& selection, CPlayer& player, IMainView& view, IRandom& random,
                      IClock& clock, const Preferences& preferences, IPrompts& prompts,
                      CProgressReport* report)
-    : theGenerator(player, random, prompts, view, *this, selection.customChords), selection_(selection),
-      player_(player), view_(view), random_(random), clock_(clock), preferences_(preferences),
-      prompts_(prompts), report_(report) {}
+    : theGenerator(random, selection.customChords), selection_(selection), player_(player), view_(view),
+      random_(random), clock_(clock), preferences_(preferences), prompts_(prompts), report_(report) {}
 
 CExercise::~CExercise() = default;
 
@@ -32,8 +31,20 @@ QString CExercise::NewChordFailureText() {
            QStringLiteral(" creating a new chord.");
 }
 
+QString CExercise::StuAnswer() const {
+    return stuSlot_ >= 0 && stuSlot_ < CGenerator::kSlots
+               ? theGenerator.chordNames[static_cast<size_t>(stuSlot_)]
+               : QString();
+}
+
+QString CExercise::AnswerChordsErrorText() {
+    return QStringLiteral("There was a minor error in creating some of the sample ") +
+           QStringLiteral("chords for this exercise. It will probably have no impact ") +
+           QStringLiteral("upon the exercise.");
+}
+
 void CExercise::MakeTonic() {
-    MakeTonicChord(tonic, selection_.mode, keyCenter_, player_);
+    tonic = MakeTonicChord(selection_.mode, keyCenter_);
 }
 
 void CExercise::Sound(const CChord& chord) {
@@ -109,7 +120,6 @@ void CExercise::StartExercise() {
     view_.HideAllLabels();
     theGrade = std::make_shared<CGrade>(clock_);
     hasAnswered = false;
-    correctAnswer_.clear();
     totalCorrect_ = 0;
     totalChords_ = 0;
     totalAnswered_ = 0;
@@ -117,12 +127,7 @@ void CExercise::StartExercise() {
     MakeTonic();
     ShowChord(tonic, FunctionNames(selection_.mode, 0), QString());
     PlayTonic();
-    theGenerator.SetupGenerator(selection_.chapter, selection_.part, selection_.mode);
-    for (int k = 0; k < IAnswerButtons::kCount; ++k) {
-        if (view_.AnsCaption(k).isEmpty())
-            break;
-        view_.ShowAnsButton(k);
-    }
+    SetUpChordSet();
     view_.SetStartCaption(QStringLiteral("Play New Chord"));
     view_.SetButtonVisible(IMainView::Button::Stop, true);
     view_.SetButtonVisible(IMainView::Button::PlayTonic, true);
@@ -130,6 +135,21 @@ void CExercise::StartExercise() {
     hasAnswered = true;
     hasClicked = true;
     isExercise = true;
+}
+
+void CExercise::SetUpChordSet() {
+    const bool samplesVoiced = theGenerator.SetupGenerator(selection_.chapter, selection_.part, selection_.mode, keyCenter_);
+    static_assert(IAnswerButtons::kCount == CGenerator::kSlots);
+    for (int k = 0; k < IAnswerButtons::kCount; ++k)
+        view_.SetAnsCaption(k, theGenerator.chordNames[static_cast<size_t>(k)]);
+    if (!samplesVoiced)
+        prompts_.MsgBox(AnswerChordsErrorText(), QStringLiteral("Triadix Error"), IPrompts::Buttons::Ok,
+                        IPrompts::Icon::Exclamation);
+    for (int k = 0; k < IAnswerButtons::kCount; ++k) {
+        if (theGenerator.chordNames[static_cast<size_t>(k)].isEmpty())
+            break;
+        view_.ShowAnsButton(k);
+    }
 }
 
 void CExercise::NewChord() {
@@ -159,7 +179,7 @@ void CExercise::CheckAnswer() {
     ++totalAnswered_;
     // A report record holds 16 bits: past that the grade keeps the largest count it can store.
     theGrade->TotChords(std::min(totalAnswered_, static_cast<int>(std::numeric_limits<std::int16_t>::max())));
-    if (stuAnswer_ == correctAnswer_) {
+    if (theGenerator.SlotChord(stuSlot_) == theGenerator.ChosenChord()) {
         ++totalCorrect_;
         view_.ShowRightWrongLabel(true);
         view_.HideSomeButtons();
@@ -171,7 +191,7 @@ void CExercise::CheckAnswer() {
     view_.ShowScoreLabel();
     view_.ShowYourAnswerLabel();
     view_.ShowCorrectAnswerLabel();
-    ShowChord(theGenerator.curChord, correctAnswer_, stuAnswer_);
+    ShowChord(theGenerator.curChord, CorrectAnswer(), StuAnswer());
     hasAnswered = true;
     hasClicked = true;
 }

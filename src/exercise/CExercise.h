@@ -5,7 +5,6 @@
 
 #include "core/ChordShown.h"
 #include "core/ExerciseSelection.h"
-#include "core/IChordExercise.h"
 #include "core/MainView.h"
 #include "harmony/CChord.h"
 #include "harmony/CGenerator.h"
@@ -21,7 +20,7 @@ class IPrompts;
 class IRandom;
 struct Preferences;
 
-class CExercise : public IChordExercise, public IExerciseReadout {
+class CExercise : public IExerciseReadout {
 public:
     // Runs `selection`. `report` receives recorded grades; without one nothing is offered for recording. A
     // chord sounds for the chord duration of `preferences` as it is when it sounds.
@@ -40,7 +39,8 @@ public:
 
     void MakeTonic();
     void CheckAnswer();
-    int KeyCenter() const override { return keyCenter_; }
+    // Semitones from C, -5 to 6.
+    int KeyCenter() const { return keyCenter_; }
     void KeyCenter(int value) { keyCenter_ = value; }
     void NewChord();
     void NewChordFailure();
@@ -51,10 +51,11 @@ public:
     void PlayTonic();
     void StartExercise();
     void StopExercise();
-    QString StuAnswer() const override { return stuAnswer_; }
-    void StuAnswer(const QString& value) { stuAnswer_ = value; }
-    QString CorrectAnswer() const override { return correctAnswer_; }
-    void SetCorrectAnswer(const QString& value) override { correctAnswer_ = value; }
+    // The answer given, by the slot of its button (0-11); judged by the chord of that slot.
+    void StuAnswer(int slot) { stuSlot_ = slot; }
+    // The names of the answer given and of the chord played, as their buttons show them.
+    QString StuAnswer() const override;
+    QString CorrectAnswer() const override { return theGenerator.ChosenName(); }
     int TotalCorrect() const { return totalCorrect_; }
     int TotalChords() const override { return totalChords_; }
     // Answers judged in this run. The grade's count stops at what its 16-bit field holds; this one goes on,
@@ -75,6 +76,7 @@ public:
 
     static QString RefuseNewChordText();
     static QString NewChordFailureText();
+    static QString AnswerChordsErrorText();
 
 private:
     // Four note-ons, the chord duration, four note-offs.
@@ -82,6 +84,8 @@ private:
     // Item 1-12 of the answer chords.
     void SoundAnswerChord(int item);
     void ShowChord(const CChord& chord, const QString& name, const QString& answer);
+    // The chord set with its sample chords, then the answer buttons captioned and shown.
+    void SetUpChordSet();
 
     const ExerciseSelection selection_;
     CPlayer& player_;
@@ -93,8 +97,7 @@ private:
     CProgressReport* report_;
     IChordShown* chordShown_ = nullptr;
     int keyCenter_ = 0;
-    QString stuAnswer_;
-    QString correctAnswer_;
+    int stuSlot_ = -1;
     int totalCorrect_ = 0;
     int totalChords_ = 0;
     int totalAnswered_ = 0;

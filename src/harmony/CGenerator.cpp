@@ -1,7 +1,6 @@
 #include "harmony/CGenerator.h"
 
 #include "core/Globals.h"
-#include "core/MainView.h"
 #include "harmony/Curriculum.h"
 
 #include <algorithm>
@@ -53,15 +52,24 @@ const ChordContent& Diatonic(int func, int Mode) {
 
 } // namespace
 
-CGenerator::CGenerator(CPlayer& player, IRandom& random, IPrompts& prompts, IAnswerButtons& buttons,
-                       IChordExercise& exercise, std::span<const Chord> customChords)
-    : customList(customChords.begin(), customChords.end()), player_(player), random_(random),
-      prompts_(prompts), buttons_(buttons), exercise_(exercise) {}
+CGenerator::CGenerator(IRandom& random, std::span<const Chord> customChords)
+    : customList(customChords.begin(), customChords.end()), random_(random) {}
 
 const CChord& CGenerator::AnswerChord(int item) const {
     if (item < 1 || item > static_cast<int>(answerChords.size()))
         throw std::out_of_range("answer chord " + std::to_string(item) + " out of range");
     return answerChords[item - 1];
+}
+
+std::optional<Chord> CGenerator::SlotChord(int slot) const {
+    if (slot < 0 || slot >= kSlots)
+        return std::nullopt;
+    return slotChords[static_cast<std::size_t>(slot)];
+}
+
+QString CGenerator::ChosenName() const {
+    return chosenSlot >= 0 && chosenSlot < kSlots ? chordNames[static_cast<std::size_t>(chosenSlot)]
+                                                  : QString();
 }
 
 int CGenerator::scaleNotes(int index) const {
@@ -117,6 +125,7 @@ void CGenerator::MakeFunction(int Func, int Mode, int Position, int theType, int
 void CGenerator::MakeChord(const Chord& chord, int mode, int slot) {
     const bool seventh = IsSeventh(chord.figure());
     MakeFunction(static_cast<int>(chord.function()), mode, Inversion(chord.figure()), seventh ? 0 : -1, slot);
+    slotChords[static_cast<std::size_t>(slot)] = chord;
 }
 
 void CGenerator::MakeNeapolitan(int Mode, int Position, int theType, int index) {
@@ -154,10 +163,7 @@ void CGenerator::MakeChordString(int Func, int Mode, int theType, int Position, 
     CheckRange(index, kSlots, "slot");
     const QString& symbol = FunctionNames(Mode, Func);
     const bool figured = Func < kFuncItalian || Func > kFuncFrench;
-    const QString caption = figured ? symbol + GetPositionString(theType, Position) : symbol;
-    // The button's caption is the name the answer check compares, so the name is read back from it.
-    buttons_.SetAnsCaption(index, caption);
-    chordNames[index] = buttons_.AnsCaption(index);
+    chordNames[index] = figured ? symbol + GetPositionString(theType, Position) : symbol;
 }
 
 QString CGenerator::GetPositionString(int theType, int Position) {
@@ -170,11 +176,14 @@ QString CGenerator::GetPositionString(int theType, int Position) {
 
 // ---- Curriculum ----
 
-void CGenerator::SetupGenerator(int chapter, int part, int mode) {
+bool CGenerator::SetupGenerator(int chapter, int part, int mode, int keyCenter) {
+    this->keyCenter = keyCenter;
     for (int s = 0; s < kSlots; ++s) {
         chordTable[s].fill(0);
         chordNames[s].clear();
+        slotChords[s].reset();
     }
+    chosenSlot = -1;
     // A chapter is its row of the curriculum; any other number but the custom exercise's builds nothing.
     if (chapter >= 0 && chapter < kChapters)
         SetupChapter(chapter, part, mode);
@@ -182,7 +191,7 @@ void CGenerator::SetupGenerator(int chapter, int part, int mode) {
         SetupCustomExercise(mode);
     // The custom exercise, like Chapter One, may choose the same chord twice in a row.
     repeatsAllowed = chapter == -1 || CurriculumRepeatsAllowed(chapter);
-    MakeAnswerChords();
+    return MakeAnswerChords();
 }
 
 void CGenerator::SetupChapter(int chapter, int part, int mode) {

@@ -7,14 +7,11 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
-class CPlayer;
 class IRandom;
-class IPrompts;
-class IAnswerButtons;
-class IChordExercise;
 
 class CGenerator {
 public:
@@ -24,8 +21,7 @@ public:
     static constexpr int kSampleRestarts = 10;
 
     // `customChords`: the custom exercise this generator drills.
-    CGenerator(CPlayer& player, IRandom& random, IPrompts& prompts, IAnswerButtons& buttons,
-               IChordExercise& exercise, std::span<const Chord> customChords = {});
+    explicit CGenerator(IRandom& random, std::span<const Chord> customChords = {});
     CGenerator(const CGenerator&) = delete;
     CGenerator& operator=(const CGenerator&) = delete;
 
@@ -41,7 +37,16 @@ public:
     // Row of each slot: chordTable[slot][element], pitch numbers 1-12 above the tonic, 0 for none.
     std::array<std::array<int, kRowElements>, kSlots> chordTable{};
     std::array<QString, kSlots> chordNames;
+    // The chord of each slot, as the answers are judged; none for a slot the set leaves empty.
+    std::array<std::optional<Chord>, kSlots> slotChords;
     int numChords = 0;
+    // The slot of the chord GetExerciseChord chose last, -1 before the first since SetupGenerator.
+    int chosenSlot = -1;
+    // The chord of a slot (0-11), none for an empty slot or a number outside the set.
+    std::optional<Chord> SlotChord(int slot) const;
+    // The chord to identify and its name as the answer buttons show it; none and empty before the first.
+    std::optional<Chord> ChosenChord() const { return SlotChord(chosenSlot); }
+    QString ChosenName() const;
     // The custom exercise this generator drills: the editor's list as it was when the exercise was made, so
     // that what the editor does afterwards reaches only the next custom exercise selected.
     std::vector<Chord> customList;
@@ -53,20 +58,24 @@ public:
     int scaleNotes(int index) const;
     void scaleNotes(int index, int theValue);
 
+    // The key the chords are voiced in, in semitones from C (-5 to 6); SetupGenerator sets it.
+    int keyCenter = 0;
+
     // Curriculum
     // The chord set of a chapter (0 to kChapters - 1) and part, or of customList for chapter -1, in `mode`,
-    // with its drill rule and its sample chords.
-    void SetupGenerator(int chapter, int part, int mode);
+    // with its drill rule and its sample chords voiced in `keyCenter`. False when some sample chord could not
+    // be voiced (answerChordVoiced tells which).
+    bool SetupGenerator(int chapter, int part, int mode, int keyCenter);
     // Whether the next chord may be the one chosen last: the chapter's rule, taken by SetupGenerator.
     bool repeatsAllowed = true;
 
-    // Construction: each fills slot `index` (0-11) completely and captions answer button `index`.
+    // Construction: each fills slot `index` (0-11) completely, its row and its name.
     // theType -1 builds the triad, any other value the seventh chord; Position counts rotations.
     // Func numbers the chords as the curriculum does: 0-6 the diatonic I to vii, 7 the Neapolitan, 8-10 the
     // Italian, German and French sixths, which have one shape each whatever Position and theType say; any
     // other number builds nothing.
     void MakeFunction(int Func, int Mode, int Position, int theType, int index);
-    // The same for a chord value.
+    // The same for a chord value, which the slot then answers to.
     void MakeChord(const Chord& chord, int mode, int slot);
     // The diatonic chords by name, as the rest of the program calls them: rows of one table.
     void MakeI(int Mode, int Position, int theType, int index) {
@@ -115,10 +124,8 @@ public:
     bool GetAltoNote(CChord& tarChord);
     bool GetSopranoNote(CChord& tarChord);
 
-    // Answer chords
-    void MakeAnswerChords();
-    void MakeAnswerChordsError();
-    static QString AnswerChordsErrorText();
+    // Answer chords: true when every sample was voiced.
+    bool MakeAnswerChords();
 
 private:
     void SetupChapter(int chapter, int part, int mode);
@@ -127,14 +134,12 @@ private:
     void MakeDiatonic(int Func, int Mode, int Position, int theType, int index);
     void MakeFromTones(int Func, int Mode, int Position, int theType, int index, const int* tones,
                        int numTones, const int* doubling);
-    int Candidate(int pitchNumber, int octave) const;
+    // The note of a pitch number (1-12 above the tonic) in a voicing octave (0-3) and the key; none for no
+    // tone.
+    std::optional<int> Candidate(int pitchNumber, int octave) const;
     bool PlaceUpperVoice(CChord& tarChord, int voice, int firstDistance, int laterDistance);
     void PlaceNote(CChord& tarChord, int voice, int note) const;
 
-    CPlayer& player_;
     IRandom& random_;
-    IPrompts& prompts_;
-    IAnswerButtons& buttons_;
-    IChordExercise& exercise_;
     std::array<int, CChord::kVoices> scaleNotes_{};
 };

@@ -2,9 +2,7 @@
 
 #include "harmony/CGenerator.h"
 
-#include "core/Prompts.h"
-
-void CGenerator::MakeAnswerChords() {
+bool CGenerator::MakeAnswerChords() {
     answerChords.clear();
     answerChordVoiced.clear();
     int failures = 0;
@@ -20,17 +18,5 @@ void CGenerator::MakeAnswerChords() {
         answerChords.push_back(chord);
         answerChordVoiced.push_back(voiced);
     }
-    if (failures > 0)
-        MakeAnswerChordsError();
-}
-
-QString CGenerator::AnswerChordsErrorText() {
-    return QStringLiteral("There was a minor error in creating some of the sample ") +
-           QStringLiteral("chords for this exercise. It will probably have no impact ") +
-           QStringLiteral("upon the exercise.");
-}
-
-void CGenerator::MakeAnswerChordsError() {
-    prompts_.MsgBox(AnswerChordsErrorText(), QStringLiteral("Triadix Error"), IPrompts::Buttons::Ok,
-                    IPrompts::Icon::Exclamation);
+    return failures == 0;
 }

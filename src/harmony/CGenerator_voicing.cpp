@@ -3,12 +3,10 @@
 #include "harmony/CGenerator.h"
 
 #include "core/Globals.h"
-#include "core/IChordExercise.h"
 #include "core/Random.h"
-#include "midi/CPlayer.h"
 
 #include <algorithm>
-#include <exception>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -20,32 +18,33 @@ constexpr int kUpperVoiceSpan = 12;
 constexpr int kFirstTenorSpan = 18;
 } // namespace
 
-int CGenerator::Candidate(int pitchNumber, int octave) const {
-    // Pitch number 0 (no tone) has no table entry and throws, which fails the voice.
-    return NoteTable(octave, pitchNumber - 1) + exercise_.KeyCenter();
+std::optional<int> CGenerator::Candidate(int pitchNumber, int octave) const {
+    // Pitch number 0 (no tone) has no note, which fails the voice.
+    if (pitchNumber < 1 || pitchNumber > kPitchClasses)
+        return std::nullopt;
+    return NoteTable(octave, pitchNumber - 1) + keyCenter;
 }
 
 void CGenerator::PlaceNote(CChord& tarChord, int voice, int note) const {
     tarChord.Notes(voice, static_cast<std::uint8_t>(note));
-    tarChord.MidiMessageON(voice, static_cast<std::int32_t>(player_.CreateMidiMessageON(note)));
-    tarChord.MidiMessageOFF(voice, static_cast<std::int32_t>(player_.CreateMidiMessageOFF(note)));
 }
 
 bool CGenerator::GetExerciseChord() {
     random_.Randomize();
     int theChord = random_.below(numChords);
     if (!repeatsAllowed) {
-        // Never the same name twice in a row, as long as the set has another name to offer; a set without one
-        // (nothing built) would otherwise redraw forever.
-        const QString last = exercise_.CorrectAnswer();
+        // Never the same chord twice in a row, as long as the set has another chord to offer; a set without
+        // one (nothing built) would otherwise redraw forever.
+        const std::optional<Chord> last = ChosenChord();
         const int drawable = std::clamp(numChords, 1, kSlots);
-        const bool another = std::any_of(chordNames.begin(), chordNames.begin() + drawable,
-                                         [&last](const QString& name) { return name != last; });
+        const bool another =
+            std::any_of(slotChords.begin(), slotChords.begin() + drawable,
+                        [&last](const std::optional<Chord>& chord) { return chord != last; });
         if (another)
-            while (chordNames.at(theChord) == last)
+            while (slotChords.at(theChord) == last)
                 theChord = random_.below(numChords);
     }
-    exercise_.SetCorrectAnswer(chordNames.at(theChord));
+    chosenSlot = theChord;
     return VoiceChord(theChord, curChord, 1);
 }
 
@@ -71,26 +70,26 @@ bool CGenerator::PlaceUpperVoices(CChord& tarChord, int octaveTries) {
 }
 
 bool CGenerator::GetBassNote(int theChord, CChord& tarChord) {
-    try {
-        const int p = chordTable.at(theChord).at(0);
-        // The draw below repeats until an octave fits; make sure one does, so that a key centre outside the
-        // usual range fails the voice instead of hanging.
-        bool reachable = false;
-        for (int octave = 0; octave < kVoicingOctaves; ++octave) {
-            const int candidate = Candidate(p, octave);
-            reachable = reachable || (candidate >= kLowestBass && candidate <= kHighestBass);
-        }
-        if (!reachable)
-            return false;
-        int candidate = 0;
-        do {
-            candidate = Candidate(p, random_.below(kVoicingOctaves));
-        } while (candidate < kLowestBass || candidate > kHighestBass);
-        PlaceNote(tarChord, 0, candidate);
-        return true;
-    } catch (const std::exception&) {
+    if (theChord < 0 || theChord >= kSlots)
         return false;
+    const int p = chordTable[static_cast<std::size_t>(theChord)][0];
+    if (!Candidate(p, 0))
+        return false;
+    // The draw below repeats until an octave fits; make sure one does, so that a key centre outside the usual
+    // range fails the voice instead of hanging.
+    bool reachable = false;
+    for (int octave = 0; octave < kVoicingOctaves; ++octave) {
+        const int candidate = *Candidate(p, octave);
+        reachable = reachable || (candidate >= kLowestBass && candidate <= kHighestBass);
     }
+    if (!reachable)
+        return false;
+    int candidate = 0;
+    do {
+        candidate = *Candidate(p, random_.below(kVoicingOctaves));
+    } while (candidate < kLowestBass || candidate > kHighestBass);
+    PlaceNote(tarChord, 0, candidate);
+    return true;
 }
 
 void CGenerator::PickUpDoubling(int theChord) {
@@ -123,22 +122,21 @@ void CGenerator::ScrambleUpperVoices() {
 }
 
 bool CGenerator::PlaceUpperVoice(CChord& tarChord, int voice, int firstDistance, int laterDistance) {
-    try {
-        const int p = scaleNotes_[voice];
-        // Measured against the voice below as the chord holds it now, even when that voice just failed.
-        const int below = tarChord.Notes(voice - 1);
-        for (int i = 0; i < kCandidatesPerVoice; ++i) {
-            const int candidate = Candidate(p, random_.below(kVoicingOctaves));
-            const int span = i == 0 ? firstDistance : laterDistance;
-            if (candidate >= below && candidate <= below + span) {
-                PlaceNote(tarChord, voice, candidate);
-                return true;
-            }
+    const int p = scaleNotes_[voice];
+    // Measured against the voice below as the chord holds it now, even when that voice just failed.
+    const int below = tarChord.Notes(voice - 1);
+    for (int i = 0; i < kCandidatesPerVoice; ++i) {
+        // A voice without a tone still draws its first octave, then fails.
+        const std::optional<int> candidate = Candidate(p, random_.below(kVoicingOctaves));
+        if (!candidate)
+            return false;
+        const int span = i == 0 ? firstDistance : laterDistance;
+        if (*candidate >= below && *candidate <= below + span) {
+            PlaceNote(tarChord, voice, *candidate);
+            return true;
         }
-        return false;
-    } catch (const std::exception&) {
-        return false;
     }
+    return false;
 }
 
 bool CGenerator::GetTenorNote(CChord& tarChord) {

@@ -2,16 +2,13 @@
 
 #include "harmony/CChord.h"
 #include "harmony/CGenerator.h"
-#include "midi/CPlayer.h"
 
-void MakeTonicChord(CChord& tonic, int mode, int keyCenter, const CPlayer& player) {
+CChord MakeTonicChord(int mode, int keyCenter) {
     const int base[CChord::kVoices] = {48, 55, mode == 0 ? 64 : 63, 72};
-    for (int k = 0; k < CChord::kVoices; ++k) {
-        const int note = base[k] + keyCenter;
-        tonic.Notes(k, static_cast<std::uint8_t>(note));
-        tonic.MidiMessageON(k, static_cast<std::int32_t>(player.CreateMidiMessageON(note)));
-        tonic.MidiMessageOFF(k, static_cast<std::int32_t>(player.CreateMidiMessageOFF(note)));
-    }
+    CChord tonic;
+    for (int k = 0; k < CChord::kVoices; ++k)
+        tonic.Notes(k, static_cast<std::uint8_t>(base[k] + keyCenter));
+    return tonic;
 }
 
 NewChordResult VoiceNewChord(CGenerator& generator) {

@@ -2,13 +2,13 @@
 // The two chord routines of an exercise run that sit outside the generator: the tonic of the run's key, and
 // the attempt loop behind "Play New Chord".
 
-class CChord;
-class CGenerator;
-class CPlayer;
+#include "harmony/CChord.h"
 
-// Root-position tonic triad with doubled root (C3 G3 E4/Eb4 C5 in C), moved by keyCenter (-5 to 6) semitones;
-// every voice's messages are made by `player` on its current channel. mode 0 major, otherwise minor.
-void MakeTonicChord(CChord& tonic, int mode, int keyCenter, const CPlayer& player);
+class CGenerator;
+
+// Root-position tonic triad with doubled root (C3 G3 E4/Eb4 C5 in C), moved by keyCenter (-5 to 6) semitones.
+// mode 0 major, otherwise minor.
+CChord MakeTonicChord(int mode, int keyCenter);
 
 struct NewChordResult {
     bool voiced = false; // curChord holds a complete chord that may be sounded

@@ -196,8 +196,9 @@ protected:
                 for (int type : {-1, 0})
                     for (int position = 0; position < 4; ++position) {
                         Ex().theGenerator.MakeChordString(function, mode, type, position, 0);
-                        if (!names.contains(form->AnsCaption(0)))
-                            names << form->AnsCaption(0);
+                        const QString& name = Ex().theGenerator.chordNames[0];
+                        if (!names.contains(name))
+                            names << name;
                     }
         return names;
     }

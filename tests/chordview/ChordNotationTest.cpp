@@ -204,7 +204,7 @@ TEST_F(DrilledChordsTest, NoNoteIsWrittenNearerTheOtherStaff) {
                         ShownChord shown;
                         shown.keyPitchClass = (key + 12) % 12;
                         shown.mode = mode;
-                        shown.name = exercise.correctAnswer;
+                        shown.name = generator.ChosenName();
                         for (int v = 0; v < 4; ++v)
                             shown.notes[static_cast<size_t>(v)] = generator.curChord.Notes(v);
                         ++chords;

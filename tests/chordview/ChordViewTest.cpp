@@ -115,8 +115,9 @@ TEST_F(ChordViewTest, PlayButtonsSoundTheShownChordThroughTheProgramsPlayer) {
     ui->StartButton->click();
     AnswerRight();
     const CChord& chord = Ex().theGenerator.curChord;
-    auto on = [&](int v) { return static_cast<std::uint32_t>(chord.MidiMessageON(v)); };
-    auto off = [&](int v) { return static_cast<std::uint32_t>(chord.MidiMessageOFF(v)); };
+    // Channel 0, velocity 127.
+    auto on = [&](int v) { return 0x7F0090u + static_cast<std::uint32_t>(chord.Notes(v)) * 0x100u; };
+    auto off = [&](int v) { return 0x7F0080u + static_cast<std::uint32_t>(chord.Notes(v)) * 0x100u; };
     midi.sent.clear();
     clock.sleeps.clear();
     View().findChild<QPushButton*>(QStringLiteral("ArpeggioButton"))->click();

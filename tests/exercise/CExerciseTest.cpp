@@ -138,6 +138,31 @@ TEST_F(CExerciseTest, SecondClickAfterJudgingChangesNeitherScoreNorLabel) {
     EXPECT_EQ(Ex().theGrade->TotChords(), 1);
 }
 
+// A platform theme may mark accelerators in button texts ("&V"); the answer is the button's chord all the
+// same, and the labels still show the chords' names.
+TEST_F(CExerciseTest, AnswerIsJudgedByTheButtonsChordWhateverItsText) {
+    Select(1, 0, 0);
+    ui->StartButton->click();
+    for (bool right : {true, false}) {
+        SCOPED_TRACE(right ? "right" : "wrong");
+        ui->StartButton->click();
+        const QString played = Ex().CorrectAnswer();
+        ASSERT_FALSE(played.isEmpty());
+        QPushButton* clicked = right ? ButtonCaptioned(played) : WrongButton();
+        ASSERT_NE(clicked, nullptr);
+        const QString name = clicked->text();
+        for (QPushButton* b : ui->AnsButton)
+            b->setText(QLatin1Char('&') + b->text());
+        clicked->click();
+        EXPECT_EQ(ui->RightWrongLabel->text(), right ? "Right!" : "Wrong");
+        EXPECT_EQ(Ex().StuAnswer(), name);
+        EXPECT_EQ(ui->YourAnswerLabel->text(), "Your Answer:  " + name);
+        EXPECT_EQ(ui->CorrectAnswerLabel->text(), "Correct Answer:  " + played);
+        for (QPushButton* b : ui->AnsButton)
+            b->setText(b->text().mid(1));
+    }
+}
+
 TEST_F(CExerciseTest, PlayMyAnswerSoundsTheClickedButtonsChordAndRepeatTheCorrectOne) {
     Select(1, 2, 0); // I6, V6, vii6
     ui->StartButton->click();
@@ -335,6 +360,27 @@ TEST_F(CExerciseTest, GeneratorThatCannotVoiceShowsTheErrorNoticeAndTheRunGoesOn
     EXPECT_EQ(box.icon, IPrompts::Icon::Critical);
     EXPECT_EQ(Ex().TotalChords(), 0);
     EXPECT_TRUE(Ex().hasAnswered) << "the student may press Play New Chord again";
+}
+
+// A part the chapter does not have builds no chords over the three slots counted before: none of their
+// sample chords can be voiced, and the start warns once, then shows no button without a chord.
+TEST_F(CExerciseTest, SampleChordsThatCannotBeVoicedBringOneWarningAtTheStart) {
+    Select(0, 3, 0);
+    Ex().theGenerator.numChords = 3;
+    prompts.boxes.clear();
+    ui->StartButton->click();
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    const FakePrompts::Box& box = prompts.boxes[0];
+    EXPECT_EQ(box.text,
+              "There was a minor error in creating some of the sample chords for this exercise. It will "
+              "probably have no impact upon the exercise.");
+    EXPECT_EQ(box.title, "Triadix Error");
+    EXPECT_EQ(box.buttons, IPrompts::Buttons::Ok);
+    EXPECT_EQ(box.icon, IPrompts::Icon::Exclamation);
+    EXPECT_EQ(Ex().theGenerator.answerChordVoiced, (std::vector<bool>{false, false, false}));
+    for (QPushButton* b : ui->AnsButton)
+        EXPECT_TRUE(b->isHidden());
+    EXPECT_EQ(ui->StartButton->text(), "Play New Chord") << "the run goes on";
 }
 
 // Answers the current chord through the answer-button handler, right or wrong.

@@ -13,8 +13,7 @@ TEST_F(HarmonyTest, OneSampleChordPerSlotInButtonOrder) {
     Start(15, 2, 0, -2);
     ASSERT_EQ(generator.answerChords.size(), 10u);
     for (int k = 1; k <= 10; ++k)
-        ExpectGoodVoicing(generator, k - 1, generator.AnswerChord(k), -2, player,
-                          "item " + std::to_string(k));
+        ExpectGoodVoicing(generator, k - 1, generator.AnswerChord(k), -2, "item " + std::to_string(k));
     EXPECT_THROW(generator.AnswerChord(0), std::out_of_range);
     EXPECT_THROW(generator.AnswerChord(11), std::out_of_range);
     // Item 8 sounds the chord of button 7: It6 in B flat is G flat, B flat, E natural with the G flat
@@ -22,7 +21,7 @@ TEST_F(HarmonyTest, OneSampleChordPerSlotInButtonOrder) {
     std::multiset<int> it6;
     for (int v = 0; v < 4; ++v)
         it6.insert(generator.AnswerChord(8).Notes(v) % 12);
-    EXPECT_EQ(buttons.captions[7], "It6");
+    EXPECT_EQ(generator.chordNames[7], "It6");
     EXPECT_EQ(it6, (std::multiset<int>{6, 6, 10, 4}));
 }
 
@@ -33,48 +32,35 @@ TEST_F(HarmonyTest, NextSetupReplacesEverySample) {
     Start(0, 0, 1, 5);
     ASSERT_EQ(generator.answerChords.size(), 2u);
     for (int k = 1; k <= 2; ++k)
-        ExpectGoodVoicing(generator, k - 1, generator.AnswerChord(k), 5, player, "item " + std::to_string(k));
+        ExpectGoodVoicing(generator, k - 1, generator.AnswerChord(k), 5, "item " + std::to_string(k));
 }
 
-TEST_F(HarmonyTest, SamplesKeepTheChannelOfTheirSetup) {
+// The samples stay as they were voiced until the next set-up, whatever chords are drawn meanwhile.
+TEST_F(HarmonyTest, SamplesStayUntilTheNextSetup) {
     random.values = UniformStream(13);
-    player.midiChannelOut = 2;
     Start(2, 0, 0, 0);
-    const auto samples = generator.answerChords;
-    player.midiChannelOut = 7;
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        for (int k = 0; k < 4; ++k) {
-            EXPECT_EQ(generator.answerChords[i].MidiMessageON(k), samples[i].MidiMessageON(k));
-            EXPECT_EQ(generator.answerChords[i].MidiMessageON(k) & 0xFF, 0x92);
-        }
-    Start(2, 0, 0, 0);
+    std::vector<std::array<int, 4>> samples;
     for (const CChord& chord : generator.answerChords)
-        for (int k = 0; k < 4; ++k) {
-            EXPECT_EQ(chord.MidiMessageON(k) & 0xFF, 0x97);
-            EXPECT_EQ(chord.MidiMessageOFF(k) & 0xFF, 0x87);
-        }
+        samples.push_back({chord.Notes(0), chord.Notes(1), chord.Notes(2), chord.Notes(3)});
+    for (int i = 0; i < 20; ++i)
+        generator.GetExerciseChord();
+    ASSERT_EQ(generator.answerChords.size(), samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(generator.answerChords[i].Notes(k), samples[i][static_cast<std::size_t>(k)]);
 }
 
-TEST_F(HarmonyTest, SeveralFailedSamplesBringOneWarning) {
+// The warning itself is the exercise's (its tests show the box).
+TEST_F(HarmonyTest, FailedSamplesMakeTheSetupReportFailure) {
     // Three chords, then a part Chapter One does not have: three empty slots, three failed samples.
     random.values = {Pick(0, 3), Pick(2, 3), Pick(1, 3), Pick(0, 3)};
     generator.numChords = 3;
-    generator.SetupGenerator(0, 3, 0);
+    EXPECT_FALSE(generator.SetupGenerator(0, 3, 0, 0));
     ASSERT_EQ(generator.answerChords.size(), 3u);
     EXPECT_EQ(generator.answerChordVoiced, (std::vector<bool>{false, false, false}));
-    ASSERT_EQ(prompts.boxes.size(), 1u);
-    const FakePrompts::Box& box = prompts.boxes[0];
-    EXPECT_EQ(box.text,
-              "There was a minor error in creating some of the sample chords for this exercise. It will "
-              "probably have no impact upon the exercise.");
-    EXPECT_EQ(box.title, "Triadix Error");
-    EXPECT_EQ(box.buttons, IPrompts::Buttons::Ok);
-    EXPECT_EQ(box.icon, IPrompts::Icon::Exclamation);
     for (const CChord& chord : generator.answerChords)
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < 4; ++k)
             EXPECT_EQ(chord.Notes(k), 0);
-            EXPECT_EQ(chord.MidiMessageON(k), 0);
-        }
 }
 
 // ii6/5 in G major over a bass at middle C with the upper voices in the order D, A, C cannot be voiced: the
@@ -85,7 +71,7 @@ TEST_F(HarmonyTest, SampleThatCannotBeVoicedOverItsBassStartsOver) {
     generator.MakeFunction(kII, 0, 1, 0, 0);
     ASSERT_EQ(generator.chordTable[0], (Row{6, 10, 1, 3, 0, 0, 0}));
     generator.numChords = 1;
-    exercise.keyCenter = -5;
+    generator.keyCenter = -5;
     int voicedOverLowBass = 0;
     for (int bass : {60, 48}) {
         for (int i = 0; i < 100; ++i) {
@@ -110,19 +96,19 @@ TEST_F(HarmonyTest, SampleThatCannotBeVoicedOverItsBassStartsOver) {
     for (const Case c : {Case{0, true}, Case{CGenerator::kSampleRestarts, false}}) {
         SCOPED_TRACE(testing::Message() << "restarts " << c.restarts);
         generator.sampleRestarts = c.restarts;
-        prompts.boxes.clear();
-        int failedSamples = 0;
+        int failedSamples = 0, failedSetups = 0;
         for (int i = 0; i < 200; ++i) {
-            generator.SetupGenerator(5, 1, 0); // Chapter Six, second part: has ii6/5
+            // Chapter Six, second part: has ii6/5
+            failedSetups += generator.SetupGenerator(5, 1, 0, -5) ? 0 : 1;
             for (int k = 1; k <= generator.numChords; ++k) {
                 if (generator.answerChordVoiced[k - 1])
-                    ExpectGoodVoicing(generator, k - 1, generator.AnswerChord(k), -5, player, "sample");
+                    ExpectGoodVoicing(generator, k - 1, generator.AnswerChord(k), -5, "sample");
                 else
                     ++failedSamples;
             }
         }
         EXPECT_EQ(failedSamples > 0, c.warns) << "restarts " << c.restarts << ": " << failedSamples;
-        EXPECT_EQ(!prompts.boxes.empty(), c.warns) << "restarts " << c.restarts;
+        EXPECT_EQ(failedSetups > 0, c.warns) << "restarts " << c.restarts;
     }
 }
 

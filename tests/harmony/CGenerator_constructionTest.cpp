@@ -110,18 +110,15 @@ TEST_F(HarmonyTest, ConstructionFillsRowNameAndCaptionOfItsSlotOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
-        CGenerator fresh{player, random, prompts, buttons, exercise};
-        buttons.captions.fill(QString());
+        CGenerator fresh{random};
         c.make(fresh);
         EXPECT_EQ(fresh.chordTable[c.slot], c.row) << c.call;
         EXPECT_EQ(fresh.chordNames[c.slot], QString::fromLatin1(c.name)) << c.call;
-        EXPECT_EQ(buttons.captions[c.slot], QString::fromLatin1(c.name)) << c.call;
         for (int s = 0; s < CGenerator::kSlots; ++s) {
             if (s == c.slot)
                 continue;
             EXPECT_EQ(fresh.chordTable[s], Row{}) << c.call << " slot " << s;
             EXPECT_TRUE(fresh.chordNames[s].isEmpty()) << c.call << " slot " << s;
-            EXPECT_TRUE(buttons.captions[s].isEmpty()) << c.call << " slot " << s;
         }
     }
 }
@@ -218,7 +215,6 @@ TEST_F(HarmonyTest, OutOfRangeSlotModeOrFunctionIsRejectedAndChangesNothing) {
     generator.MakeFunction(kI, 1, 0, -1, 11);
     const auto table = generator.chordTable;
     const auto names = generator.chordNames;
-    const auto captions = buttons.captions;
     const std::pair<const char*, std::function<void()>> calls[] = {
         {"slot 12", [&] { generator.MakeFunction(kV, 0, 0, -1, 12); }},
         {"slot -1", [&] { generator.MakeFunction(kI, 0, 0, -1, -1); }},
@@ -239,7 +235,6 @@ TEST_F(HarmonyTest, OutOfRangeSlotModeOrFunctionIsRejectedAndChangesNothing) {
         EXPECT_THROW(call(), std::out_of_range);
         EXPECT_EQ(generator.chordTable, table);
         EXPECT_EQ(generator.chordNames, names);
-        EXPECT_EQ(buttons.captions, captions);
     }
 }
 
@@ -248,14 +243,12 @@ TEST_F(HarmonyTest, UnknownFunctionNumberBuildsNothing) {
     generator.MakeFunction(kV, 0, 1, 0, 0);
     const auto table = generator.chordTable;
     const auto names = generator.chordNames;
-    const auto captions = buttons.captions;
     for (int func : {-1, 11, 12}) {
         SCOPED_TRACE(testing::Message() << "function " << func);
         for (int slot : {0, 1}) {
             EXPECT_NO_THROW(generator.MakeFunction(func, 0, 0, -1, slot));
             EXPECT_EQ(generator.chordTable, table);
             EXPECT_EQ(generator.chordNames, names);
-            EXPECT_EQ(buttons.captions, captions);
         }
     }
 }
@@ -269,18 +262,15 @@ TEST_F(HarmonyTest, SlotIsOverwrittenNeverMerged) {
     EXPECT_EQ(generator.chordTable[2], (Row{12, 3, 6, 8, 0, 0, 0}));
 }
 
-// A view whose buttons show a caption differently from how it was set: the name is what the button shows.
-class TrimmingButtons : public FakeAnswerButtons {
-public:
-    QString AnsCaption(int index) const override { return captions.at(index).left(2); }
-};
-
-TEST_F(HarmonyTest, NameIsTheCaptionReadBackFromTheButton) {
-    TrimmingButtons trimming;
-    CGenerator g{player, random, prompts, trimming, exercise};
+// The name of a slot is the chord's own, built with it: nothing outside the generator shapes it.
+TEST_F(HarmonyTest, NameIsBuiltWithTheChord) {
+    CGenerator g{random};
     g.MakeFunction(kV, 0, 1, 0, 3);
-    EXPECT_EQ(trimming.captions[3], "V6/5");
-    EXPECT_EQ(g.chordNames[3], "V6");
+    g.MakeChord(Chord(ChordFunction::II, Figure::FourTwo), 1, 4);
+    EXPECT_EQ(g.chordNames[3], "V6/5");
+    EXPECT_EQ(g.chordNames[4], FunctionNames(1, kII) + "4/2");
+    EXPECT_EQ(g.SlotChord(4), Chord(ChordFunction::II, Figure::FourTwo));
+    EXPECT_FALSE(g.SlotChord(3).has_value()) << "a slot answers to a chord only when built from one";
 }
 
 TEST_F(HarmonyTest, NewGeneratorIsEmpty) {

@@ -43,8 +43,7 @@ Row RowForName(CGenerator& reference, const QString& name, int mode) {
 }
 
 TEST_F(HarmonyTest, EveryPartOfTheCurriculumInBothModesBuildsItsList) {
-    FakeAnswerButtons referenceButtons;
-    CGenerator reference{player, random, prompts, referenceButtons, exercise};
+    CGenerator reference{random};
     random.values = UniformStream(1);
     for (const PublishedChapter& chapter : kPublished) {
         for (int part = 0; part < static_cast<int>(chapter.parts.size()); ++part) {
@@ -61,11 +60,9 @@ TEST_F(HarmonyTest, EveryPartOfTheCurriculumInBothModesBuildsItsList) {
                 for (int s = 0; s < CGenerator::kSlots; ++s) {
                     if (s < n) {
                         EXPECT_EQ(generator.chordNames[s], names[s]) << s;
-                        EXPECT_EQ(buttons.captions[s], names[s]) << s;
                         EXPECT_EQ(generator.chordTable[s], RowForName(reference, names[s], mode)) << s;
                     } else {
                         EXPECT_TRUE(generator.chordNames[s].isEmpty()) << s;
-                        EXPECT_TRUE(buttons.captions[s].isEmpty()) << s;
                         EXPECT_EQ(generator.chordTable[s], Row{}) << s;
                     }
                 }
@@ -73,7 +70,7 @@ TEST_F(HarmonyTest, EveryPartOfTheCurriculumInBothModesBuildsItsList) {
             }
         }
     }
-    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_TRUE(warnings == 0);
 }
 
 TEST(CurriculumTest, PartCountsMatchTheListsAndThePartCaptions) {
@@ -110,7 +107,7 @@ TEST_F(HarmonyTest, ShorterListAfterALongerOneLeavesTheRestEmpty) {
     random.values = UniformStream(3);
     Start(5, 3, 0, 0);
     EXPECT_EQ(generator.numChords, 12);
-    EXPECT_EQ(buttons.captions[11], "ii4/2");
+    EXPECT_EQ(generator.chordNames[11], "ii4/2");
     Start(9, 0, 0, 0);
     EXPECT_EQ(generator.numChords, 5);
     for (int s = 5; s < CGenerator::kSlots; ++s) {
@@ -137,7 +134,7 @@ TEST_F(HarmonyTest, CustomSelectionWithoutItsListGetsAnEmptySet) {
     Start(-1, 0, 0, 0);
     EXPECT_EQ(generator.numChords, 0);
     EXPECT_TRUE(generator.answerChords.empty());
-    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_TRUE(warnings == 0);
     for (int s = 0; s < CGenerator::kSlots; ++s)
         EXPECT_TRUE(generator.chordNames[s].isEmpty());
     EXPECT_FALSE(generator.GetExerciseChord());
@@ -168,7 +165,7 @@ TEST_F(HarmonyTest, CustomEntriesBuildTheirChordsInListOrderInEitherMode) {
         ASSERT_EQ(generator.numChords, 3);
         for (int s = 0; s < 3; ++s) {
             EXPECT_EQ(generator.chordNames[s], c.names[s]) << s;
-            EXPECT_EQ(buttons.captions[s], c.names[s]) << s;
+            EXPECT_EQ(generator.chordNames[s], c.names[s]) << s;
             EXPECT_EQ(generator.chordTable[s], c.rows[s]) << s;
         }
         EXPECT_EQ(generator.chordTable[3], Row{});
@@ -217,10 +214,10 @@ TEST_F(HarmonyTest, TwelveCustomEntriesFillEverySlotInTheirOrder) {
     ASSERT_EQ(generator.numChords, 12);
     for (int s = 0; s < CGenerator::kSlots; ++s) {
         EXPECT_EQ(generator.chordNames[s], names[s]) << s;
-        EXPECT_EQ(buttons.captions[s], names[s]) << s;
+        EXPECT_EQ(generator.chordNames[s], names[s]) << s;
     }
     EXPECT_EQ(generator.answerChords.size(), 12u);
-    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_TRUE(warnings == 0);
 }
 
 TEST_F(HarmonyTest, ACustomEntryOutsideTheElevenFunctionsIsNoChordOfTheExercise) {
@@ -231,9 +228,9 @@ TEST_F(HarmonyTest, ACustomEntryOutsideTheElevenFunctionsIsNoChordOfTheExercise)
     EXPECT_EQ(generator.chordNames[0], "V7");
     EXPECT_EQ(generator.chordNames[1], "I");
     EXPECT_TRUE(generator.chordNames[2].isEmpty());
-    EXPECT_TRUE(buttons.captions[2].isEmpty());
+    EXPECT_TRUE(generator.chordNames[2].isEmpty());
     EXPECT_EQ(generator.chordTable[2], Row{});
-    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_TRUE(warnings == 0);
 }
 
 } // namespace

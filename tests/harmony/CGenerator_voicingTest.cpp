@@ -23,17 +23,13 @@ TEST_F(HarmonyTest, BassLandsOnlyInFortyToSixty) {
     random.values = {Pick(0, 4), Pick(1, 4), Pick(2, 4), Pick(3, 4)};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "key " << c.keyCenter << " pitch " << c.pitch);
-        exercise.keyCenter = c.keyCenter;
+        generator.keyCenter = c.keyCenter;
         generator.chordTable[0][0] = c.pitch;
         std::set<int> seen;
         for (int i = 0; i < 8; ++i) {
             CChord chord;
             ASSERT_TRUE(generator.GetBassNote(0, chord));
             seen.insert(chord.Notes(0));
-            EXPECT_EQ(chord.MidiMessageON(0),
-                      static_cast<std::int32_t>(player.CreateMidiMessageON(chord.Notes(0))));
-            EXPECT_EQ(chord.MidiMessageOFF(0),
-                      static_cast<std::int32_t>(player.CreateMidiMessageOFF(chord.Notes(0))));
         }
         EXPECT_EQ(seen, c.basses) << c.keyCenter << " " << c.pitch;
     }
@@ -42,10 +38,10 @@ TEST_F(HarmonyTest, BassLandsOnlyInFortyToSixty) {
 TEST_F(HarmonyTest, BassFailsInsteadOfDrawingForeverWhenNoOctaveFits) {
     random.values = {Pick(3, 4)};
     CChord chord;
-    exercise.keyCenter = 0;
+    generator.keyCenter = 0;
     EXPECT_FALSE(generator.GetBassNote(0, chord)) << "empty slot";
     generator.chordTable[0][0] = 1;
-    exercise.keyCenter = 40;
+    generator.keyCenter = 40;
     EXPECT_FALSE(generator.GetBassNote(0, chord)) << "key the table cannot place";
     EXPECT_FALSE(generator.GetBassNote(12, chord)) << "slot outside the set";
     EXPECT_EQ(chord.Notes(0), 0);
@@ -80,7 +76,7 @@ TEST_F(HarmonyTest, UpperVoiceWindows) {
     };
     const Step steps[] = {nullptr, &CGenerator::GetTenorNote, &CGenerator::GetAltoNote,
                           &CGenerator::GetSopranoNote};
-    exercise.keyCenter = 0;
+    generator.keyCenter = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         random.values.clear();
@@ -90,23 +86,15 @@ TEST_F(HarmonyTest, UpperVoiceWindows) {
         CChord chord;
         chord.Notes(c.voice - 1, static_cast<std::uint8_t>(c.below));
         chord.Notes(c.voice, 99);
-        chord.MidiMessageON(c.voice, 1234);
-        chord.MidiMessageOFF(c.voice, 5678);
         generator.scaleNotes(c.voice, c.pitch);
         const bool placed = (generator.*steps[c.voice])(chord);
         EXPECT_EQ(placed, c.expected != 0) << c.what;
         if (c.expected != 0) {
             EXPECT_EQ(chord.Notes(c.voice), c.expected) << c.what;
             EXPECT_EQ(random.next, c.octaves.size()) << c.what << ": stops at the first fit";
-            EXPECT_EQ(chord.MidiMessageON(c.voice),
-                      static_cast<std::int32_t>(player.CreateMidiMessageON(c.expected)));
-            EXPECT_EQ(chord.MidiMessageOFF(c.voice),
-                      static_cast<std::int32_t>(player.CreateMidiMessageOFF(c.expected)));
         } else {
             EXPECT_EQ(random.next, 10u) << c.what << ": ten candidates";
             EXPECT_EQ(chord.Notes(c.voice), 99) << c.what;
-            EXPECT_EQ(chord.MidiMessageON(c.voice), 1234) << c.what;
-            EXPECT_EQ(chord.MidiMessageOFF(c.voice), 5678) << c.what;
         }
     }
 }
@@ -182,7 +170,7 @@ protected:
                               const std::function<void()>& eachDrawn = {}) {
         for (int k = 1; k <= generator.numChords; ++k) {
             EXPECT_TRUE(generator.answerChordVoiced[k - 1]) << where << " sample " << k;
-            ExpectGoodVoicing(generator, k - 1, generator.AnswerChord(k), key, player,
+            ExpectGoodVoicing(generator, k - 1, generator.AnswerChord(k), key,
                               where + " sample " + std::to_string(k));
         }
         int voiced = 0;
@@ -190,12 +178,12 @@ protected:
             if (!generator.GetExerciseChord())
                 continue;
             ++voiced;
-            const int slot = SlotNamed(generator, exercise.correctAnswer);
+            const int slot = SlotNamed(generator, generator.ChosenName());
             EXPECT_GE(slot, 0) << where;
             if (slot < 0)
                 continue;
-            ExpectGoodVoicing(generator, slot, generator.curChord, key, player,
-                              where + " " + exercise.correctAnswer.toStdString());
+            ExpectGoodVoicing(generator, slot, generator.curChord, key,
+                              where + " " + generator.ChosenName().toStdString());
             if (eachDrawn)
                 eachDrawn();
         }
@@ -220,7 +208,7 @@ TEST_F(RandomVoicingTest, EveryPartModeAndKeyKeepsTheRules) {
                 }
     EXPECT_GT(voiced, 15000);
     EXPECT_GT(wideTenors, 0) << "the first tenor candidate may lie up to 18 above";
-    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_TRUE(warnings == 0);
 }
 
 TEST_F(HarmonyTest, OutsideChapterOneTheNewChordNeverRepeatsTheLastName) {
@@ -228,16 +216,17 @@ TEST_F(HarmonyTest, OutsideChapterOneTheNewChordNeverRepeatsTheLastName) {
     Start(1, 0, 0, 2);
     int repeats = 0;
     for (int i = 0; i < 2000; ++i) {
-        const QString last = exercise.correctAnswer;
+        const QString last = generator.ChosenName();
+        const std::optional<Chord> lastChord = generator.ChosenChord();
         generator.GetExerciseChord();
-        repeats += exercise.correctAnswer == last ? 1 : 0;
+        repeats += generator.ChosenName() == last || generator.ChosenChord() == lastChord ? 1 : 0;
     }
     EXPECT_EQ(repeats, 0);
 }
 
 TEST_F(HarmonyTest, ChapterOneAndCustomExercisesMayRepeatAChord) {
-    // Every set starts I, V. Slot 0 ("I") is drawn; where the chapter's rule forbids a repeat the next draw
-    // (slot 1, "V") replaces it.
+    // Every set starts I, V. Slot 0 ("I") is drawn twice; where the chapter's rule forbids a repeat the next
+    // draw (slot 1, "V") replaces the second.
     struct Case {
         int chapter, part;
         const char* expected;
@@ -249,10 +238,12 @@ TEST_F(HarmonyTest, ChapterOneAndCustomExercisesMayRepeatAChord) {
         UseCustomList({{kI, 0}, {kV, 0}, {kV, 3}});
         Start(c.chapter, c.part, 0, 0);
         const int n = generator.numChords;
-        exercise.correctAnswer = QStringLiteral("I");
+        random.values.insert(random.values.begin() + random.next, Pick(0, n));
+        generator.GetExerciseChord();
+        ASSERT_EQ(generator.ChosenName(), "I");
         random.values.insert(random.values.begin() + random.next, {Pick(0, n), Pick(1, n)});
         generator.GetExerciseChord();
-        EXPECT_EQ(exercise.correctAnswer, QString::fromLatin1(c.expected));
+        EXPECT_EQ(generator.ChosenName(), QString::fromLatin1(c.expected));
     }
 }
 
@@ -275,23 +266,21 @@ TEST_F(HarmonyTest, EmptySetFailsEveryAttemptWithoutHanging) {
         for (int i = 0; i < 5; ++i) {
             EXPECT_FALSE(generator.GetExerciseChord()) << c.what;
             EXPECT_EQ(generator.scaleNotes(3), 0) << c.what;
-            EXPECT_TRUE(exercise.correctAnswer.isEmpty()) << c.what;
+            EXPECT_TRUE(generator.ChosenName().isEmpty()) << c.what;
+            EXPECT_FALSE(generator.ChosenChord().has_value()) << c.what;
         }
     }
 }
 
-TEST_F(HarmonyTest, EachNewChordReseedsOnceAndUsesThePlayersChannel) {
+// The channel a chord sounds on is the player's when it is sent (the exercise's tests); voicing knows none.
+TEST_F(HarmonyTest, EachNewChordReseedsOnce) {
     random.values = UniformStream(10);
     Start(2, 2, 1, -3);
     const int before = random.reseeds;
-    player.midiChannelOut = 9;
     for (int i = 1; i <= 5; ++i) {
         generator.GetExerciseChord();
         EXPECT_EQ(random.reseeds, before + i);
     }
-    ASSERT_TRUE(generator.GetExerciseChord() || generator.GetExerciseChord() || generator.GetExerciseChord());
-    for (int k = 0; k < CChord::kVoices; ++k)
-        EXPECT_EQ(generator.curChord.MidiMessageON(k) & 0xFF, 0x99);
 }
 
 } // namespace
@@ -326,7 +315,7 @@ TEST_F(RandomVoicingTest, EveryCustomChordModeAndKeyKeepsTheRules) {
             }
     }
     EXPECT_GT(voiced, 4000);
-    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_TRUE(warnings == 0);
 }
 
 } // namespace

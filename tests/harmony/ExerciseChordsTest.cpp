@@ -18,15 +18,10 @@ TEST_F(HarmonyTest, TonicIsTheRootPositionTriadOfTheKey) {
         {0, -5, {43, 50, 59, 67}}, // G major
         {7, 2, {50, 57, 65, 74}},  // any mode but 0 is minor
     };
-    player.midiChannelOut = 4;
     for (const Case& c : cases) {
-        CChord tonic;
-        MakeTonicChord(tonic, c.mode, c.keyCenter, player);
-        for (int k = 0; k < CChord::kVoices; ++k) {
+        const CChord tonic = MakeTonicChord(c.mode, c.keyCenter);
+        for (int k = 0; k < CChord::kVoices; ++k)
             EXPECT_EQ(tonic.Notes(k), c.notes[k]) << c.mode << "," << c.keyCenter << " voice " << k;
-            EXPECT_EQ(tonic.MidiMessageON(k), 0x7F0094 + c.notes[k] * 0x100);
-            EXPECT_EQ(tonic.MidiMessageOFF(k), 0x7F0084 + c.notes[k] * 0x100);
-        }
     }
 }
 

@@ -2,16 +2,10 @@
 // A generator wired to fakes, and the helpers the harmony tests share.
 
 #include "core/Globals.h"
-#include "core/IChordExercise.h"
 #include "custom/CCustom.h"
 #include "harmony/CGenerator.h"
-#include "midi/CPlayer.h"
-#include "support/FakeAnswerButtons.h"
-#include "support/FakeMidiOut.h"
-#include "support/FakePrompts.h"
 #include "support/FakeRandom.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <random>
 #include <set>
@@ -32,20 +26,6 @@ inline double Pick(int k, int n) {
     return (k + 0.5) / n;
 }
 
-class FakeChordExercise : public IChordExercise {
-public:
-    int keyCenter = 0;
-    QString correctAnswer;
-    int answersSet = 0;
-
-    int KeyCenter() const override { return keyCenter; }
-    QString CorrectAnswer() const override { return correctAnswer; }
-    void SetCorrectAnswer(const QString& theAnswer) override {
-        correctAnswer = theAnswer;
-        ++answersSet;
-    }
-};
-
 // A long reproducible stream of uniform numbers for the scripted random source, for tests that need many
 // ordinary random voicings rather than a hand-made sequence.
 inline std::vector<double> UniformStream(std::uint64_t seed, std::size_t count = 1 << 20) {
@@ -58,14 +38,10 @@ inline std::vector<double> UniformStream(std::uint64_t seed, std::size_t count =
 
 class HarmonyTest : public ::testing::Test {
 protected:
-    QTemporaryDir folder;
-    FakeMidiOut port;
-    FakePrompts prompts;
-    CPlayer player{port, prompts, folder.filePath(QStringLiteral("MTemp.tdx"))};
     FakeRandom random;
-    FakeAnswerButtons buttons;
-    FakeChordExercise exercise;
-    CGenerator generator{player, random, prompts, buttons, exercise};
+    CGenerator generator{random};
+    // Set-ups whose sample chords were not all voiced (the exercise warns of each).
+    int warnings = 0;
 
     void SetUp() override { customChords.clear(); }
     void TearDown() override { customChords.clear(); }
@@ -82,19 +58,16 @@ protected:
         generator.customList = ChordsOf(list);
     }
 
-    // An exercise start: captions cleared, answer empty, then the generator's set-up.
+    // An exercise start: the generator's set-up in the run's key.
     void Start(int chapter, int part, int mode, int keyCenter) {
-        for (QString& c : buttons.captions)
-            c.clear();
-        exercise.correctAnswer.clear();
-        exercise.keyCenter = keyCenter;
-        generator.SetupGenerator(chapter, part, mode);
+        if (!generator.SetupGenerator(chapter, part, mode, keyCenter))
+            ++warnings;
     }
 };
 
 // Every voiced chord of every part, mode and key keeps the voice rules and sounds exactly its chord.
 inline void ExpectGoodVoicing(const CGenerator& g, int slot, const CChord& chord, int keyCenter,
-                              const CPlayer& player, const std::string& what) {
+                              const std::string& what) {
     const int b = chord.Notes(0), t = chord.Notes(1), a = chord.Notes(2), s = chord.Notes(3);
     EXPECT_TRUE(b >= 40 && b <= 60) << what << " bass " << b;
     EXPECT_TRUE(t >= b && t <= b + 18) << what << " tenor " << t << " over " << b;
@@ -114,10 +87,4 @@ inline void ExpectGoodVoicing(const CGenerator& g, int slot, const CChord& chord
             }
     const std::multiset<int> sounded = {b % 12, t % 12, a % 12, s % 12};
     EXPECT_EQ(sounded, expected) << what;
-    for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(chord.MidiMessageON(k),
-                  static_cast<std::int32_t>(player.CreateMidiMessageON(chord.Notes(k))));
-        EXPECT_EQ(chord.MidiMessageOFF(k),
-                  static_cast<std::int32_t>(player.CreateMidiMessageOFF(chord.Notes(k))));
-    }
 }
