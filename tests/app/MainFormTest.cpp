@@ -2,6 +2,7 @@
 #include "app/SplashForm.h"
 #include "midi/CPlayer.h"
 #include "support/MainFormFixture.h"
+#include "support/PublishedCourse.h"
 
 #include <QAction>
 #include <QFile>
@@ -91,11 +92,11 @@ TEST_F(MainFormTest, MenusHoldEveryItemWithItsAccessKey) {
                            "-", "&Print Progress Report...", "-", "E&xit"}));
     EXPECT_EQ(ActionTexts(ui->mnuOptions), QStringList({"&Playback Settings...", "&Custom Exercises...", "-",
                                                         "&Options...", "Chord &View"}));
-    EXPECT_EQ(ActionTexts(ui->mnuChapters),
-              QStringList({"&1: I V V7", "&2: I6 V6 vii6", "&3: Inversions of V7", "&4: IV ii ii6",
-                           "&5: vi IV6", "&6: ii7", "&7: IV7", "&8: vii7", "&9: iii", "1&0: I6/4 ii6/4 V6/4",
-                           "1&1: iii6/4 IV6/4 vi6/4", "1&2: I7", "1&3: iii7", "1&4: vi7", "1&5: Neapolitan",
-                           "1&6: Augmented Sixth"}));
+    // The published course's menu items, one per chapter.
+    QStringList chapterItems;
+    for (const PublishedChapter& chapter : kPublished)
+        chapterItems << QString::fromLatin1(chapter.menuItem);
+    EXPECT_EQ(ActionTexts(ui->mnuChapters), chapterItems);
     EXPECT_EQ(ActionTexts(ui->mnuHelp),
               QStringList({"&Contents...", "&Search For Help On...", "&Index...", "-", "&About Triadix..."}));
     EXPECT_EQ(ActionTexts(ui->mnuButton), QStringList({"Play Chord", "About Chord"}));

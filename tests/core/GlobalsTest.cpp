@@ -52,9 +52,9 @@ TEST_F(GlobalsTest, LookupsOutsideTheTablesAreRefused) {
     EXPECT_THROW(FunctionNames(0, 12), std::out_of_range);
     EXPECT_THROW(KeyNames(12, 0), std::out_of_range);
     EXPECT_THROW(KeyNames(0, 2), std::out_of_range);
-    EXPECT_THROW(ChapterNames(16), std::out_of_range);
+    EXPECT_THROW(ChapterNames(kChapters), std::out_of_range);
     EXPECT_THROW(ChapterNames(-1), std::out_of_range);
-    EXPECT_THROW(PartNames(16, 0, 0), std::out_of_range);
+    EXPECT_THROW(PartNames(kChapters, 0, 0), std::out_of_range);
     EXPECT_THROW(PartNames(0, 4, 0), std::out_of_range);
     EXPECT_THROW(PartNames(0, 0, 2), std::out_of_range);
 }

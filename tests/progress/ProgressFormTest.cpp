@@ -6,6 +6,7 @@
 #include "support/FakeMidiOut.h"
 #include "support/FakeRandom.h"
 #include "support/ListRows.h"
+#include "support/PublishedCourse.h"
 #include "support/RecordingPrinter.h"
 #include "widgets/WindowGeometry.h"
 
@@ -133,26 +134,11 @@ TEST_F(ProgressFormTest, AssistiveTechnologySeesAWindow) {
     EXPECT_EQ(window->object(), form.get());
 }
 
-TEST_F(ProgressFormTest, TheSixteenChapterEntries) {
-    const char* entries[] = {"Ch1: I, V, V7",
-                             "Ch2: I6, V6, vii6",
-                             "Ch3: Inversions of V7",
-                             "Ch4: IV ii ii6",
-                             "Ch5: vi IV6",
-                             "Ch6: ii7",
-                             "Ch7: IV7",
-                             "Ch8: vii7",
-                             "Ch9: iii",
-                             "Ch10: I6/4, ii6/4, V6/4",
-                             "Ch11: iii6/4, IV6/4, vi6/4",
-                             "Ch12: I7",
-                             "Ch13: iii7",
-                             "Ch14: vi7",
-                             "Chapter 15: Neapolitan",
-                             "Chapter 16: Augmented Sixth"};
-    ASSERT_EQ(form->ChapCombo->count(), kChapters);
-    for (int c = 0; c < kChapters; ++c)
-        EXPECT_EQ(form->ChapCombo->itemText(c), entries[c]) << c;
+// One entry per chapter of the published course, in its order.
+TEST_F(ProgressFormTest, EveryChapterHasItsEntry) {
+    ASSERT_EQ(form->ChapCombo->count(), static_cast<int>(std::size(kPublished)));
+    for (int c = 0; c < form->ChapCombo->count(); ++c)
+        EXPECT_EQ(form->ChapCombo->itemText(c), kPublished[c].reportEntry) << c;
 }
 
 TEST_F(ProgressFormTest, ButtonsFollowRowsSelectionAndUnsavedChanges) {
