@@ -26,7 +26,7 @@ TEST_F(CProgressReportTest, RecordScoreFilesTheGradeItselfUnderItsChapter) {
 
 TEST_F(CProgressReportTest, RecordScoreRefusesAChapterOutsideTheCurriculum) {
     report->curChap = 3;
-    for (int chapter : {-1, 16}) {
+    for (int chapter : {-1, kChapters}) {
         auto grade = Grade(chapter);
         EXPECT_THROW(report->RecordScore(grade), std::out_of_range) << chapter;
         EXPECT_FALSE(grade->Saved());
@@ -35,7 +35,7 @@ TEST_F(CProgressReportTest, RecordScoreRefusesAChapterOutsideTheCurriculum) {
     EXPECT_FALSE(report->IsDirty);
     for (int c = 0; c < kChapters; ++c)
         EXPECT_TRUE(report->Scores(c).empty());
-    EXPECT_THROW(report->Scores(16), std::out_of_range);
+    EXPECT_THROW(report->Scores(kChapters), std::out_of_range);
 }
 
 TEST_F(CProgressReportTest, ConfirmRecordScoreAsksAndIsTrueOnlyForYes) {

@@ -122,7 +122,8 @@ TEST_F(CProgressReportFilesTest, PiecesShorterThanARecordHoldNoGrade) {
 
 TEST_F(CProgressReportFilesTest, ALongReportIsReadWholeAndInOrderUpToItsFirstBadRecord) {
     // Far more records than one read of the file takes, each with its own date and time of day, and a
-    // tail shorter than a record; in the second case a record of chapter 16 lies deep in the file.
+    // tail shorter than a record; in the second case a record of a chapter past the course lies deep in the
+    // file.
     constexpr int kRecords = 7001;
     auto dateOf = [](int i) { return 38335.0 + i / 3 + (i % 86400) / 86400.0; };
     auto recordOf = [&](int i, int chapter) {
@@ -139,7 +140,7 @@ TEST_F(CProgressReportFilesTest, ALongReportIsReadWholeAndInOrderUpToItsFirstBad
         prompts.boxes.clear();
         QByteArray bytes;
         for (int i = 1; i <= kRecords; ++i)
-            bytes += recordOf(i, i == bad ? 16 : 4);
+            bytes += recordOf(i, i == bad ? kChapters : 4);
         Existing(QStringLiteral("Long.tdp"), bytes + QByteArray("tail"));
         EXPECT_EQ(report->ReadReport(), bad == 0);
         const int read = bad == 0 ? kRecords : bad - 1;
@@ -159,9 +160,9 @@ TEST_F(CProgressReportFilesTest, ALongReportIsReadWholeAndInOrderUpToItsFirstBad
     }
 }
 
-TEST_F(CProgressReportFilesTest, ARecordOfChapterSixteenStopsTheReadWithErrorNine) {
+TEST_F(CProgressReportFilesTest, ARecordOfAChapterPastTheCourseStopsTheReadWithErrorNine) {
     const QByteArray bytes =
-        Record(2, 0, 0, 0, 11, 1) + Record(16, 0, 0, 0, 22, 2) + Record(4, 0, 0, 0, 33, 3);
+        Record(2, 0, 0, 0, 11, 1) + Record(kChapters, 0, 0, 0, 22, 2) + Record(4, 0, 0, 0, 33, 3);
     const QString path = Existing(QStringLiteral("Damaged.tdp"), bytes);
     report->UserName(QStringLiteral("Damaged"));
     report->curChap = 7;
@@ -351,9 +352,9 @@ private:
 };
 
 TEST_F(CProgressReportFilesTest, AHugeFileIsReadRecordByRecordUpToItsFirstBadRecord) {
-    // One grade, a record of chapter 16, then a hole of 8 GB that costs no disk.
+    // One grade, a record of a chapter past the course, then a hole of 8 GB that costs no disk.
     const QString path =
-        Existing(QStringLiteral("Huge.tdp"), Record(2, 0, 0, 0, 11, 1) + Record(16, 0, 0, 0, 22, 2));
+        Existing(QStringLiteral("Huge.tdp"), Record(2, 0, 0, 0, 11, 1) + Record(kChapters, 0, 0, 0, 22, 2));
     if (!QFile(path).resize(qint64(8) << 30))
         GTEST_SKIP() << "the scratch folder cannot hold a sparse file of 8 GB";
     bool read = true;

@@ -135,7 +135,7 @@ TEST_F(ReportPrintTest, OneChapterOrAnEmptyReport) {
         Print();
         EXPECT_EQ(report->printChapter, c.chapter);
         std::vector<Line> expected = TitleBlock();
-        double steps = c.chapter == -1 ? 16 : 1;
+        double steps = c.chapter == -1 ? kChapters : 1;
         if (c.chapter >= 0) {
             expected.push_back(Heading(c.chapter == 5   ? "Chapter Six"
                                        : c.chapter == 3 ? "Chapter Four"
