@@ -105,8 +105,9 @@ TEST_F(ReportPrintTest, CompleteReportHasHeadingsOnlyForChaptersWithGrades) {
     // One step after each score line and one per chapter; the bar ends exactly full.
     const std::vector<double> title(7, 0.0);
     EXPECT_EQ(progressAtLine, Joined(title, {0, 0, 1, 2, 7, 7, 8}));
-    EXPECT_EQ(progressAtEnd, std::vector<double>{19});
-    EXPECT_EQ(maximum, 19);
+    constexpr double kSteps = 3 + kChapters;
+    EXPECT_EQ(progressAtEnd, std::vector<double>{kSteps});
+    EXPECT_EQ(maximum, kSteps);
 }
 
 TEST_F(ReportPrintTest, OneChapterOrAnEmptyReport) {
@@ -159,7 +160,7 @@ TEST_F(ReportPrintTest, EachCopyIsAJobOfItsOwnAndTheBarStartsAgain) {
     std::vector<Line> second = printer.jobs[0];
     second[0].size = second[1].size = 10;
     EXPECT_EQ(printer.jobs[1], second);
-    EXPECT_EQ(progressAtEnd, (std::vector<double>{19, 19}));
+    EXPECT_EQ(progressAtEnd, (std::vector<double>{3 + kChapters, 3 + kChapters}));
     EXPECT_EQ(progressAtLine[printer.jobs[0].size()], 0) << "the second copy starts the bar from 0";
 }
 
