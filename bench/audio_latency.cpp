@@ -476,13 +476,8 @@ constexpr int kChords[][4] = {
     {45, 57, 64, 72}, {50, 57, 65, 69}, {43, 59, 62, 67}, {48, 52, 60, 67},
 };
 
-// The exercise's messages: note-on and note-off at full velocity on channel 0.
-std::uint32_t NoteOn(int note) {
-    return 0x90u + static_cast<std::uint32_t>(note) * 0x100u + 0x7F0000u;
-}
-std::uint32_t NoteOff(int note) {
-    return 0x80u + static_cast<std::uint32_t>(note) * 0x100u + 0x7F0000u;
-}
+// The exercise's notes: at full velocity on channel 0.
+constexpr int kVelocity = 127;
 
 struct Press {
     Nanos at = 0;
@@ -708,10 +703,10 @@ void PlayDirectly(const Options& o, Bench& bench, FluidSynthMidiOut& out, std::i
         const auto press = [&] {
             const Nanos at = MonotonicNow();
             for (const int n : notes)
-                out.ShortMsg(handle, NoteOn(n));
+                out.NoteOn(handle, 0, n, kVelocity);
             SleepUntil(at + static_cast<Nanos>(o.durationMs) * 1'000'000);
             for (const int n : notes)
-                out.ShortMsg(handle, NoteOff(n));
+                out.NoteOff(handle, 0, n, kVelocity);
             return at;
         };
         bench.Play(false, press);
@@ -943,7 +938,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "audio_latency: %s\n", out.FailureCause().toLocal8Bit().constData());
             return 1;
         }
-        out.ShortMsg(handle, 0xC0u); // program 0 on channel 0, as the exercise starts
+        out.ProgramChange(handle, 0, 0); // as the exercise starts
         // The program opens its output at start-up, long before the first chord: the output's buffer is full
         // by then.
         std::this_thread::sleep_for(std::chrono::seconds(1));

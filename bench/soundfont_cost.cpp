@@ -41,11 +41,11 @@ double MaxRssMiB() {
 }
 
 void NoteOn(FluidSynthEngine& engine, int note, int velocity) {
-    engine.Send(0x90u | static_cast<std::uint32_t>(note) << 8 | static_cast<std::uint32_t>(velocity) << 16);
+    engine.NoteOn(0, note, velocity);
 }
 
 void NoteOff(FluidSynthEngine& engine, int note) {
-    engine.Send(0x80u | static_cast<std::uint32_t>(note) << 8);
+    engine.NoteOff(0, note);
 }
 
 // One run in this process: the start-up times in ms and the peak memory after the exercises' chords.
@@ -59,7 +59,7 @@ int MeasureOnce(const QString& font) {
         return 1;
     }
     const double loaded = clock.nsecsElapsed() / 1e6;
-    engine->Send(0xC0); // the piano, as the player's default program
+    engine->ProgramChange(0, 0); // the piano, as the player's default program
     const int chord[] = {48, 55, 64, 72};
     for (int note : chord)
         NoteOn(*engine, note, 127);
@@ -276,7 +276,7 @@ void DescribeSound(const QString& font) {
     for (int note : {36, 48, 60, 72, 84}) {
         FluidSynthEngine engine;
         engine.LoadSoundFont(font);
-        engine.Send(0xC0);
+        engine.ProgramChange(0, 0);
         NoteOn(engine, note, 127);
         std::vector<float> held = engine.RenderMono(static_cast<int>(kRate * 2.2));
         NoteOff(engine, note);
@@ -314,7 +314,7 @@ double WriteWav(const QString& font, const QString& path) {
     FluidSynthEngine engine;
     if (!engine.LoadSoundFont(font))
         return kFailed;
-    engine.Send(0xC0);
+    engine.ProgramChange(0, 0);
     const int chords[][4] = {{48, 64, 67, 72}, {41, 65, 69, 72}, {43, 62, 67, 71}, {36, 64, 67, 72},
                              {57, 69, 72, 76}, {50, 65, 69, 74}, {55, 67, 71, 74}, {48, 67, 72, 76}};
     std::vector<float> left, right;

@@ -1,6 +1,6 @@
 #pragma once
-// A MIDI output that opens and takes every message without a sound, for the measuring and picture-taking
-// programs, which run the real models but must stay quiet.
+// A MIDI output that opens and takes every note and program change without a sound, for the measuring and
+// picture-taking programs, which run the real models but must stay quiet.
 
 #include "core/MidiOutPort.h"
 
@@ -10,6 +10,8 @@ public:
         handle = 1;
         return 0;
     }
-    int ShortMsg(std::int32_t, std::uint32_t) override { return 0; }
+    int NoteOn(std::int32_t, int, int, int) override { return 0; }
+    int NoteOff(std::int32_t, int, int, int) override { return 0; }
+    int ProgramChange(std::int32_t, int, int) override { return 0; }
     int Close(std::int32_t) override { return 0; }
 };

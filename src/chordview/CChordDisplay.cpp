@@ -24,13 +24,12 @@ void CChordDisplay::ClearChord() {
 }
 
 void CChordDisplay::PlayVoice(int voice, int milliseconds) {
-    // Packed on the channel in force now, the note-off with the note-on: it must end this note, whatever the
-    // channel or the chord shown when it is sent.
+    // The note-off goes to the channel the note started on: it must end this note, whatever the channel or
+    // the chord shown by then.
     const int note = current_->notes[static_cast<size_t>(voice)];
-    const std::uint32_t off = player_.CreateMidiMessageOFF(note);
-    player_.SendMidiOut(player_.CreateMidiMessageON(note));
+    const CPlayer::SoundingNotes sounding = player_.NotesOn(std::span(&note, 1));
     clock_.Sleep(milliseconds);
-    player_.SendMidiOut(off);
+    player_.NotesOff(sounding);
 }
 
 void CChordDisplay::PlayArpeggio() {
@@ -41,14 +40,9 @@ void CChordDisplay::PlayArpeggio() {
         PlayVoice(v, kArpeggioNoteMs);
     if (!current_)
         return;
-    std::array<std::uint32_t, 4> ons{}, offs{};
-    for (size_t v = 0; v < ons.size(); ++v) {
-        ons[v] = player_.CreateMidiMessageON(current_->notes[v]);
-        offs[v] = player_.CreateMidiMessageOFF(current_->notes[v]);
-    }
-    player_.SendMidiOut(ons);
+    const CPlayer::SoundingNotes chord = player_.NotesOn(current_->notes);
     clock_.Sleep(preferences_.chordDuration);
-    player_.SendMidiOut(offs);
+    player_.NotesOff(chord);
 }
 
 void CChordDisplay::PlayBass() {

@@ -1,5 +1,5 @@
 #pragma once
-// The default MIDI output as the player sees it: open, send a three-byte short message, close. Results are
+// The default MIDI output as the player sees it: open, note on, note off, program change, close. Results are
 // integers in the platform's manner: 0 is success, anything else a failure.
 
 #include <QString>
@@ -11,14 +11,23 @@ public:
     virtual ~IMidiOutPort() = default;
     // Opens the default output; on success stores the connection's handle in `handle` and returns 0.
     virtual int Open(std::int32_t& handle) = 0;
-    // Sends a packed message (status in bits 0-7, data bytes in 8-15 and 16-23) at once.
-    virtual int ShortMsg(std::int32_t handle, std::uint32_t message) = 0;
-    // Sends messages that sound together (a chord's note-ons) so that they start at the same instant. An
-    // output that can do no more sends them one after the other.
-    virtual int ShortMsgs(std::int32_t handle, std::span<const std::uint32_t> messages) {
+    // Channels are 0-15, keys, velocities and programs 0-127.
+    virtual int NoteOn(std::int32_t handle, int channel, int key, int velocity) = 0;
+    virtual int NoteOff(std::int32_t handle, int channel, int key, int velocity) = 0;
+    virtual int ProgramChange(std::int32_t handle, int channel, int program) = 0;
+    // Notes that sound together (a chord) start, or end, at the same instant. An output that can do no more
+    // sends them one after the other.
+    virtual int NotesOn(std::int32_t handle, int channel, std::span<const int> keys, int velocity) {
         int result = 0;
-        for (std::uint32_t message : messages)
-            if (const int failed = ShortMsg(handle, message))
+        for (int key : keys)
+            if (const int failed = NoteOn(handle, channel, key, velocity))
+                result = failed;
+        return result;
+    }
+    virtual int NotesOff(std::int32_t handle, int channel, std::span<const int> keys, int velocity) {
+        int result = 0;
+        for (int key : keys)
+            if (const int failed = NoteOff(handle, channel, key, velocity))
                 result = failed;
         return result;
     }

@@ -51,16 +51,11 @@ void CExercise::Sound(const CChord& chord) {
     if (player_.Sounding())
         return;
     const CPlayer::SoundingScope sounding(player_);
-    // Packed now, on the channel in force: a channel chosen since the chord was made applies to it too. The
-    // note-offs are packed with the note-ons, so they end the notes that sound.
-    std::array<std::uint32_t, CChord::kVoices> on{}, off{};
-    for (int i = 0; i < CChord::kVoices; ++i) {
-        on[i] = player_.CreateMidiMessageON(chord.Notes(i));
-        off[i] = player_.CreateMidiMessageOFF(chord.Notes(i));
-    }
-    player_.SendMidiOut(on);
+    // Sent on the channel in force now: a channel chosen since the chord was made applies to it too. The
+    // note-offs go to the channel the notes started on.
+    const CPlayer::SoundingNotes notes = player_.NotesOn(chord.AllNotes());
     clock_.Sleep(preferences_.chordDuration);
-    player_.SendMidiOut(off);
+    player_.NotesOff(notes);
 }
 
 void CExercise::PlayTonic() {
@@ -138,7 +133,8 @@ void CExercise::StartExercise() {
 }
 
 void CExercise::SetUpChordSet() {
-    const bool samplesVoiced = theGenerator.SetupGenerator(selection_.chapter, selection_.part, selection_.mode, keyCenter_);
+    const bool samplesVoiced =
+        theGenerator.SetupGenerator(selection_.chapter, selection_.part, selection_.mode, keyCenter_);
     static_assert(IAnswerButtons::kCount == CGenerator::kSlots);
     for (int k = 0; k < IAnswerButtons::kCount; ++k)
         view_.SetAnsCaption(k, theGenerator.chordNames[static_cast<size_t>(k)]);

@@ -13,6 +13,8 @@ namespace {
 
 // The device file holds one short number; more than this is not a device file of ours.
 constexpr qint64 kLongestLine = 64;
+// Every note starts and ends at full velocity: the chords are compared by ear, never by loudness.
+constexpr int kVelocity = 127;
 
 } // namespace
 
@@ -23,16 +25,6 @@ CPlayer::CPlayer(IMidiOutPort& port, IPrompts& prompts, QString deviceFile)
 
 CPlayer::~CPlayer() {
     MidiOutClosePort();
-}
-
-std::uint32_t CPlayer::CreateMidiMessageOFF(int theNote) const {
-    return 0x80u + static_cast<std::uint32_t>(midiChannelOut) + static_cast<std::uint32_t>(theNote) * 0x100u +
-           0x7F0000u;
-}
-
-std::uint32_t CPlayer::CreateMidiMessageON(int theNote) const {
-    return 0x90u + static_cast<std::uint32_t>(midiChannelOut) + static_cast<std::uint32_t>(theNote) * 0x100u +
-           0x7F0000u;
 }
 
 void CPlayer::MidiOutOpenPort() {
@@ -49,28 +41,24 @@ void CPlayer::MidiOutOpenPort() {
         MidiOutFailure();
 }
 
-void CPlayer::SendMidiOut(std::uint32_t theMessage) {
-    if (theMessage == 0)
-        return;
-    port_.ShortMsg(hMidiOut, theMessage);
+CPlayer::SoundingNotes CPlayer::NotesOn(std::span<const int> keys) {
+    SoundingNotes notes{midiChannelOut, {keys.begin(), keys.end()}};
+    if (!notes.keys.empty())
+        port_.NotesOn(hMidiOut, notes.channel, notes.keys, kVelocity);
+    return notes;
 }
 
-void CPlayer::SendMidiOut(std::span<const std::uint32_t> theMessages) {
-    std::vector<std::uint32_t> messages;
-    for (std::uint32_t message : theMessages)
-        if (message != 0)
-            messages.push_back(message);
-    if (!messages.empty())
-        port_.ShortMsgs(hMidiOut, messages);
+void CPlayer::NotesOff(const SoundingNotes& notes) {
+    if (!notes.keys.empty())
+        port_.NotesOff(hMidiOut, notes.channel, notes.keys, kVelocity);
 }
 
 void CPlayer::MidiOutClosePort() {
     port_.Close(hMidiOut);
 }
 
-void CPlayer::SendProgramChange(int theProgram) {
-    port_.ShortMsg(hMidiOut, 0xC0u + static_cast<std::uint32_t>(midiChannelOut) +
-                                 static_cast<std::uint32_t>(theProgram) * 0x100u);
+void CPlayer::SendProgramChange(int program) {
+    port_.ProgramChange(hMidiOut, midiChannelOut, program);
 }
 
 QString CPlayer::InstrumentName(int program) const {

@@ -1,6 +1,6 @@
 #pragma once
-// The program's only way to make sound: owns the one MIDI output connection, packs note and program messages
-// and sends them.
+// The program's only way to make sound: owns the one MIDI output connection and sends notes and program
+// changes on the channel in force when they are sent.
 
 #include <QString>
 #include <cstdint>
@@ -23,16 +23,21 @@ public:
     int midiProgram = 0;    // 0-127, the program last accepted in the playback settings; never sent by itself
     std::int32_t hMidiOut = 0;
 
-    std::uint32_t CreateMidiMessageOFF(int theNote) const;
-    void MidiOutOpenPort();
-    void SendMidiOut(std::uint32_t theMessage);
-    // Sends messages that sound together (a chord's note-ons, or its note-offs) as one, so that they start
-    // together however late this thread gets to each; the 0s among them are left out.
-    void SendMidiOut(std::span<const std::uint32_t> theMessages);
-    void MidiOutClosePort();
-    std::uint32_t CreateMidiMessageON(int theNote) const;
+    // Notes that were started together, and the channel they sound on.
+    struct SoundingNotes {
+        int channel = 0;
+        std::vector<int> keys;
+    };
+    // Starts the notes (keys 0-127) at full velocity on the channel in force now, as one, so that they start
+    // together however late this thread gets to each.
+    SoundingNotes NotesOn(std::span<const int> keys);
+    // Ends them on the channel they were started on, whatever the channel is by now.
+    void NotesOff(const SoundingNotes& notes);
     // Sends a program change on the current channel; `midiProgram` stays as it is.
-    void SendProgramChange(int theProgram);
+    void SendProgramChange(int program);
+
+    void MidiOutOpenPort();
+    void MidiOutClosePort();
     bool AttemptMidiOutRepair();
     void MidiOutFailure();
     void SaveMidiOutNum();

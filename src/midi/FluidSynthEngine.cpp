@@ -78,39 +78,19 @@ bool FluidSynthEngine::LoadSoundFont(const QString& path) {
     return fluid_synth_sfload(synth_, QFile::encodeName(path).constData(), 1) != FLUID_FAILED;
 }
 
-void FluidSynthEngine::Send(std::uint32_t message) {
-    const int status = message & 0xFF;
-    const int channel = status & 0x0F;
-    const int data1 = (message >> 8) & 0x7F;
-    const int data2 = (message >> 16) & 0x7F;
-    switch (status & 0xF0) {
-    case 0x80:
-        fluid_synth_noteoff(synth_, channel, data1);
-        break;
-    case 0x90:
-        if (data2 == 0)
-            fluid_synth_noteoff(synth_, channel, data1);
-        else
-            fluid_synth_noteon(synth_, channel, data1, data2);
-        break;
-    case 0xA0:
-        fluid_synth_key_pressure(synth_, channel, data1, data2);
-        break;
-    case 0xB0:
-        fluid_synth_cc(synth_, channel, data1, data2);
-        break;
-    case 0xC0:
-        fluid_synth_program_change(synth_, channel, data1);
-        break;
-    case 0xD0:
-        fluid_synth_channel_pressure(synth_, channel, data1);
-        break;
-    case 0xE0:
-        fluid_synth_pitch_bend(synth_, channel, data1 | (data2 << 7));
-        break;
-    default:
-        break;
-    }
+void FluidSynthEngine::NoteOn(int channel, int key, int velocity) {
+    if (velocity == 0)
+        fluid_synth_noteoff(synth_, channel, key);
+    else
+        fluid_synth_noteon(synth_, channel, key, velocity);
+}
+
+void FluidSynthEngine::NoteOff(int channel, int key) {
+    fluid_synth_noteoff(synth_, channel, key);
+}
+
+void FluidSynthEngine::ProgramChange(int channel, int program) {
+    fluid_synth_program_change(synth_, channel, program);
 }
 
 QString FluidSynthEngine::PresetName(int bank, int program) const {

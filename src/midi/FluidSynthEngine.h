@@ -37,8 +37,10 @@ public:
 
     // False when `path` is not a regular file or holds no SoundFont.
     bool LoadSoundFont(const QString& path);
-    // Plays a packed short message (status in bits 0-7, data in 8-15 and 16-23).
-    void Send(std::uint32_t message);
+    // Channels 0-15; keys, velocities and programs 0-127. A note-on of velocity 0 ends the note.
+    void NoteOn(int channel, int key, int velocity);
+    void NoteOff(int channel, int key);
+    void ProgramChange(int channel, int program);
     // The loaded SoundFont's name for a preset; empty when it has none there.
     QString PresetName(int bank, int program) const;
     // Renders `frames` frames of the left channel into memory.

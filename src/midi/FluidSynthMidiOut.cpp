@@ -122,19 +122,38 @@ int FluidSynthMidiOut::Open(std::int32_t& handle) {
     return 0;
 }
 
-int FluidSynthMidiOut::ShortMsg(std::int32_t handle, std::uint32_t message) {
+FluidSynthMidiOut::Connection* FluidSynthMidiOut::Find(std::int32_t handle) const {
     const auto it = connections_.find(handle);
-    if (it == connections_.end())
+    return it == connections_.end() ? nullptr : it->second.get();
+}
+
+int FluidSynthMidiOut::NoteOn(std::int32_t handle, int channel, int key, int velocity) {
+    Connection* connection = Find(handle);
+    if (!connection)
         return kInvalidHandle;
-    Connection& connection = *it->second;
-    connection.engine.Send(message);
+    connection->engine.NoteOn(channel, key, velocity);
     // The note is in the synthesizer before a sleeping stream is woken, so the first block holds it.
-    const bool noteOn = (message & 0xF0) == 0x90 && ((message >> 16) & 0x7F) != 0;
-    if (noteOn && connection.soundServer) {
-        KeepStreamUp(connection);
-        if (connection.stream)
-            connection.stream->Wake();
+    if (velocity != 0 && connection->soundServer) {
+        KeepStreamUp(*connection);
+        if (connection->stream)
+            connection->stream->Wake();
     }
+    return 0;
+}
+
+int FluidSynthMidiOut::NoteOff(std::int32_t handle, int channel, int key, int /*velocity*/) {
+    Connection* connection = Find(handle);
+    if (!connection)
+        return kInvalidHandle;
+    connection->engine.NoteOff(channel, key);
+    return 0;
+}
+
+int FluidSynthMidiOut::ProgramChange(std::int32_t handle, int channel, int program) {
+    Connection* connection = Find(handle);
+    if (!connection)
+        return kInvalidHandle;
+    connection->engine.ProgramChange(channel, program);
     return 0;
 }
 
@@ -161,23 +180,36 @@ void FluidSynthMidiOut::KeepStreamUp(Connection& connection) {
                                                static_cast<int>(FluidSynthEngine::kSampleRate));
 }
 
-int FluidSynthMidiOut::ShortMsgs(std::int32_t handle, std::span<const std::uint32_t> messages) {
-    const auto it = connections_.find(handle);
-    if (it == connections_.end())
+int FluidSynthMidiOut::Together(std::int32_t handle, const std::function<void()>& send) {
+    Connection* connection = Find(handle);
+    if (!connection)
         return kInvalidHandle;
     std::optional<PulseAudioOutput::Hold> held;
     // Only a stream the server has taken is held: while one connects, its loop's thread may keep the lock for
     // as long as the connect call takes, and this thread never waits on the server. One that is lost is
     // replaced by the first note-on, so it is not held either; under the hold nothing can change whether it
     // is connected: that is told under the same lock.
-    if (PulseAudioOutput* stream = it->second->stream.get(); stream && stream->Connected()) {
+    if (PulseAudioOutput* stream = connection->stream.get(); stream && stream->Connected()) {
         held.emplace(*stream);
         if (!stream->Connected())
             held.reset();
     }
-    for (std::uint32_t message : messages)
-        ShortMsg(handle, message);
+    send();
     return 0;
+}
+
+int FluidSynthMidiOut::NotesOn(std::int32_t handle, int channel, std::span<const int> keys, int velocity) {
+    return Together(handle, [&] {
+        for (int key : keys)
+            NoteOn(handle, channel, key, velocity);
+    });
+}
+
+int FluidSynthMidiOut::NotesOff(std::int32_t handle, int channel, std::span<const int> keys, int velocity) {
+    return Together(handle, [&] {
+        for (int key : keys)
+            NoteOff(handle, channel, key, velocity);
+    });
 }
 
 int FluidSynthMidiOut::Close(std::int32_t handle) {
@@ -185,11 +217,11 @@ int FluidSynthMidiOut::Close(std::int32_t handle) {
 }
 
 const PulseAudioOutput* FluidSynthMidiOut::SoundServerStream(std::int32_t handle) const {
-    const auto it = connections_.find(handle);
-    return it == connections_.end() ? nullptr : it->second->stream.get();
+    const Connection* connection = Find(handle);
+    return connection ? connection->stream.get() : nullptr;
 }
 
 QString FluidSynthMidiOut::PresetName(std::int32_t handle, int program) const {
-    const auto it = connections_.find(handle);
-    return it == connections_.end() ? QString() : it->second->engine.PresetName(0, program);
+    const Connection* connection = Find(handle);
+    return connection ? connection->engine.PresetName(0, program) : QString();
 }

@@ -41,9 +41,12 @@ public:
     const PulseAudioOutput* SoundServerStream(std::int32_t handle) const;
 
     int Open(std::int32_t& handle) override;
-    int ShortMsg(std::int32_t handle, std::uint32_t message) override;
-    // The stream renders nothing while the messages go in, so they all start in the same block.
-    int ShortMsgs(std::int32_t handle, std::span<const std::uint32_t> messages) override;
+    int NoteOn(std::int32_t handle, int channel, int key, int velocity) override;
+    int NoteOff(std::int32_t handle, int channel, int key, int velocity) override;
+    int ProgramChange(std::int32_t handle, int channel, int program) override;
+    // The stream renders nothing while the notes go in, so they all start (or end) in the same block.
+    int NotesOn(std::int32_t handle, int channel, std::span<const int> keys, int velocity) override;
+    int NotesOff(std::int32_t handle, int channel, std::span<const int> keys, int velocity) override;
     int Close(std::int32_t handle) override;
     QString FailureCause() const override { return failureCause_; }
     QString PresetName(std::int32_t handle, int program) const override;
@@ -55,6 +58,9 @@ private:
     QString NotAFileText(const QString& font) const;
     QString NoAudioText(const QStringList& tried) const;
     void KeepStreamUp(Connection& connection);
+    Connection* Find(std::int32_t handle) const;
+    // Runs `send` with the connection's stream held, when it is one the server has taken.
+    int Together(std::int32_t handle, const std::function<void()>& send);
 
     QString soundFontFolder_;
     QString chosenSoundFont_;

@@ -142,13 +142,10 @@ void PlaybackForm::Sample() {
     const CPlayer::SoundingScope sounding(player_);
     // The slider's program, for a moment: afterwards the device is back on the chosen one.
     player_.SendProgramChange(ProgramSlider->value());
-    const std::uint32_t low = player_.CreateMidiMessageON(kSampleLow);
-    const std::uint32_t high = player_.CreateMidiMessageON(kSampleHigh);
-    player_.SendMidiOut(low);
-    player_.SendMidiOut(high);
+    const int sample[] = {kSampleLow, kSampleHigh};
+    const CPlayer::SoundingNotes notes = player_.NotesOn(sample);
     clock_.Sleep(kSampleMs);
-    player_.SendMidiOut(player_.CreateMidiMessageOFF(kSampleLow));
-    player_.SendMidiOut(player_.CreateMidiMessageOFF(kSampleHigh));
+    player_.NotesOff(notes);
     player_.SendProgramChange(chosenProgram);
 }
 

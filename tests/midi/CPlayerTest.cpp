@@ -39,32 +39,44 @@ protected:
     }
 };
 
-TEST_F(CPlayerTest, PacksNoteMessages) {
+TEST_F(CPlayerTest, NotesStartAtFullVelocityOnTheChannelInForceAndEndOnTheChannelTheyStartedOn) {
     CPlayer player(port, prompts, deviceFile());
     struct Case {
-        int channel, value;
-        bool on;
-        std::array<int, 3> bytes;
+        int channel, laterChannel;
+        std::vector<int> keys;
+        std::vector<std::array<int, 3>> bytes; // the note-ons, then the note-offs
     };
-    const Case notes[] = {
-        {0, 60, true, {0x90, 0x3C, 0x7F}},  {0, 60, false, {0x80, 0x3C, 0x7F}},
-        {15, 67, true, {0x9F, 0x43, 0x7F}}, {15, 127, false, {0x8F, 0x7F, 0x7F}},
-        {9, 0, true, {0x99, 0x00, 0x7F}},
+    const Case cases[] = {
+        {0, 0, {60}, {{0x90, 0x3C, 0x7F}, {0x80, 0x3C, 0x7F}}},
+        {15, 3, {67, 127}, {{0x9F, 0x43, 0x7F}, {0x9F, 0x7F, 0x7F}, {0x8F, 0x43, 0x7F}, {0x8F, 0x7F, 0x7F}}},
+        {9,
+         0,
+         {0, 48, 55, 64},
+         {{0x99, 0x00, 0x7F},
+          {0x99, 0x30, 0x7F},
+          {0x99, 0x37, 0x7F},
+          {0x99, 0x40, 0x7F},
+          {0x89, 0x00, 0x7F},
+          {0x89, 0x30, 0x7F},
+          {0x89, 0x37, 0x7F},
+          {0x89, 0x40, 0x7F}}},
     };
-    for (const Case& c : notes) {
+    for (const Case& c : cases) {
+        port.sent.clear();
         player.midiChannelOut = c.channel;
-        const std::uint32_t message =
-            c.on ? player.CreateMidiMessageON(c.value) : player.CreateMidiMessageOFF(c.value);
-        EXPECT_EQ(Bytes(message), c.bytes) << c.channel << " " << c.value;
+        const CPlayer::SoundingNotes notes = player.NotesOn(c.keys);
+        player.midiChannelOut = c.laterChannel; // chosen while the notes sound
+        player.NotesOff(notes);
+        std::vector<std::array<int, 3>> bytes;
+        for (const FakeMidiOut::Sent& sent : port.sent) {
+            EXPECT_EQ(sent.handle, 96) << "on the open connection";
+            bytes.push_back(Bytes(sent.message));
+        }
+        EXPECT_EQ(bytes, c.bytes) << c.channel;
     }
-}
-
-TEST_F(CPlayerTest, PackedMessagesKeepTheChannelTheyWereMadeWith) {
-    CPlayer player(port, prompts, deviceFile());
-    const std::uint32_t before = player.CreateMidiMessageON(60);
-    player.midiChannelOut = 5;
-    EXPECT_EQ(Bytes(before)[0], 0x90);
-    EXPECT_EQ(Bytes(player.CreateMidiMessageON(60))[0], 0x95);
+    port.sent.clear();
+    player.NotesOff(player.NotesOn({}));
+    EXPECT_TRUE(port.sent.empty()) << "no notes, nothing sent";
 }
 
 TEST_F(CPlayerTest, ProgramChangeGoesOutAtOnceOnTheCurrentChannel) {
@@ -93,16 +105,6 @@ TEST_F(CPlayerTest, InstrumentsAreNamedByTheirGeneralMidiNamesWhenTheOutputHasNo
         {0, "Acoustic Grand Piano"}, {19, "Church Organ"}, {40, "Violin"}, {127, "Gunshot"}};
     for (const auto& [program, name] : names)
         EXPECT_EQ(player.InstrumentName(program), QString::fromLatin1(name)) << program;
-}
-
-TEST_F(CPlayerTest, SendsMessagesOnTheOpenHandleButNeverZero) {
-    CPlayer player(port, prompts, deviceFile());
-    player.SendMidiOut(0);
-    EXPECT_TRUE(port.sent.empty());
-    player.SendMidiOut(0x7F3C90);
-    ASSERT_EQ(port.sent.size(), 1u);
-    EXPECT_EQ(port.sent[0].handle, 96);
-    EXPECT_EQ(port.sent[0].message, 0x7F3C90u);
 }
 
 TEST_F(CPlayerTest, SuccessfulOpenWritesTheHandleToTheDeviceFile) {

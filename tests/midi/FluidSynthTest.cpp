@@ -34,8 +34,16 @@ public:
         handle = 1;
         return 0;
     }
-    int ShortMsg(std::int32_t, std::uint32_t message) override {
-        engine.Send(message);
+    int NoteOn(std::int32_t, int channel, int key, int velocity) override {
+        engine.NoteOn(channel, key, velocity);
+        return 0;
+    }
+    int NoteOff(std::int32_t, int channel, int key, int) override {
+        engine.NoteOff(channel, key);
+        return 0;
+    }
+    int ProgramChange(std::int32_t, int channel, int program) override {
+        engine.ProgramChange(channel, program);
         return 0;
     }
     int Close(std::int32_t) override { return 0; }
@@ -54,8 +62,7 @@ void ExpectChordHeard(const QString& font) {
     QTemporaryDir dir;
     CPlayer player(sink, prompts, dir.filePath(QStringLiteral("MTemp.tdx")));
     const int chord[] = {48, 55, 64, 72};
-    for (int note : chord)
-        player.SendMidiOut(player.CreateMidiMessageON(note));
+    const CPlayer::SoundingNotes notes = player.NotesOn(chord);
     engine.RenderMono(2205); // let the attacks pass
     const std::vector<float> held = engine.RenderMono(22050);
 
@@ -66,8 +73,7 @@ void ExpectChordHeard(const QString& font) {
 
     EXPECT_GT(CMajorChordClarity(held), 20);
 
-    for (int note : chord)
-        player.SendMidiOut(player.CreateMidiMessageOFF(note));
+    player.NotesOff(notes);
     engine.RenderMono(44100);
     const std::vector<float> after = engine.RenderMono(4410);
     double rest = 0;
@@ -136,8 +142,8 @@ TEST_F(FluidSynthTest, TheChosenOrganSoundsUnlikeThePiano) {
         PlaybackForm settings(player, clock, preferences);
         settings.ProgramSlider->setValue(program);
         settings.SendButton->click();
-        for (int note : {48, 55, 64, 72})
-            player.SendMidiOut(player.CreateMidiMessageON(note));
+        const int chord[] = {48, 55, 64, 72};
+        player.NotesOn(chord);
         const std::vector<float> sound =
             engine.RenderMono(static_cast<int>(FluidSynthEngine::kSampleRate * 3));
         const auto at = [](double seconds) {
@@ -214,7 +220,7 @@ TEST_F(FluidSynthTest, OpenFailsCleanlyAndSaysWhy) {
         EXPECT_EQ(handle, 0) << c.name << ": a failed open names no connection";
         EXPECT_EQ(out.FailureCause(), c.cause) << c.name;
         EXPECT_NE(out.Close(41), 0) << c.name << ": closing a connection that was never opened fails";
-        EXPECT_NE(out.ShortMsg(41, 0x7F3C90), 0) << c.name;
+        EXPECT_NE(out.NoteOn(41, 0, 60, 127), 0) << c.name;
     }
 }
 

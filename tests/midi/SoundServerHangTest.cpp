@@ -39,14 +39,15 @@ template <typename Condition> bool Eventually(Condition done) {
 
 constexpr int kChord[] = {48, 55, 64, 72};
 
+// One note after the other, as separate calls.
 void Strike(CPlayer& player) {
-    for (int note : kChord)
-        player.SendMidiOut(player.CreateMidiMessageON(note));
+    for (const int& note : kChord)
+        player.NotesOn(std::span(&note, 1));
 }
 
 void Release(CPlayer& player) {
-    for (int note : kChord)
-        player.SendMidiOut(player.CreateMidiMessageOFF(note));
+    for (const int& note : kChord)
+        player.NotesOff({player.midiChannelOut, {note}});
 }
 
 class SoundServerHangTest : public ::testing::Test {

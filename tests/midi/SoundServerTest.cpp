@@ -77,15 +77,10 @@ protected:
     // stream slept again.
     std::vector<float> PlayChord(CPlayer& player, int ms = 400) {
         recorder.Take();
-        std::array<std::uint32_t, 4> on{}, off{};
-        for (size_t v = 0; v < on.size(); ++v) {
-            on[v] = player.CreateMidiMessageON(kChord[v]);
-            off[v] = player.CreateMidiMessageOFF(kChord[v]);
-        }
         // As the exercise sounds a chord: the notes together.
-        player.SendMidiOut(on);
+        const CPlayer::SoundingNotes notes = player.NotesOn(kChord);
         QThread::msleep(static_cast<unsigned long>(ms));
-        player.SendMidiOut(off);
+        player.NotesOff(notes);
         EXPECT_TRUE(WaitFor([&] { return Stream(player)->Sleeping(); })) << "the stream sleeps after silence";
         return recorder.Take();
     }
@@ -167,10 +162,7 @@ TEST_F(SoundServerTest, AServerThatGoesAwayAndComesBackIsPlayedToAgain) {
     ASSERT_NE(Stream(player), nullptr);
     server.Stop();
     ASSERT_TRUE(WaitFor([&] { return Stream(player)->Lost(); })) << "the output notices the server is gone";
-    for (int note : kChord)
-        player.SendMidiOut(player.CreateMidiMessageON(note));
-    for (int note : kChord)
-        player.SendMidiOut(player.CreateMidiMessageOFF(note));
+    player.NotesOff(player.NotesOn(kChord));
     EXPECT_TRUE(prompts.boxes.empty()) << "no box for each chord while the server is away";
 
     ASSERT_TRUE(server.Start().isEmpty());
@@ -217,17 +209,26 @@ public:
         handle_ = handle;
         return result;
     }
-    int ShortMsg(std::int32_t handle, std::uint32_t message) override {
-        const int result = real_.ShortMsg(handle, message);
-        if (StartsNote(message))
+    int NoteOn(std::int32_t handle, int channel, int key, int velocity) override {
+        const int result = real_.NoteOn(handle, channel, key, velocity);
+        if (velocity != 0)
             HeldUp();
         return result;
     }
-    int ShortMsgs(std::int32_t handle, std::span<const std::uint32_t> messages) override {
-        const int result = real_.ShortMsgs(handle, messages);
-        if (std::any_of(messages.begin(), messages.end(), StartsNote))
+    int NotesOn(std::int32_t handle, int channel, std::span<const int> keys, int velocity) override {
+        const int result = real_.NotesOn(handle, channel, keys, velocity);
+        if (!keys.empty() && velocity != 0)
             HeldUp();
         return result;
+    }
+    int NoteOff(std::int32_t handle, int channel, int key, int velocity) override {
+        return real_.NoteOff(handle, channel, key, velocity);
+    }
+    int NotesOff(std::int32_t handle, int channel, std::span<const int> keys, int velocity) override {
+        return real_.NotesOff(handle, channel, keys, velocity);
+    }
+    int ProgramChange(std::int32_t handle, int channel, int program) override {
+        return real_.ProgramChange(handle, channel, program);
     }
     int Close(std::int32_t handle) override { return real_.Close(handle); }
     QString FailureCause() const override { return real_.FailureCause(); }
@@ -241,9 +242,6 @@ public:
     }
 
 private:
-    static bool StartsNote(std::uint32_t message) {
-        return (message & 0xF0) == 0x90 && ((message >> 16) & 0x7F) != 0;
-    }
     void HeldUp() const {
         if (Stream())
             Rendered(2);

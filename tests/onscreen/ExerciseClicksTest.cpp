@@ -51,9 +51,9 @@ void ClickThroughServer(QWidget& widget) {
 class WatchedMidiOut : public FakeMidiOut {
 public:
     std::function<void()> onNoteOn;
-    int ShortMsg(std::int32_t handle, std::uint32_t message) override {
-        const int result = FakeMidiOut::ShortMsg(handle, message);
-        if ((message & 0xF0) == 0x90 && onNoteOn)
+    int NoteOn(std::int32_t handle, int channel, int key, int velocity) override {
+        const int result = FakeMidiOut::NoteOn(handle, channel, key, velocity);
+        if (onNoteOn)
             onNoteOn();
         return result;
     }

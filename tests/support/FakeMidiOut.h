@@ -1,5 +1,7 @@
 #pragma once
-// A MIDI output that records what it is asked and answers opens and closes from a script.
+// A MIDI output that records what it is asked and answers opens and closes from a script. Each call is
+// recorded as the message it is on a MIDI cable (status in bits 0-7, data bytes in 8-15 and 16-23), so a test
+// reads channels, keys and velocities as the standard writes them.
 
 #include "core/MidiOutPort.h"
 
@@ -34,9 +36,14 @@ public:
         lastCause_ = result == 0 ? QString() : causes[result];
         return result;
     }
-    int ShortMsg(std::int32_t handle, std::uint32_t message) override {
-        sent.push_back({handle, message});
-        return 0;
+    int NoteOn(std::int32_t handle, int channel, int key, int velocity) override {
+        return Record(handle, 0x90, channel, key, velocity);
+    }
+    int NoteOff(std::int32_t handle, int channel, int key, int velocity) override {
+        return Record(handle, 0x80, channel, key, velocity);
+    }
+    int ProgramChange(std::int32_t handle, int channel, int program) override {
+        return Record(handle, 0xC0, channel, program, 0);
     }
     int Close(std::int32_t handle) override {
         closes.push_back(handle);
@@ -51,6 +58,15 @@ public:
         for (const Sent& s : sent)
             out.push_back(s.message);
         return out;
+    }
+
+protected:
+    // Every call comes here, so a test's output can watch them all in one place.
+    virtual int Record(std::int32_t handle, int status, int channel, int data1, int data2) {
+        sent.push_back({handle, static_cast<std::uint32_t>(status | channel) |
+                                    static_cast<std::uint32_t>(data1) << 8 |
+                                    static_cast<std::uint32_t>(data2) << 16});
+        return 0;
     }
 
 private:
