@@ -158,7 +158,7 @@ struct World {
         else
             random = std::make_unique<SystemRandom>();
         generator = std::make_unique<CGenerator>(*random, ChordsOf(customChords));
-        generator->sampleRestarts = o.restarts;
+        generator->SetSampleRestarts(o.restarts);
     }
 
     // What an exercise start does before the first "Play New Chord": tonic built, chord set and sample chords
@@ -184,8 +184,8 @@ int RunStarts(const Options& o) {
         world.Start(chapter, part, mode, key, tonic);
         if (world.warnings != before)
             ++warnings;
-        for (bool voiced : world.generator->answerChordVoiced)
-            answerFailures += voiced ? 0 : 1;
+        for (int k = 1; k <= world.generator->AnswerChords(); ++k)
+            answerFailures += world.generator->AnswerChordVoiced(k) ? 0 : 1;
     }
     std::printf("starts=%ld warnings=%ld rate=%.9f answer_failures=%ld restarts=%d\n", o.starts, warnings,
                 o.starts > 0 ? static_cast<double>(warnings) / static_cast<double>(o.starts) : 0.0,
@@ -198,7 +198,7 @@ int RunChords(const Options& o) {
     CChord tonic;
     world.Start(o.chapter, o.part, o.mode, o.key, tonic);
     CGenerator& generator = *world.generator;
-    if (generator.numChords == 0) {
+    if (generator.NumChords() == 0) {
         if (o.chapter < 0)
             std::fprintf(stderr, "voicings: the custom exercise has no chords\n");
         else
@@ -212,10 +212,10 @@ int RunChords(const Options& o) {
     AppendVoices(out, tonic);
     out += '\n';
     long answerFailures = 0;
-    for (int k = 1; k <= static_cast<int>(generator.answerChords.size()); ++k) {
-        const bool voiced = generator.answerChordVoiced[k - 1];
+    for (int k = 1; k <= generator.AnswerChords(); ++k) {
+        const bool voiced = generator.AnswerChordVoiced(k);
         answerFailures += voiced ? 0 : 1;
-        out += "answer " + std::to_string(k) + " " + generator.chordNames[k - 1].toStdString();
+        out += "answer " + std::to_string(k) + " " + generator.SlotName(k - 1).toStdString();
         AppendVoices(out, generator.AnswerChord(k));
         out += voiced ? " ok\n" : " failed\n";
     }
@@ -229,7 +229,7 @@ int RunChords(const Options& o) {
         attempts += result.attempts;
         if (result.voiced) {
             out += "chord " + generator.ChosenName().toStdString();
-            AppendVoices(out, generator.curChord);
+            AppendVoices(out, generator.CurrentChord());
             out += " attempts=" + std::to_string(result.attempts) + "\n";
         } else {
             ++failed;

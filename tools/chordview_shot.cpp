@@ -168,7 +168,7 @@ int main(int argc, char* argv[]) {
         start->click();
         const QString played = exercise.CorrectAnswer();
         // An open voicing with the upper voices on the treble staff reads best.
-        const CChord& chord = exercise.theGenerator.curChord;
+        const CChord& chord = exercise.theGenerator.CurrentChord();
         if (plan.chordFits(played) && chord.Notes(2) >= 62 && chord.Notes(1) <= 62) {
             Answer(form, played, plan.wrong);
             break;

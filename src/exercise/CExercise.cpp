@@ -32,9 +32,7 @@ QString CExercise::NewChordFailureText() {
 }
 
 QString CExercise::StuAnswer() const {
-    return stuSlot_ >= 0 && stuSlot_ < CGenerator::kSlots
-               ? theGenerator.chordNames[static_cast<size_t>(stuSlot_)]
-               : QString();
+    return stuSlot_ >= 0 && stuSlot_ < CGenerator::kSlots ? theGenerator.SlotName(stuSlot_) : QString();
 }
 
 QString CExercise::AnswerChordsErrorText() {
@@ -63,7 +61,7 @@ void CExercise::PlayTonic() {
 }
 
 void CExercise::PlayChord() {
-    Sound(theGenerator.curChord);
+    Sound(theGenerator.CurrentChord());
 }
 
 void CExercise::PlayStudentAnswer() {
@@ -72,15 +70,14 @@ void CExercise::PlayStudentAnswer() {
 
 void CExercise::PlayAnswerButton() {
     const int item = view_.WhichAnsButton();
-    if (item >= 1 && item <= static_cast<int>(theGenerator.answerChords.size()))
-        ShowChord(theGenerator.AnswerChord(item), theGenerator.chordNames[static_cast<size_t>(item - 1)],
-                  QString());
+    if (item >= 1 && item <= theGenerator.AnswerChords())
+        ShowChord(theGenerator.AnswerChord(item), theGenerator.SlotName(item - 1), QString());
     SoundAnswerChord(item);
 }
 
 void CExercise::SoundAnswerChord(int item) {
     // A button number left over from a larger chord set names no sample: nothing to play.
-    if (item < 1 || item > static_cast<int>(theGenerator.answerChords.size()))
+    if (item < 1 || item > theGenerator.AnswerChords())
         return;
     Sound(theGenerator.AnswerChord(item));
 }
@@ -137,12 +134,12 @@ void CExercise::SetUpChordSet() {
         theGenerator.SetupGenerator(selection_.chapter, selection_.part, selection_.mode, keyCenter_);
     static_assert(IAnswerButtons::kCount == CGenerator::kSlots);
     for (int k = 0; k < IAnswerButtons::kCount; ++k)
-        view_.SetAnsCaption(k, theGenerator.chordNames[static_cast<size_t>(k)]);
+        view_.SetAnsCaption(k, theGenerator.SlotName(k));
     if (!samplesVoiced)
         prompts_.MsgBox(AnswerChordsErrorText(), QStringLiteral("Triadix Error"), IPrompts::Buttons::Ok,
                         IPrompts::Icon::Exclamation);
     for (int k = 0; k < IAnswerButtons::kCount; ++k) {
-        if (theGenerator.chordNames[static_cast<size_t>(k)].isEmpty())
+        if (theGenerator.SlotName(k).isEmpty())
             break;
         view_.ShowAnsButton(k);
     }
@@ -187,7 +184,7 @@ void CExercise::CheckAnswer() {
     view_.ShowScoreLabel();
     view_.ShowYourAnswerLabel();
     view_.ShowCorrectAnswerLabel();
-    ShowChord(theGenerator.curChord, CorrectAnswer(), StuAnswer());
+    ShowChord(theGenerator.CurrentChord(), CorrectAnswer(), StuAnswer());
     hasAnswered = true;
     hasClicked = true;
 }

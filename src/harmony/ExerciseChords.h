@@ -11,7 +11,7 @@ class CGenerator;
 CChord MakeTonicChord(int mode, int keyCenter);
 
 struct NewChordResult {
-    bool voiced = false; // curChord holds a complete chord that may be sounded
+    bool voiced = false; // the generator's CurrentChord is complete and may be sounded
     int attempts = 0;    // GetExerciseChord calls made, 1 to kNewChordAttempts
 };
 

@@ -7,6 +7,7 @@
 #include "custom/CCustom.h"
 #include "custom/CustomForm.h"
 #include "exercise/ChooseExForm.h"
+#include "harmony/ChordTones.h"
 #include "midi/GeneralMidi.h"
 #include "midi/PlaybackForm.h"
 #include "options/BrowseForm.h"
@@ -193,13 +194,12 @@ protected:
         ui->StartButton->click();
         for (int mode = 0; mode < kModes; ++mode)
             for (int function = 0; function < kFunctions - 1; ++function)
-                for (int type : {-1, 0})
-                    for (int position = 0; position < 4; ++position) {
-                        Ex().theGenerator.MakeChordString(function, mode, type, position, 0);
-                        const QString& name = Ex().theGenerator.chordNames[0];
-                        if (!names.contains(name))
-                            names << name;
-                    }
+                for (int figure = 0; figure < kChordFigures; ++figure) {
+                    const QString name = ChordName(
+                        Chord(static_cast<ChordFunction>(function), static_cast<Figure>(figure)), mode);
+                    if (!names.contains(name))
+                        names << name;
+                }
         return names;
     }
 

@@ -199,14 +199,14 @@ TEST_F(DrilledChordsTest, NoNoteIsWrittenNearerTheOtherStaff) {
                 for (int key = -5; key <= 6; ++key) {
                     Start(chapter, part, mode, key);
                     for (int i = 0; i < 40; ++i) {
-                        if (!generator.GetExerciseChord())
+                        if (!generator->GetExerciseChord())
                             continue;
                         ShownChord shown;
                         shown.keyPitchClass = (key + 12) % 12;
                         shown.mode = mode;
-                        shown.name = generator.ChosenName();
+                        shown.name = generator->ChosenName();
                         for (int v = 0; v < 4; ++v)
-                            shown.notes[static_cast<size_t>(v)] = generator.curChord.Notes(v);
+                            shown.notes[static_cast<size_t>(v)] = generator->CurrentChord().Notes(v);
                         ++chords;
                         for (const PlacedVoice& p : PlaceChord(shown)) {
                             const Clef own = p.voice <= 1 ? Clef::Bass : Clef::Treble;

@@ -89,13 +89,13 @@ TEST_F(ChordViewTest, ShowsNothingBeforeTheAnswerAndThePlayedChordAfterIt) {
     const QString played = Ex().CorrectAnswer();
     const QString answered = WrongButton()->text();
     AnswerWrong();
-    ExpectShown(ChordNotes(Ex().theGenerator.curChord), played);
+    ExpectShown(ChordNotes(Ex().theGenerator.CurrentChord()), played);
     EXPECT_EQ(View().NumeralPart().AnswerLine(), WrongAnswerLine(answered, played));
 
     ui->StartButton->click();
     ExpectNothingShown();
     AnswerRight();
-    ExpectShown(ChordNotes(Ex().theGenerator.curChord), Ex().CorrectAnswer());
+    ExpectShown(ChordNotes(Ex().theGenerator.CurrentChord()), Ex().CorrectAnswer());
     EXPECT_TRUE(View().NumeralPart().AnswerLine().isEmpty());
 }
 
@@ -114,7 +114,7 @@ TEST_F(ChordViewTest, PlayButtonsSoundTheShownChordThroughTheProgramsPlayer) {
     ui->StartButton->click();
     ui->StartButton->click();
     AnswerRight();
-    const CChord& chord = Ex().theGenerator.curChord;
+    const CChord& chord = Ex().theGenerator.CurrentChord();
     // Channel 0, velocity 127.
     auto on = [&](int v) { return 0x7F0090u + static_cast<std::uint32_t>(chord.Notes(v)) * 0x100u; };
     auto off = [&](int v) { return 0x7F0080u + static_cast<std::uint32_t>(chord.Notes(v)) * 0x100u; };

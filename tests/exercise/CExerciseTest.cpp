@@ -45,7 +45,7 @@ TEST_F(CExerciseTest, AWholeRunOfChapterOnePartOne) {
 
     midi.sent.clear();
     ui->StartButton->click();
-    EXPECT_EQ(Sent(), Sounding(Ex().theGenerator.curChord)) << "the new chord sounds";
+    EXPECT_EQ(Sent(), Sounding(Ex().theGenerator.CurrentChord())) << "the new chord sounds";
     EXPECT_EQ(ui->ChordLabel->text(), "Chord #1");
     EXPECT_FALSE(ui->RepeatChordButton->isHidden());
     AnswerRight();
@@ -179,7 +179,7 @@ TEST_F(CExerciseTest, PlayMyAnswerSoundsTheClickedButtonsChordAndRepeatTheCorrec
     EXPECT_EQ(clock.sleeps, std::vector<int>{1500});
     midi.sent.clear();
     ui->RepeatChordButton->click();
-    EXPECT_EQ(Sent(), Sounding(Ex().theGenerator.curChord));
+    EXPECT_EQ(Sent(), Sounding(Ex().theGenerator.CurrentChord()));
     midi.sent.clear();
     ui->PlayTonicButton->click();
     EXPECT_EQ(Sent(), Sounding(Ex().tonic));
@@ -224,7 +224,7 @@ TEST_F(CExerciseTest, AChannelChangedDuringARunReachesEverySoundAfterIt) {
     ui->StartButton->click();
     ui->StartButton->click();
     WrongButton()->click();
-    const CChord presented = Ex().theGenerator.curChord;
+    const CChord presented = Ex().theGenerator.CurrentChord();
     const CChord tonic = Ex().tonic;
     const CChord second = Ex().theGenerator.AnswerChord(2);
     const CChord answered = Ex().theGenerator.AnswerChord(form->stuAnsButton);
@@ -350,7 +350,8 @@ TEST_F(CExerciseTest, ChoosingAnotherExerciseRecordsTheRunningScoreUnderItsOwnSe
 TEST_F(CExerciseTest, GeneratorThatCannotVoiceShowsTheErrorNoticeAndTheRunGoesOn) {
     Select(0, 0, 0);
     ui->StartButton->click();
-    Ex().theGenerator.chordTable = {}; // no slot holds a chord any more
+    // Set up anew for a part the chapter does not have: no slot holds a chord any more.
+    Ex().theGenerator.SetupGenerator(0, 3, 0, 0);
     prompts.boxes.clear();
     ui->StartButton->click();
     ASSERT_FALSE(prompts.boxes.empty());
@@ -366,7 +367,8 @@ TEST_F(CExerciseTest, GeneratorThatCannotVoiceShowsTheErrorNoticeAndTheRunGoesOn
 // sample chords can be voiced, and the start warns once, then shows no button without a chord.
 TEST_F(CExerciseTest, SampleChordsThatCannotBeVoicedBringOneWarningAtTheStart) {
     Select(0, 3, 0);
-    Ex().theGenerator.numChords = 3;
+    Ex().theGenerator.SetupGenerator(0, 1, 0, 0); // the three chords of the part before
+
     prompts.boxes.clear();
     ui->StartButton->click();
     ASSERT_EQ(prompts.boxes.size(), 1u);
@@ -377,7 +379,9 @@ TEST_F(CExerciseTest, SampleChordsThatCannotBeVoicedBringOneWarningAtTheStart) {
     EXPECT_EQ(box.title, "Triadix Error");
     EXPECT_EQ(box.buttons, IPrompts::Buttons::Ok);
     EXPECT_EQ(box.icon, IPrompts::Icon::Exclamation);
-    EXPECT_EQ(Ex().theGenerator.answerChordVoiced, (std::vector<bool>{false, false, false}));
+    ASSERT_EQ(Ex().theGenerator.AnswerChords(), 3);
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_FALSE(Ex().theGenerator.AnswerChordVoiced(k)) << k;
     for (QPushButton* b : ui->AnsButton)
         EXPECT_TRUE(b->isHidden());
     EXPECT_EQ(ui->StartButton->text(), "Play New Chord") << "the run goes on";

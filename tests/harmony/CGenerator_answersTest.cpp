@@ -1,6 +1,7 @@
 // The sample chords behind the answer buttons.
 
 #include "HarmonyFixture.h"
+#include "harmony/Voicing.h"
 
 #include <set>
 #include <stdexcept>
@@ -11,28 +12,28 @@ namespace {
 TEST_F(HarmonyTest, OneSampleChordPerSlotInButtonOrder) {
     random.values = UniformStream(11);
     Start(15, 2, 0, -2);
-    ASSERT_EQ(generator.answerChords.size(), 10u);
+    ASSERT_EQ(generator->AnswerChords(), 10);
     for (int k = 1; k <= 10; ++k)
-        ExpectGoodVoicing(generator, k - 1, generator.AnswerChord(k), -2, "item " + std::to_string(k));
-    EXPECT_THROW(generator.AnswerChord(0), std::out_of_range);
-    EXPECT_THROW(generator.AnswerChord(11), std::out_of_range);
+        ExpectGoodVoicing(*generator, k - 1, generator->AnswerChord(k), -2, "item " + std::to_string(k));
+    EXPECT_THROW(generator->AnswerChord(0), std::out_of_range);
+    EXPECT_THROW(generator->AnswerChord(11), std::out_of_range);
     // Item 8 sounds the chord of button 7: It6 in B flat is G flat, B flat, E natural with the G flat
     // doubled.
     std::multiset<int> it6;
     for (int v = 0; v < 4; ++v)
-        it6.insert(generator.AnswerChord(8).Notes(v) % 12);
-    EXPECT_EQ(generator.chordNames[7], "It6");
+        it6.insert(generator->AnswerChord(8).Notes(v) % 12);
+    EXPECT_EQ(generator->SlotName(7), "It6");
     EXPECT_EQ(it6, (std::multiset<int>{6, 6, 10, 4}));
 }
 
 TEST_F(HarmonyTest, NextSetupReplacesEverySample) {
     random.values = UniformStream(12);
     Start(5, 3, 0, 0);
-    ASSERT_EQ(generator.answerChords.size(), 12u);
+    ASSERT_EQ(generator->AnswerChords(), 12);
     Start(0, 0, 1, 5);
-    ASSERT_EQ(generator.answerChords.size(), 2u);
+    ASSERT_EQ(generator->AnswerChords(), 2);
     for (int k = 1; k <= 2; ++k)
-        ExpectGoodVoicing(generator, k - 1, generator.AnswerChord(k), 5, "item " + std::to_string(k));
+        ExpectGoodVoicing(*generator, k - 1, generator->AnswerChord(k), 5, "item " + std::to_string(k));
 }
 
 // The samples stay as they were voiced until the next set-up, whatever chords are drawn meanwhile.
@@ -40,27 +41,30 @@ TEST_F(HarmonyTest, SamplesStayUntilTheNextSetup) {
     random.values = UniformStream(13);
     Start(2, 0, 0, 0);
     std::vector<std::array<int, 4>> samples;
-    for (const CChord& chord : generator.answerChords)
-        samples.push_back({chord.Notes(0), chord.Notes(1), chord.Notes(2), chord.Notes(3)});
+    for (int k = 1; k <= generator->AnswerChords(); ++k)
+        samples.push_back(generator->AnswerChord(k).AllNotes());
     for (int i = 0; i < 20; ++i)
-        generator.GetExerciseChord();
-    ASSERT_EQ(generator.answerChords.size(), samples.size());
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(generator.answerChords[i].Notes(k), samples[i][static_cast<std::size_t>(k)]);
+        generator->GetExerciseChord();
+    ASSERT_EQ(generator->AnswerChords(), static_cast<int>(samples.size()));
+    for (int k = 1; k <= generator->AnswerChords(); ++k)
+        EXPECT_EQ(generator->AnswerChord(k).AllNotes(), samples[static_cast<std::size_t>(k - 1)]);
 }
 
 // The warning itself is the exercise's (its tests show the box).
 TEST_F(HarmonyTest, FailedSamplesMakeTheSetupReportFailure) {
     // Three chords, then a part Chapter One does not have: three empty slots, three failed samples.
+    random.values = UniformStream(16, 4096);
+    UseCustomList({{kI, 0}, {kIV, 0}, {kV, 0}});
+    Start(-1, 0, 0, 0);
+    ASSERT_EQ(generator->NumChords(), 3);
     random.values = {Pick(0, 3), Pick(2, 3), Pick(1, 3), Pick(0, 3)};
-    generator.numChords = 3;
-    EXPECT_FALSE(generator.SetupGenerator(0, 3, 0, 0));
-    ASSERT_EQ(generator.answerChords.size(), 3u);
-    EXPECT_EQ(generator.answerChordVoiced, (std::vector<bool>{false, false, false}));
-    for (const CChord& chord : generator.answerChords)
-        for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(chord.Notes(k), 0);
+    random.next = 0;
+    EXPECT_FALSE(generator->SetupGenerator(0, 3, 0, 0));
+    ASSERT_EQ(generator->AnswerChords(), 3);
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_FALSE(generator->AnswerChordVoiced(k)) << k;
+        EXPECT_EQ(generator->AnswerChord(k).AllNotes(), (std::array<int, 4>{})) << k;
+    }
 }
 
 // ii6/5 in G major over a bass at middle C with the upper voices in the order D, A, C cannot be voiced: the
@@ -68,19 +72,14 @@ TEST_F(HarmonyTest, FailedSamplesMakeTheSetupReportFailure) {
 // sample over with a new bass and order does.
 TEST_F(HarmonyTest, SampleThatCannotBeVoicedOverItsBassStartsOver) {
     random.values = UniformStream(14);
-    generator.MakeFunction(kII, 0, 1, 0, 0);
-    ASSERT_EQ(generator.chordTable[0], (Row{6, 10, 1, 3, 0, 0, 0}));
-    generator.numChords = 1;
-    generator.keyCenter = -5;
+    ASSERT_EQ(ChordTones(ChordOf(kII, 1, 0), 0), (Row{6, 10, 1, 3, 0, 0, 0}));
     int voicedOverLowBass = 0;
     for (int bass : {60, 48}) {
         for (int i = 0; i < 100; ++i) {
             CChord chord;
             chord.Notes(0, static_cast<std::uint8_t>(bass));
-            generator.scaleNotes(1, 3);
-            generator.scaleNotes(2, 10);
-            generator.scaleNotes(3, 1);
-            const bool voiced = generator.PlaceUpperVoices(chord, CGenerator::kOctaveTries);
+            const bool voiced =
+                voicing::DrawUpperVoices({3, 10, 1}, -5, random, CGenerator::kOctaveTries, chord);
             if (bass == 60)
                 EXPECT_FALSE(voiced) << "D A C over middle C";
             else
@@ -95,14 +94,14 @@ TEST_F(HarmonyTest, SampleThatCannotBeVoicedOverItsBassStartsOver) {
     };
     for (const Case c : {Case{0, true}, Case{CGenerator::kSampleRestarts, false}}) {
         SCOPED_TRACE(testing::Message() << "restarts " << c.restarts);
-        generator.sampleRestarts = c.restarts;
+        generator->SetSampleRestarts(c.restarts);
         int failedSamples = 0, failedSetups = 0;
         for (int i = 0; i < 200; ++i) {
             // Chapter Six, second part: has ii6/5
-            failedSetups += generator.SetupGenerator(5, 1, 0, -5) ? 0 : 1;
-            for (int k = 1; k <= generator.numChords; ++k) {
-                if (generator.answerChordVoiced[k - 1])
-                    ExpectGoodVoicing(generator, k - 1, generator.AnswerChord(k), -5, "sample");
+            failedSetups += generator->SetupGenerator(5, 1, 0, -5) ? 0 : 1;
+            for (int k = 1; k <= generator->NumChords(); ++k) {
+                if (generator->AnswerChordVoiced(k))
+                    ExpectGoodVoicing(*generator, k - 1, generator->AnswerChord(k), -5, "sample");
                 else
                     ++failedSamples;
             }

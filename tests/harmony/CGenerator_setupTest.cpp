@@ -11,39 +11,35 @@
 
 namespace {
 
-// Builds the row a chord name stands for with the generator's own construction calls: the symbol picks the
-// operation, the figure the type and inversion.
-Row RowForName(CGenerator& reference, const QString& name, int mode) {
+// The tones a chord name stands for, built from the chord it names: the symbol picks the function, the figure
+// the type and inversion.
+Row RowForName(const QString& name, int mode) {
     if (name == "It6")
-        reference.MakeAugmentedSixth(0, 0, -1, 0);
-    else if (name == "Gr6")
-        reference.MakeAugmentedSixth(0, 0, 0, 0);
-    else if (name == "Fr6")
-        reference.MakeAugmentedSixth(1, 0, 0, 0);
-    else {
-        static const std::pair<const char*, std::pair<int, int>> kFigures[] = {
-            {"6/4", {-1, 2}}, {"6/5", {0, 1}}, {"4/3", {0, 2}}, {"4/2", {0, 3}},
-            {"7", {0, 0}},    {"6", {-1, 1}},  {"", {-1, 0}}};
-        static const std::map<QString, int> kSymbols = {{"I", 0},   {"i", 0},  {"ii", 1},  {"iii", 2},
-                                                        {"III", 2}, {"IV", 3}, {"iv", 3},  {"V", 4},
-                                                        {"vi", 5},  {"VI", 5}, {"vii", 6}, {"N", 7}};
-        for (const auto& [figure, call] : kFigures) {
-            const QString f = QString::fromLatin1(figure);
-            if (!name.endsWith(f))
-                continue;
-            const auto symbol = kSymbols.find(name.left(name.size() - f.size()));
-            if (symbol == kSymbols.end())
-                continue;
-            reference.MakeFunction(symbol->second, mode, call.second, call.first, 0);
-            return reference.chordTable[0];
-        }
-        ADD_FAILURE() << "unreadable chord name " << name.toStdString();
+        return ChordTones(ChordOf(kIt, 0, -1), mode);
+    if (name == "Gr6")
+        return ChordTones(ChordOf(kGr, 0, 0), mode);
+    if (name == "Fr6")
+        return ChordTones(ChordOf(kFr, 0, 0), mode);
+    static const std::pair<const char*, std::pair<int, int>> kFigures[] = {
+        {"6/4", {-1, 2}}, {"6/5", {0, 1}}, {"4/3", {0, 2}}, {"4/2", {0, 3}},
+        {"7", {0, 0}},    {"6", {-1, 1}},  {"", {-1, 0}}};
+    static const std::map<QString, int> kSymbols = {{"I", 0},   {"i", 0},  {"ii", 1},  {"iii", 2},
+                                                    {"III", 2}, {"IV", 3}, {"iv", 3},  {"V", 4},
+                                                    {"vi", 5},  {"VI", 5}, {"vii", 6}, {"N", 7}};
+    for (const auto& [figure, call] : kFigures) {
+        const QString f = QString::fromLatin1(figure);
+        if (!name.endsWith(f))
+            continue;
+        const auto symbol = kSymbols.find(name.left(name.size() - f.size()));
+        if (symbol == kSymbols.end())
+            continue;
+        return ChordTones(ChordOf(symbol->second, call.second, call.first), mode);
     }
-    return reference.chordTable[0];
+    ADD_FAILURE() << "unreadable chord name " << name.toStdString();
+    return Row{};
 }
 
 TEST_F(HarmonyTest, EveryPartOfTheCurriculumInBothModesBuildsItsList) {
-    CGenerator reference{random};
     random.values = UniformStream(1);
     for (const PublishedChapter& chapter : kPublished) {
         for (int part = 0; part < static_cast<int>(chapter.parts.size()); ++part) {
@@ -56,17 +52,17 @@ TEST_F(HarmonyTest, EveryPartOfTheCurriculumInBothModesBuildsItsList) {
                 Start(chapter.number - 1, part, mode, 0);
                 SCOPED_TRACE(testing::Message()
                              << "chapter " << chapter.number << " part " << part + 1 << " mode " << mode);
-                ASSERT_EQ(generator.numChords, n);
+                ASSERT_EQ(generator->NumChords(), n);
                 for (int s = 0; s < CGenerator::kSlots; ++s) {
                     if (s < n) {
-                        EXPECT_EQ(generator.chordNames[s], names[s]) << s;
-                        EXPECT_EQ(generator.chordTable[s], RowForName(reference, names[s], mode)) << s;
+                        EXPECT_EQ(generator->SlotName(s), names[s]) << s;
+                        EXPECT_EQ(generator->SlotTones(s), RowForName(names[s], mode)) << s;
                     } else {
-                        EXPECT_TRUE(generator.chordNames[s].isEmpty()) << s;
-                        EXPECT_EQ(generator.chordTable[s], Row{}) << s;
+                        EXPECT_TRUE(generator->SlotName(s).isEmpty()) << s;
+                        EXPECT_EQ(generator->SlotTones(s), Row{}) << s;
                     }
                 }
-                EXPECT_EQ(generator.answerChords.size(), static_cast<std::size_t>(n));
+                EXPECT_EQ(generator->AnswerChords(), n);
             }
         }
     }
@@ -93,38 +89,38 @@ TEST(CurriculumTest, PartCountsMatchTheListsAndThePartCaptions) {
 TEST_F(HarmonyTest, ChapterNineBuildsItsOneListWhateverThePart) {
     random.values = UniformStream(2);
     Start(8, 0, 1, 0);
-    const auto table = generator.chordTable;
-    const auto names = generator.chordNames;
+    const auto table = AllTones(*generator);
+    const auto names = AllNames(*generator);
     for (int part : {1, 2, 3, 7}) {
         Start(8, part, 1, 0);
-        EXPECT_EQ(generator.numChords, 7) << part;
-        EXPECT_EQ(generator.chordTable, table) << part;
-        EXPECT_EQ(generator.chordNames, names) << part;
+        EXPECT_EQ(generator->NumChords(), 7) << part;
+        EXPECT_EQ(AllTones(*generator), table) << part;
+        EXPECT_EQ(AllNames(*generator), names) << part;
     }
 }
 
 TEST_F(HarmonyTest, ShorterListAfterALongerOneLeavesTheRestEmpty) {
     random.values = UniformStream(3);
     Start(5, 3, 0, 0);
-    EXPECT_EQ(generator.numChords, 12);
-    EXPECT_EQ(generator.chordNames[11], "ii4/2");
+    EXPECT_EQ(generator->NumChords(), 12);
+    EXPECT_EQ(generator->SlotName(11), "ii4/2");
     Start(9, 0, 0, 0);
-    EXPECT_EQ(generator.numChords, 5);
+    EXPECT_EQ(generator->NumChords(), 5);
     for (int s = 5; s < CGenerator::kSlots; ++s) {
-        EXPECT_EQ(generator.chordTable[s], Row{}) << s;
-        EXPECT_TRUE(generator.chordNames[s].isEmpty()) << s;
+        EXPECT_EQ(generator->SlotTones(s), Row{}) << s;
+        EXPECT_TRUE(generator->SlotName(s).isEmpty()) << s;
     }
 }
 
 TEST_F(HarmonyTest, PartTheChapterDoesNotHaveBuildsNothingAndKeepsTheCount) {
     random.values = UniformStream(4);
     Start(0, 1, 0, 0);
-    ASSERT_EQ(generator.numChords, 3);
+    ASSERT_EQ(generator->NumChords(), 3);
     Start(0, 3, 0, 0);
-    EXPECT_EQ(generator.numChords, 3);
+    EXPECT_EQ(generator->NumChords(), 3);
     for (int s = 0; s < CGenerator::kSlots; ++s) {
-        EXPECT_EQ(generator.chordTable[s], Row{}) << s;
-        EXPECT_TRUE(generator.chordNames[s].isEmpty()) << s;
+        EXPECT_EQ(generator->SlotTones(s), Row{}) << s;
+        EXPECT_TRUE(generator->SlotName(s).isEmpty()) << s;
     }
 }
 
@@ -132,12 +128,12 @@ TEST_F(HarmonyTest, CustomSelectionWithoutItsListGetsAnEmptySet) {
     random.values = UniformStream(5);
     Start(5, 3, 0, 0);
     Start(-1, 0, 0, 0);
-    EXPECT_EQ(generator.numChords, 0);
-    EXPECT_TRUE(generator.answerChords.empty());
+    EXPECT_EQ(generator->NumChords(), 0);
+    EXPECT_EQ(generator->AnswerChords(), 0);
     EXPECT_TRUE(warnings == 0);
     for (int s = 0; s < CGenerator::kSlots; ++s)
-        EXPECT_TRUE(generator.chordNames[s].isEmpty());
-    EXPECT_FALSE(generator.GetExerciseChord());
+        EXPECT_TRUE(generator->SlotName(s).isEmpty());
+    EXPECT_FALSE(generator->GetExerciseChord());
 }
 
 } // namespace
@@ -162,14 +158,14 @@ TEST_F(HarmonyTest, CustomEntriesBuildTheirChordsInListOrderInEitherMode) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode);
         UseCustomList({{kV, 4}, {kI, 2}, {kII, 3}});
         Start(-1, 0, c.mode, 0);
-        ASSERT_EQ(generator.numChords, 3);
+        ASSERT_EQ(generator->NumChords(), 3);
         for (int s = 0; s < 3; ++s) {
-            EXPECT_EQ(generator.chordNames[s], c.names[s]) << s;
-            EXPECT_EQ(generator.chordNames[s], c.names[s]) << s;
-            EXPECT_EQ(generator.chordTable[s], c.rows[s]) << s;
+            EXPECT_EQ(generator->SlotName(s), c.names[s]) << s;
+            EXPECT_EQ(generator->SlotName(s), c.names[s]) << s;
+            EXPECT_EQ(generator->SlotTones(s), c.rows[s]) << s;
         }
-        EXPECT_EQ(generator.chordTable[3], Row{});
-        EXPECT_EQ(generator.answerChords.size(), 3u);
+        EXPECT_EQ(generator->SlotTones(3), Row{});
+        EXPECT_EQ(generator->AnswerChords(), 3);
     }
 }
 
@@ -177,19 +173,19 @@ TEST_F(HarmonyTest, CustomAugmentedSixthsAreTheChapterSixteenChordsWhateverTheir
     random.values = UniformStream(12);
     // Part 3 of Chapter 16 ends in It6, Gr6 and Fr6.
     Start(15, 2, 0, 0);
-    ASSERT_EQ(generator.numChords, 10);
-    const std::array<Row, 3> chapterSixteen = {generator.chordTable[7], generator.chordTable[8],
-                                               generator.chordTable[9]};
+    ASSERT_EQ(generator->NumChords(), 10);
+    const std::array<Row, 3> chapterSixteen = {generator->SlotTones(7), generator->SlotTones(8),
+                                               generator->SlotTones(9)};
     for (int mode = 0; mode < 2; ++mode)
         for (int position : {0, 3, 6}) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << " position " << position);
             UseCustomList({{kIt, position}, {kGr, position}, {kFr, position}});
             Start(-1, 0, mode, 0);
-            ASSERT_EQ(generator.numChords, 3);
+            ASSERT_EQ(generator->NumChords(), 3);
             const char* names[] = {"It6", "Gr6", "Fr6"};
             for (int s = 0; s < 3; ++s) {
-                EXPECT_EQ(generator.chordNames[s], names[s]);
-                EXPECT_EQ(generator.chordTable[s], chapterSixteen[s]);
+                EXPECT_EQ(generator->SlotName(s), names[s]);
+                EXPECT_EQ(generator->SlotTones(s), chapterSixteen[s]);
             }
         }
 }
@@ -211,12 +207,12 @@ TEST_F(HarmonyTest, TwelveCustomEntriesFillEverySlotInTheirOrder) {
     Start(-1, 0, 0, 0);
     const QStringList names = {"vii4/2", "N",     "N6", "iii6", "IV4/3", "vi6/4",
                                "I7",     "ii6/5", "V",  "Gr6",  "IV",    "V7"};
-    ASSERT_EQ(generator.numChords, 12);
+    ASSERT_EQ(generator->NumChords(), 12);
     for (int s = 0; s < CGenerator::kSlots; ++s) {
-        EXPECT_EQ(generator.chordNames[s], names[s]) << s;
-        EXPECT_EQ(generator.chordNames[s], names[s]) << s;
+        EXPECT_EQ(generator->SlotName(s), names[s]) << s;
+        EXPECT_EQ(generator->SlotName(s), names[s]) << s;
     }
-    EXPECT_EQ(generator.answerChords.size(), 12u);
+    EXPECT_EQ(generator->AnswerChords(), 12);
     EXPECT_TRUE(warnings == 0);
 }
 
@@ -224,12 +220,12 @@ TEST_F(HarmonyTest, ACustomEntryOutsideTheElevenFunctionsIsNoChordOfTheExercise)
     random.values = UniformStream(14);
     UseCustomList({{kV, 3}, {11, 0}, {kI, 0}, {-2, 0}, {kII, 7}});
     Start(-1, 0, 0, 0);
-    EXPECT_EQ(generator.numChords, 2);
-    EXPECT_EQ(generator.chordNames[0], "V7");
-    EXPECT_EQ(generator.chordNames[1], "I");
-    EXPECT_TRUE(generator.chordNames[2].isEmpty());
-    EXPECT_TRUE(generator.chordNames[2].isEmpty());
-    EXPECT_EQ(generator.chordTable[2], Row{});
+    EXPECT_EQ(generator->NumChords(), 2);
+    EXPECT_EQ(generator->SlotName(0), "V7");
+    EXPECT_EQ(generator->SlotName(1), "I");
+    EXPECT_TRUE(generator->SlotName(2).isEmpty());
+    EXPECT_TRUE(generator->SlotName(2).isEmpty());
+    EXPECT_EQ(generator->SlotTones(2), Row{});
     EXPECT_TRUE(warnings == 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "HarmonyFixture.h"
 #include "harmony/Curriculum.h"
+#include "harmony/Voicing.h"
 
 #include <functional>
 #include <map>
@@ -23,13 +24,11 @@ TEST_F(HarmonyTest, BassLandsOnlyInFortyToSixty) {
     random.values = {Pick(0, 4), Pick(1, 4), Pick(2, 4), Pick(3, 4)};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "key " << c.keyCenter << " pitch " << c.pitch);
-        generator.keyCenter = c.keyCenter;
-        generator.chordTable[0][0] = c.pitch;
         std::set<int> seen;
         for (int i = 0; i < 8; ++i) {
-            CChord chord;
-            ASSERT_TRUE(generator.GetBassNote(0, chord));
-            seen.insert(chord.Notes(0));
+            const std::optional<int> bass = voicing::DrawBass(c.pitch, c.keyCenter, random);
+            ASSERT_TRUE(bass.has_value());
+            seen.insert(*bass);
         }
         EXPECT_EQ(seen, c.basses) << c.keyCenter << " " << c.pitch;
     }
@@ -37,18 +36,12 @@ TEST_F(HarmonyTest, BassLandsOnlyInFortyToSixty) {
 
 TEST_F(HarmonyTest, BassFailsInsteadOfDrawingForeverWhenNoOctaveFits) {
     random.values = {Pick(3, 4)};
-    CChord chord;
-    generator.keyCenter = 0;
-    EXPECT_FALSE(generator.GetBassNote(0, chord)) << "empty slot";
-    generator.chordTable[0][0] = 1;
-    generator.keyCenter = 40;
-    EXPECT_FALSE(generator.GetBassNote(0, chord)) << "key the table cannot place";
-    EXPECT_FALSE(generator.GetBassNote(12, chord)) << "slot outside the set";
-    EXPECT_EQ(chord.Notes(0), 0);
+    EXPECT_FALSE(voicing::DrawBass(0, 0, random)) << "no tone";
+    EXPECT_FALSE(voicing::DrawBass(1, 40, random)) << "key the table cannot place";
+    EXPECT_EQ(random.next, 0u) << "nothing drawn";
 }
 
 TEST_F(HarmonyTest, UpperVoiceWindows) {
-    using Step = bool (CGenerator::*)(CChord&);
     struct Case {
         const char* what;
         int voice;
@@ -74,38 +67,51 @@ TEST_F(HarmonyTest, UpperVoiceWindows) {
         {"soprano 13 above is refused", 3, 60, 2, {3, 2}, 61},
         {"soprano found on the tenth candidate", 3, 60, 2, {0, 0, 0, 0, 0, 0, 0, 0, 0, 2}, 61},
     };
-    const Step steps[] = {nullptr, &CGenerator::GetTenorNote, &CGenerator::GetAltoNote,
-                          &CGenerator::GetSopranoNote};
-    generator.keyCenter = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         random.values.clear();
         for (int o : c.octaves)
             random.values.push_back(Pick(o, 4));
         random.next = 0;
-        CChord chord;
-        chord.Notes(c.voice - 1, static_cast<std::uint8_t>(c.below));
-        chord.Notes(c.voice, 99);
-        generator.scaleNotes(c.voice, c.pitch);
-        const bool placed = (generator.*steps[c.voice])(chord);
-        EXPECT_EQ(placed, c.expected != 0) << c.what;
+        // The tenor's first candidate may lie further above the bass than any later one.
+        const int first = c.voice == 1 ? voicing::kFirstTenorSpan : voicing::kUpperVoiceSpan;
+        const std::optional<int> note =
+            voicing::DrawUpperVoice(c.pitch, c.below, first, voicing::kUpperVoiceSpan, 0, random);
+        EXPECT_EQ(note.has_value(), c.expected != 0) << c.what;
         if (c.expected != 0) {
-            EXPECT_EQ(chord.Notes(c.voice), c.expected) << c.what;
+            EXPECT_EQ(note, c.expected) << c.what;
             EXPECT_EQ(random.next, c.octaves.size()) << c.what << ": stops at the first fit";
         } else {
             EXPECT_EQ(random.next, 10u) << c.what << ": ten candidates";
-            EXPECT_EQ(chord.Notes(c.voice), 99) << c.what;
         }
     }
 }
 
-TEST_F(HarmonyTest, UpperVoiceOfAnEmptySlotFailsThroughItsGuard) {
+TEST_F(HarmonyTest, UpperVoiceWithoutAToneFailsAfterOneDraw) {
     random.values = {Pick(1, 4)};
-    CChord chord;
-    chord.Notes(0, 48);
-    generator.scaleNotes(1, 0);
-    EXPECT_FALSE(generator.GetTenorNote(chord));
-    EXPECT_EQ(chord.Notes(1), 0);
+    EXPECT_FALSE(
+        voicing::DrawUpperVoice(0, 48, voicing::kFirstTenorSpan, voicing::kUpperVoiceSpan, 0, random));
+    EXPECT_EQ(random.next, 1u);
+}
+
+// A voice that finds no note keeps the note it had: the exercise's chord keeps that voice of the chord
+// before, and the voicing says it is not complete.
+TEST_F(HarmonyTest, AVoiceThatFindsNoNoteKeepsTheNoteItHad) {
+    CChord before;
+    for (int v = 0; v < CChord::kVoices; ++v)
+        before.Notes(v, static_cast<std::uint8_t>(50 + v));
+    // V6/5 in C: bass B, upper voices D F G; the tenor D (38 50 62 74) is drawn below the bass ten times.
+    const Row tones = {12, 3, 6, 8, 0, 0, 0};
+    random.values = {Pick(1, 4),                                         // bass 59
+                     Pick(0, 3), Pick(1, 3), Pick(0, 3), Pick(1, 3)};    // two exchanges: D F G as they were
+    random.values.insert(random.values.end(), 10, Pick(0, 4));           // tenor 38, ten times
+    random.values.insert(random.values.end(), {Pick(1, 4), Pick(1, 4)}); // alto 53, soprano 55
+    random.next = 0;
+    const Voicing voicing = VoiceChord(tones, 0, random, VoicingTries{}, before);
+    EXPECT_EQ(random.next, random.values.size());
+    EXPECT_FALSE(voicing.complete);
+    EXPECT_EQ(voicing.notes.AllNotes(), (std::array<int, 4>{59, 51, 53, 55}))
+        << "the tenor of the chord before stays, and the alto is measured against it";
 }
 
 TEST_F(HarmonyTest, ScrambleGivesOnlyTheThreeRotations) {
@@ -122,12 +128,9 @@ TEST_F(HarmonyTest, ScrambleGivesOnlyTheThreeRotations) {
                     random.values = {Pick(a1, 3), Pick(a1, 3), Pick(b1, 3),
                                      Pick(a2, 3), Pick(a2, 3), Pick(b2, 3)};
                     random.next = 0;
-                    generator.scaleNotes(1, 5);
-                    generator.scaleNotes(2, 8);
-                    generator.scaleNotes(3, 1);
-                    generator.ScrambleUpperVoices();
+                    const std::array<int, 3> order = voicing::ScrambleUpperVoices({5, 8, 1}, random);
                     EXPECT_EQ(random.next, 6u);
-                    ++outcomes[{generator.scaleNotes(1), generator.scaleNotes(2), generator.scaleNotes(3)}];
+                    ++outcomes[order];
                 }
     const std::map<std::array<int, 3>, int> expected = {{{5, 8, 1}, 12}, {{8, 1, 5}, 12}, {{1, 5, 8}, 12}};
     EXPECT_EQ(outcomes, expected);
@@ -135,7 +138,7 @@ TEST_F(HarmonyTest, ScrambleGivesOnlyTheThreeRotations) {
 
 TEST_F(HarmonyTest, DoublingTakesTheFirstListedToneAndNeverWaits) {
     struct Case {
-        int fourth; // scaleNotes(3) before
+        int fourth; // the chord's own fourth tone
         std::array<int, 3> list;
         int expected;
     };
@@ -143,21 +146,16 @@ TEST_F(HarmonyTest, DoublingTakesTheFirstListedToneAndNeverWaits) {
         {0, {1, 5, 8}, 1}, {0, {3, 6, 0}, 3}, {0, {0, 6, 9}, 6},
         {0, {0, 0, 9}, 9}, {0, {0, 0, 0}, 0}, {12, {1, 5, 8}, 12},
     };
-    random.values = {0.0};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "fourth " << c.fourth << " list " << c.list[0] << " " << c.list[1]
                                         << " " << c.list[2]);
-        generator.chordTable[4] = {1, 5, 8, 0, c.list[0], c.list[1], c.list[2]};
-        generator.scaleNotes(3, c.fourth);
-        generator.PickUpDoubling(4);
-        EXPECT_EQ(generator.scaleNotes(3), c.expected);
+        EXPECT_EQ(voicing::FourthTone({1, 5, 8, c.fourth, c.list[0], c.list[1], c.list[2]}), c.expected);
     }
-    EXPECT_EQ(random.next, 0u) << "the doubling is not drawn";
 }
 
 int SlotNamed(const CGenerator& g, const QString& name) {
-    for (int s = 0; s < g.numChords; ++s)
-        if (g.chordNames[s] == name)
+    for (int s = 0; s < g.NumChords(); ++s)
+        if (g.SlotName(s) == name)
             return s;
     return -1;
 }
@@ -168,22 +166,22 @@ protected:
     // (calling `eachDrawn` after each); returns how many draws were voiced.
     int ExpectGoodSetAndDraws(int key, int draws, const std::string& where,
                               const std::function<void()>& eachDrawn = {}) {
-        for (int k = 1; k <= generator.numChords; ++k) {
-            EXPECT_TRUE(generator.answerChordVoiced[k - 1]) << where << " sample " << k;
-            ExpectGoodVoicing(generator, k - 1, generator.AnswerChord(k), key,
+        for (int k = 1; k <= generator->NumChords(); ++k) {
+            EXPECT_TRUE(generator->AnswerChordVoiced(k)) << where << " sample " << k;
+            ExpectGoodVoicing(*generator, k - 1, generator->AnswerChord(k), key,
                               where + " sample " + std::to_string(k));
         }
         int voiced = 0;
         for (int i = 0; i < draws; ++i) {
-            if (!generator.GetExerciseChord())
+            if (!generator->GetExerciseChord())
                 continue;
             ++voiced;
-            const int slot = SlotNamed(generator, generator.ChosenName());
+            const int slot = SlotNamed(*generator, generator->ChosenName());
             EXPECT_GE(slot, 0) << where;
             if (slot < 0)
                 continue;
-            ExpectGoodVoicing(generator, slot, generator.curChord, key,
-                              where + " " + generator.ChosenName().toStdString());
+            ExpectGoodVoicing(*generator, slot, generator->CurrentChord(), key,
+                              where + " " + generator->ChosenName().toStdString());
             if (eachDrawn)
                 eachDrawn();
         }
@@ -203,7 +201,9 @@ TEST_F(RandomVoicingTest, EveryPartModeAndKeyKeepsTheRules) {
                                               std::to_string(part) + " mode " + std::to_string(mode) +
                                               " key " + std::to_string(key);
                     voiced += ExpectGoodSetAndDraws(key, 20, where, [&] {
-                        wideTenors += generator.curChord.Notes(1) - generator.curChord.Notes(0) > 12 ? 1 : 0;
+                        wideTenors +=
+                            generator->CurrentChord().Notes(1) - generator->CurrentChord().Notes(0) > 12 ? 1
+                                                                                                         : 0;
                     });
                 }
     EXPECT_GT(voiced, 15000);
@@ -216,10 +216,10 @@ TEST_F(HarmonyTest, OutsideChapterOneTheNewChordNeverRepeatsTheLastName) {
     Start(1, 0, 0, 2);
     int repeats = 0;
     for (int i = 0; i < 2000; ++i) {
-        const QString last = generator.ChosenName();
-        const std::optional<Chord> lastChord = generator.ChosenChord();
-        generator.GetExerciseChord();
-        repeats += generator.ChosenName() == last || generator.ChosenChord() == lastChord ? 1 : 0;
+        const QString last = generator->ChosenName();
+        const std::optional<Chord> lastChord = generator->ChosenChord();
+        generator->GetExerciseChord();
+        repeats += generator->ChosenName() == last || generator->ChosenChord() == lastChord ? 1 : 0;
     }
     EXPECT_EQ(repeats, 0);
 }
@@ -237,13 +237,13 @@ TEST_F(HarmonyTest, ChapterOneAndCustomExercisesMayRepeatAChord) {
         random.values = UniformStream(8, 4096);
         UseCustomList({{kI, 0}, {kV, 0}, {kV, 3}});
         Start(c.chapter, c.part, 0, 0);
-        const int n = generator.numChords;
+        const int n = generator->NumChords();
         random.values.insert(random.values.begin() + random.next, Pick(0, n));
-        generator.GetExerciseChord();
-        ASSERT_EQ(generator.ChosenName(), "I");
+        generator->GetExerciseChord();
+        ASSERT_EQ(generator->ChosenName(), "I");
         random.values.insert(random.values.begin() + random.next, {Pick(0, n), Pick(1, n)});
-        generator.GetExerciseChord();
-        EXPECT_EQ(generator.ChosenName(), QString::fromLatin1(c.expected));
+        generator->GetExerciseChord();
+        EXPECT_EQ(generator->ChosenName(), QString::fromLatin1(c.expected));
     }
 }
 
@@ -259,15 +259,12 @@ TEST_F(HarmonyTest, EmptySetFailsEveryAttemptWithoutHanging) {
         SCOPED_TRACE(c.what);
         random.values = UniformStream(9, 4096);
         Start(1, 0, 0, 0);
-        generator.GetExerciseChord();
+        generator->GetExerciseChord();
         Start(c.chapter, c.part, 0, 0);
-        if (c.chapter < 0)
-            generator.repeatsAllowed = false; // also under the no-repeat rule
         for (int i = 0; i < 5; ++i) {
-            EXPECT_FALSE(generator.GetExerciseChord()) << c.what;
-            EXPECT_EQ(generator.scaleNotes(3), 0) << c.what;
-            EXPECT_TRUE(generator.ChosenName().isEmpty()) << c.what;
-            EXPECT_FALSE(generator.ChosenChord().has_value()) << c.what;
+            EXPECT_FALSE(generator->GetExerciseChord()) << c.what;
+            EXPECT_TRUE(generator->ChosenName().isEmpty()) << c.what;
+            EXPECT_FALSE(generator->ChosenChord().has_value()) << c.what;
         }
     }
 }
@@ -278,7 +275,7 @@ TEST_F(HarmonyTest, EachNewChordReseedsOnce) {
     Start(2, 2, 1, -3);
     const int before = random.reseeds;
     for (int i = 1; i <= 5; ++i) {
-        generator.GetExerciseChord();
+        generator->GetExerciseChord();
         EXPECT_EQ(random.reseeds, before + i);
     }
 }
@@ -298,19 +295,20 @@ TEST_F(RandomVoicingTest, EveryCustomChordModeAndKeyKeepsTheRules) {
     all.insert(all.end(), {{kN, 0}, {kN, 1}, {kIt, 0}, {kGr, 0}, {kFr, 0}});
     int voiced = 0;
     for (std::size_t first = 0; first < all.size(); first += CGenerator::kSlots) {
-        generator.customList.clear();
+        std::vector<Chord> chords;
         for (std::size_t i = first; i < std::min(all.size(), first + CGenerator::kSlots); ++i) {
             CCustom entry;
             entry.Func(all[i].first);
             entry.Position(all[i].second);
-            generator.customList.push_back(entry.Value().value());
+            chords.push_back(entry.Value().value());
         }
+        UseChords(chords);
         for (int mode = 0; mode < 2; ++mode)
             for (int key = -5; key <= 6; ++key) {
                 Start(-1, 0, mode, key);
                 const std::string where = "entries from " + std::to_string(first) + " mode " +
                                           std::to_string(mode) + " key " + std::to_string(key);
-                ASSERT_EQ(generator.numChords, static_cast<int>(generator.customList.size())) << where;
+                ASSERT_EQ(generator->NumChords(), static_cast<int>(chords.size())) << where;
                 voiced += ExpectGoodSetAndDraws(key, 40, where);
             }
     }

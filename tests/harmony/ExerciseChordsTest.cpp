@@ -31,7 +31,7 @@ TEST_F(HarmonyTest, NewChordStopsAtTheFirstVoicedAttempt) {
     long attempts = 0;
     for (int i = 0; i < 500; ++i) {
         const int reseeds = random.reseeds;
-        const NewChordResult result = VoiceNewChord(generator);
+        const NewChordResult result = VoiceNewChord(*generator);
         ASSERT_TRUE(result.voiced);
         EXPECT_GE(result.attempts, 1);
         EXPECT_LE(result.attempts, kNewChordAttempts);
@@ -44,7 +44,7 @@ TEST_F(HarmonyTest, NewChordStopsAtTheFirstVoicedAttempt) {
 TEST_F(HarmonyTest, NewChordGivesUpAfterElevenAttempts) {
     random.values = UniformStream(21, 4096);
     Start(-1, 0, 0, 0);
-    const NewChordResult result = VoiceNewChord(generator);
+    const NewChordResult result = VoiceNewChord(*generator);
     EXPECT_FALSE(result.voiced);
     EXPECT_EQ(result.attempts, 11);
     EXPECT_EQ(random.reseeds, 11);

@@ -4,18 +4,25 @@
 #include "core/Globals.h"
 #include "custom/CCustom.h"
 #include "harmony/CGenerator.h"
+#include "harmony/ChordTones.h"
 #include "support/FakeRandom.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
-using Row = std::array<int, CGenerator::kRowElements>;
+using Row = ChordRow;
 
-// The function numbers of MakeFunction.
+// The function numbers of the custom files (and of ChordFunction).
 enum Func { kI, kII, kIII, kIV, kV, kVI, kVII, kN, kIt, kGr, kFr };
+
+// The chord of a function number, an inversion and -1 for a triad or 0 for a seventh chord.
+inline Chord ChordOf(int func, int inversion, int type) {
+    return Chord(static_cast<ChordFunction>(func), FigureOf(type != -1, inversion));
+}
 
 inline int PitchClass(int pitchNumber, int keyCenter) {
     return ((pitchNumber - 1 + keyCenter) % 12 + 12) % 12;
@@ -39,7 +46,7 @@ inline std::vector<double> UniformStream(std::uint64_t seed, std::size_t count =
 class HarmonyTest : public ::testing::Test {
 protected:
     FakeRandom random;
-    CGenerator generator{random};
+    std::unique_ptr<CGenerator> generator = std::make_unique<CGenerator>(random);
     // Set-ups whose sample chords were not all voiced (the exercise warns of each).
     int warnings = 0;
 
@@ -54,16 +61,34 @@ protected:
             entry.Position(position);
             list.push_back(entry);
         }
-        // As the exercise hands the editor's list over.
-        generator.customList = ChordsOf(list);
+        // As the exercise hands the editor's list over: to a generator of its own.
+        UseChords(ChordsOf(list));
+    }
+
+    void UseChords(const std::vector<Chord>& chords) {
+        generator = std::make_unique<CGenerator>(random, chords);
     }
 
     // An exercise start: the generator's set-up in the run's key.
     void Start(int chapter, int part, int mode, int keyCenter) {
-        if (!generator.SetupGenerator(chapter, part, mode, keyCenter))
+        if (!generator->SetupGenerator(chapter, part, mode, keyCenter))
             ++warnings;
     }
 };
+
+// Every tone row and every name of the set's twelve slots.
+inline std::array<Row, CGenerator::kSlots> AllTones(const CGenerator& g) {
+    std::array<Row, CGenerator::kSlots> rows;
+    for (int s = 0; s < CGenerator::kSlots; ++s)
+        rows[static_cast<std::size_t>(s)] = g.SlotTones(s);
+    return rows;
+}
+inline std::array<QString, CGenerator::kSlots> AllNames(const CGenerator& g) {
+    std::array<QString, CGenerator::kSlots> names;
+    for (int s = 0; s < CGenerator::kSlots; ++s)
+        names[static_cast<std::size_t>(s)] = g.SlotName(s);
+    return names;
+}
 
 // Every voiced chord of every part, mode and key keeps the voice rules and sounds exactly its chord.
 inline void ExpectGoodVoicing(const CGenerator& g, int slot, const CChord& chord, int keyCenter,
@@ -73,7 +98,7 @@ inline void ExpectGoodVoicing(const CGenerator& g, int slot, const CChord& chord
     EXPECT_TRUE(t >= b && t <= b + 18) << what << " tenor " << t << " over " << b;
     EXPECT_TRUE(a >= t && a <= t + 12) << what << " alto " << a << " over " << t;
     EXPECT_TRUE(s >= a && s <= a + 12) << what << " soprano " << s << " over " << a;
-    const auto& row = g.chordTable[slot];
+    const Row row = g.SlotTones(slot);
     EXPECT_EQ(b % 12, PitchClass(row[0], keyCenter)) << what;
     std::multiset<int> expected;
     for (int e = 0; e < 4; ++e)

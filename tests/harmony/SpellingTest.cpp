@@ -79,16 +79,17 @@ class SpellingTest : public HarmonyTest {};
 
 TEST_F(SpellingTest, EveryChordKindIsSpelledAsTheoryWritesIt) {
     for (const SpellingCase& c : kCases) {
-        generator.MakeFunction(c.func, c.mode, c.position, c.theType, 0);
-        const QString name = generator.chordNames[0];
+        const Chord chord = ChordOf(c.func, c.position, c.theType);
+        const QString name = ChordName(chord, c.mode);
+        const Row tones = ChordTones(chord, c.mode);
         const QStringList notes = QString::fromLatin1(c.notes).split(QLatin1Char(' '));
         const std::string what = KeyDisplayName(c.key, c.mode).toStdString() + " " + name.toStdString();
 
         // The table speaks of the chord the generator builds.
         std::set<int> built, written;
         for (int e = 0; e < 4; ++e)
-            if (generator.chordTable[0][e] != 0)
-                built.insert(PitchClass(generator.chordTable[0][e], c.key));
+            if (tones[e] != 0)
+                built.insert(PitchClass(tones[e], c.key));
         for (const QString& n : notes)
             written.insert((Midi(Parse(n, 4)) % 12 + 12) % 12);
         EXPECT_EQ(built, written) << what;
