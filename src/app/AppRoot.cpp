@@ -1,5 +1,6 @@
 #include "app/AppRoot.h"
 
+#include "app/ExerciseController.h"
 #include "app/MainForm.h"
 #include "app/SplashForm.h"
 #include "chordview/CChordDisplay.h"
@@ -26,7 +27,8 @@ constexpr int kSplashMs = 1000;
 } // namespace
 
 AppRoot::AppRoot(AppContext context)
-    : ctx_(std::move(context)), window_(std::make_unique<MainForm>(ctx_, preferences_)) {
+    : ctx_(std::move(context)), controller_(std::make_unique<ExerciseController>(ctx_.prompts)),
+      window_(std::make_unique<MainForm>(ctx_, preferences_, *controller_)) {
     window_->SetExitGuard([this] { return ConfirmExit(); });
 }
 
@@ -50,6 +52,7 @@ void AppRoot::Startup(const CommandLine& command) {
     player_ = std::make_unique<CPlayer>(ctx_.midiOut, ctx_.prompts,
                                         QDir(ctx_.programFolder).filePath(QStringLiteral("MTemp.tdx")));
     window_->UsePlayer(player_.get());
+    controller_->UsePlayer(player_.get());
     preferences_.chordDuration = kDefaultChordDuration;
     splash->close();
     splash.reset();
@@ -60,7 +63,7 @@ void AppRoot::Startup(const CommandLine& command) {
                                                    ctx_.prompts, report_.get());
     auto* reportWindow = new ProgressForm(ctx_, *report_, window_.get());
     window_->UseReport(*report_, *reportWindow);
-    window_->UseExercises(*exercises_);
+    controller_->UseExercises(*exercises_);
     UseChordView();
     reportWindow->Load(command.reportFile);
     if (!command.exerciseFile.isEmpty())
@@ -94,6 +97,7 @@ bool AppRoot::ConfirmExit() {
     if (chordView_)
         chordView_->SaveSettings();
     window_->UsePlayer(nullptr);
+    controller_->UsePlayer(nullptr);
     player_.reset();
     return true;
 }

@@ -1,12 +1,13 @@
 #include "app/MainForm.h"
 
+#include "app/ExerciseController.h"
 #include "app/SplashForm.h"
 #include "core/Curriculum.h"
 #include "core/LabelTexts.h"
 #include "core/Prompts.h"
 #include "custom/CustomForm.h"
+#include "exercise/CExercise.h"
 #include "exercise/ChooseExForm.h"
-#include "exercise/ExerciseFactory.h"
 #include "midi/CPlayer.h"
 #include "midi/PlaybackForm.h"
 #include "options/OptionsForm.h"
@@ -53,11 +54,13 @@ QAction* Named(QAction* action, const char* name) {
 
 } // namespace
 
-MainForm::MainForm(AppContext context, Preferences& preferences, QWidget* parent)
+MainForm::MainForm(AppContext context, Preferences& preferences, ExerciseController& controller,
+                   QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
-      ctx_(std::move(context)), preferences_(preferences), runModal_([](QDialog& dialog) { dialog.exec(); }) {
+      ctx_(std::move(context)), preferences_(preferences), controller_(controller),
+      runModal_([](QDialog& dialog) { dialog.exec(); }) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Triadix"));
     BuildControls();
@@ -67,10 +70,56 @@ MainForm::MainForm(AppContext context, Preferences& preferences, QWidget* parent
     setFixedSize(sizeHint());
     // The window sees key presses before its controls.
     qApp->installEventFilter(this);
+    connect(&controller_, &ExerciseController::exerciseCreated, this,
+            [this](CExercise* exercise) { Watch(*exercise); });
+    connect(&controller_, &ExerciseController::clearedForStart, this, &MainForm::ClearForStart);
+    connect(&controller_, &ExerciseController::chooserRequested, this, &MainForm::ShowExerciseChooser);
 }
 
 MainForm::~MainForm() {
     qApp->removeEventFilter(this);
+}
+
+void MainForm::Watch(CExercise& exercise) {
+    connect(&exercise, &CExercise::runStarted, this, [this](int key, int mode) {
+        HideAllButtons();
+        HideAllLabels();
+        ShowKeyLabel(key, mode);
+    });
+    connect(&exercise, &CExercise::answersOffered, this, [this](const QStringList& names) {
+        OfferAnswers(names);
+        StartButton->setText(QStringLiteral("Play New Chord"));
+        StopButton->show();
+        PlayTonicButton->show();
+    });
+    connect(&exercise, &CExercise::chordPlayed, this, [this](const Chord&, int, int number) {
+        HideSomeLabels();
+        RepeatChordButton->show();
+        PlayAnswerButton->hide();
+        ShowChordLabel(number);
+    });
+    connect(&exercise, &CExercise::answerJudged, this,
+            [this, &exercise](const Chord&, const Chord&, bool right) {
+                ShowRightWrongLabel(right);
+                if (right)
+                    HideSomeButtons();
+                else
+                    PlayAnswerButton->show();
+                ShowYourAnswerLabel(exercise.StuAnswer());
+                ShowCorrectAnswerLabel(exercise.CorrectAnswer());
+            });
+    connect(&exercise, &CExercise::scoreChanged, this, &MainForm::ShowScoreLabel);
+    connect(&exercise, &CExercise::runStopped, this, &MainForm::ClearForStart);
+    // The editor's OK selects a custom exercise: it takes the editor's caption along with its chords.
+    if (exercise.Selection().IsCustom() && customForm_)
+        customCaption_ = customForm_->File().Caption();
+}
+
+void MainForm::OfferAnswers(const QStringList& names) {
+    for (int k = 0; k < kAnswerButtons; ++k)
+        SetAnsCaption(k, k < names.size() ? names[k] : QString());
+    for (int k = 0; k < kAnswerButtons && k < names.size() && !names[k].isEmpty(); ++k)
+        AnsButton[static_cast<size_t>(k)]->show();
 }
 
 void MainForm::BuildControls() {
@@ -86,7 +135,7 @@ void MainForm::BuildControls() {
     ControlFrame->setObjectName(QStringLiteral("ControlFrame"));
     ControlFrame->setGeometry(TwipsRect(2880, 120, 4695, 1575));
 
-    for (int k = 0; k < IAnswerButtons::kCount; ++k) {
+    for (int k = 0; k < kAnswerButtons; ++k) {
         QPushButton* button = MakeButton(client, "", QString::number(k + 1),
                                          TwipsRect(kAnswerLefts[k / 6], kAnswerTops[k % 6], 975, 495));
         button->setObjectName(QStringLiteral("AnsButton%1").arg(k));
@@ -108,29 +157,20 @@ void MainForm::BuildControls() {
     PlayAnswerButton = MakeButton(client, "PlayAnswerButton", QStringLiteral("Play My Answer"),
                                   TwipsRect(6000, 1080, 1455, 375));
     connect(StartButton, &QPushButton::clicked, this, [this] {
-        if (Sounding())
+        if (controller_.Sounding())
             return;
-        StartButtonClick();
+        controller_.StartOrNewChord();
         emit startButtonClicked();
     });
     connect(StopButton, &QPushButton::clicked, this, [this] {
-        if (Sounding())
+        if (controller_.Sounding())
             return;
-        StopButtonClick();
+        controller_.Stop();
         emit stopButtonClicked();
     });
-    connect(PlayTonicButton, &QPushButton::clicked, this, [this] {
-        if (CExercise* exercise = Sounding() ? nullptr : Exercise())
-            exercise->PlayTonic();
-    });
-    connect(RepeatChordButton, &QPushButton::clicked, this, [this] {
-        if (CExercise* exercise = Sounding() ? nullptr : Exercise())
-            exercise->PlayChord();
-    });
-    connect(PlayAnswerButton, &QPushButton::clicked, this, [this] {
-        if (CExercise* exercise = Sounding() ? nullptr : Exercise())
-            exercise->PlayStudentAnswer();
-    });
+    connect(PlayTonicButton, &QPushButton::clicked, &controller_, &ExerciseController::PlayTonic);
+    connect(RepeatChordButton, &QPushButton::clicked, &controller_, &ExerciseController::RepeatChord);
+    connect(PlayAnswerButton, &QPushButton::clicked, &controller_, &ExerciseController::PlayMyAnswer);
     // Tab still reaches every button; the left press is given the focus in eventFilter.
     for (QPushButton* button : AnsButton)
         button->setFocusPolicy(Qt::TabFocus);
@@ -217,7 +257,7 @@ void MainForm::BuildMenus() {
     for (int c = 0; c < kChapters; ++c) {
         cmdChap[c] = mnuChapters->addAction(QString::fromLatin1(CurriculumChapterNumbered(c + 1).menuItem));
         cmdChap[c]->setObjectName(QStringLiteral("cmdChap%1").arg(c));
-        connect(cmdChap[c], &QAction::triggered, this, [this, c] { ::ShowExerciseChooser(*this, c); });
+        connect(cmdChap[c], &QAction::triggered, this, [this, c] { ::ShowExerciseChooser(controller_, c); });
     }
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
@@ -287,10 +327,6 @@ void MainForm::PrintReport(QWidget* asker) {
         .PrintReport();
 }
 
-void MainForm::UseExercises(ExerciseFactory& exercises) {
-    exercises_ = &exercises;
-}
-
 void MainForm::UsePlayer(CPlayer* player) {
     if (!player)
         delete playbackForm_;
@@ -326,12 +362,7 @@ void MainForm::ShowOptions() {
 }
 
 const ExerciseSelection& MainForm::Selection() const {
-    static const ExerciseSelection none;
-    return exercises_ ? exercises_->Selection() : none;
-}
-
-CExercise* MainForm::Exercise() const {
-    return exercises_ ? exercises_->Current() : nullptr;
+    return controller_.Selection();
 }
 
 void MainForm::SetAnsCaption(int index, const QString& caption) {
@@ -432,36 +463,37 @@ void MainForm::FitChordsLabel() {
     ChordsLabel->setToolTip(shown == chordsText_ ? QString() : chordsText_);
 }
 
-void MainForm::ShowKeyLabel(int keyChoose, int mode) {
-    KeyLabel->setText(KeyLabelText(keyChoose, mode));
+void MainForm::ShowKeyLabel(int key, int mode) {
+    KeyLabel->setText(KeyLabelText(key, mode));
     KeyLabel->show();
     // The key must be readable while the tonic sounds and the thread blocks.
     KeyLabel->repaint();
 }
 
-void MainForm::ShowChordLabel() {
-    ChordLabel->setText(ChordLabelText(readout_ ? readout_->TotalChords() : 0));
+void MainForm::ShowChordLabel(int number) {
+    ChordLabel->setText(ChordLabelText(number));
     ChordLabel->show();
+    // The chord's number must be readable while it sounds and the thread blocks.
     ChordLabel->repaint();
 }
 
-void MainForm::ShowScoreLabel() {
-    ScoreLabel->setText(ScoreLabelText(readout_ ? readout_->Score() : 0));
+void MainForm::ShowScoreLabel(int score) {
+    ScoreLabel->setText(ScoreLabelText(score));
     ScoreLabel->show();
 }
 
-void MainForm::ShowYourAnswerLabel() {
-    YourAnswerLabel->setText(YourAnswerLabelText(readout_ ? readout_->StuAnswer() : QString()));
+void MainForm::ShowYourAnswerLabel(const QString& answer) {
+    YourAnswerLabel->setText(YourAnswerLabelText(answer));
     YourAnswerLabel->show();
 }
 
-void MainForm::ShowCorrectAnswerLabel() {
-    CorrectAnswerLabel->setText(CorrectAnswerLabelText(readout_ ? readout_->CorrectAnswer() : QString()));
+void MainForm::ShowCorrectAnswerLabel(const QString& answer) {
+    CorrectAnswerLabel->setText(CorrectAnswerLabelText(answer));
     CorrectAnswerLabel->show();
 }
 
-void MainForm::ShowRightWrongLabel(bool theType) {
-    if (theType) {
+void MainForm::ShowRightWrongLabel(bool right) {
+    if (right) {
         SetLabelColor(RightWrongLabel, preferences_.textColor);
         RightWrongLabel->setText(RightWrongLabelText(true));
     } else {
@@ -473,61 +505,16 @@ void MainForm::ShowRightWrongLabel(bool theType) {
     RightWrongLabel->show();
 }
 
-void MainForm::SetButtonVisible(Button button, bool visible) {
-    // In the order of IMainView::Button.
-    QPushButton* const buttons[] = {StartButton, StopButton, PlayTonicButton, RepeatChordButton,
-                                    PlayAnswerButton};
-    buttons[static_cast<int>(button)]->setVisible(visible);
-}
-
-void MainForm::SetStartCaption(const QString& caption) {
-    StartButton->setText(caption);
-}
-
-void MainForm::ShowAnsButton(int index) {
-    AnsButton.at(static_cast<size_t>(index))->show();
-}
-
-void MainForm::StopExercise() {
-    ClearForStart();
-    if (CExercise* exercise = Exercise())
-        exercise->StopExercise();
-}
-
-void MainForm::StartButtonAsStart() {
-    if (!Exercise()) {
-        ctx_.prompts.MsgBox(QStringLiteral("Make a choice from the Chapters Menu to begin."),
-                            QStringLiteral("Triadix Startup"), IPrompts::Buttons::Ok,
-                            IPrompts::Icon::Question);
-        return;
-    }
-    Exercise()->StartExercise();
-}
-
-void MainForm::StartButtonClick() {
-    if (StartButton->text() == QLatin1String("Start"))
-        StartButtonAsStart();
-    else if (CExercise* exercise = Exercise())
-        exercise->NewChord();
-}
-
-void MainForm::StopButtonClick() {
-    StopExercise();
-}
-
 void MainForm::AnsButtonClick(int index) {
-    CExercise* exercise = Sounding() ? nullptr : Exercise();
-    if (!exercise)
+    if (controller_.Sounding() || !controller_.Exercise())
         return;
-    stuAnsButton = index + 1;
-    exercise->StuAnswer(index);
     // So that Enter plays the next chord after an answer.
     StartButton->setFocus();
-    exercise->CheckAnswer();
+    controller_.Answer(index);
 }
 
 void MainForm::AnsButtonRightRelease(int index, const QPoint& globalPos) {
-    whichAnsButton = index + 1;
+    popUpSlot_ = index;
     const QString caption = AnsCaption(index);
     mnuButtonItem[0]->setText(QStringLiteral("Play a ") + caption + QStringLiteral(" Chord"));
     mnuButtonItem[1]->setText(QStringLiteral("About the ") + caption + QStringLiteral(" Chord"));
@@ -535,11 +522,10 @@ void MainForm::AnsButtonRightRelease(int index, const QPoint& globalPos) {
 }
 
 void MainForm::ButtonMenuItemClick(int item) {
-    if (Sounding())
+    if (controller_.Sounding())
         return;
     if (item == 0) {
-        if (CExercise* exercise = Exercise())
-            exercise->PlayAnswerButton();
+        controller_.PlaySampleChord(popUpSlot_);
         return;
     }
     ctx_.prompts.MsgBox(QStringLiteral("This has not yet been implemented."),
@@ -547,22 +533,8 @@ void MainForm::ButtonMenuItemClick(int item) {
                         IPrompts::Icon::None);
 }
 
-void MainForm::EndExercise() {
-    if (exercises_)
-        exercises_->End();
-    readout_ = nullptr;
-}
-
-void MainForm::CreateExercise(const ExerciseSelection& selection) {
-    if (exercises_)
-        readout_ = &exercises_->Create(*this, selection);
-    // The editor's OK selects a custom exercise: it takes the editor's caption along with its chords.
-    if (selection.IsCustom() && customForm_)
-        customCaption_ = customForm_->File().Caption();
-}
-
 void MainForm::ShowExerciseChooser(int chapter) {
-    ChooseExForm chooser(chapter, *this, this);
+    ChooseExForm chooser(chapter, controller_, this);
     runModal_(chooser);
 }
 
@@ -574,7 +546,7 @@ void MainForm::SetCustomCaption(const QString& caption) {
 
 CustomForm& MainForm::EnsureCustomForm() {
     if (!customForm_) {
-        customForm_ = new CustomForm(ctx_, preferences_, *this, this);
+        customForm_ = new CustomForm(ctx_, preferences_, controller_, this);
         SetCustomCaption(customForm_->windowTitle());
         connect(customForm_, &CustomForm::captionChanged, this, [this](const QString& caption) {
             // Only the list that runs, saved under a new name, renames what the status bar shows; any other
@@ -587,7 +559,7 @@ CustomForm& MainForm::EnsureCustomForm() {
 }
 
 bool MainForm::EditorHoldsSelectedExercise() const {
-    const CExercise* exercise = Exercise();
+    const CExercise* exercise = controller_.Exercise();
     return customForm_ && exercise && exercise->Selection().IsCustom() &&
            customForm_->File().curMode == exercise->Selection().mode &&
            ChordsOf(customChords) == exercise->Selection().customChords;
@@ -626,7 +598,7 @@ void MainForm::ApplyDisplayColors() {
 }
 
 bool MainForm::PressAnswerKey(int number) {
-    if (number < 1 || number > IAnswerButtons::kCount)
+    if (number < 1 || number > kAnswerButtons)
         return false;
     QPushButton* button = AnsButton[static_cast<size_t>(number - 1)];
     if (button->isHidden())
@@ -639,7 +611,7 @@ bool MainForm::HandleKey(QKeyEvent* event) {
     const int key = event->key();
     // The keyboard's right click: on a focused answer button, its pop-up (the focus stays on the button).
     if (key == Qt::Key_Menu || (key == Qt::Key_F10 && (event->modifiers() & Qt::ShiftModifier))) {
-        for (int k = 0; k < IAnswerButtons::kCount; ++k) {
+        for (int k = 0; k < kAnswerButtons; ++k) {
             QPushButton* button = AnsButton[k];
             if (button->hasFocus()) {
                 AnsButtonRightRelease(k, button->mapToGlobal(button->rect().bottomLeft()));
@@ -705,7 +677,7 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
             mnuChapters->popup(at);
             return true;
         }
-        for (int k = 0; k < IAnswerButtons::kCount; ++k) {
+        for (int k = 0; k < kAnswerButtons; ++k) {
             if (watched == AnsButton[k]) {
                 AnsButtonRightRelease(k, at);
                 return true;
@@ -715,28 +687,9 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool MainForm::Sounding() const {
-    return player_ && player_->Sounding();
-}
-
 void MainForm::closeEvent(QCloseEvent* event) {
-    // A close that arrives while a chord sounds (the window manager's close button is no input the wait
-    // holds back) is answered once the chord has ended.
-    if (Sounding()) {
+    if (controller_.PutOffCloseWhileSounding(*this)) {
         event->ignore();
-        if (!closeAfterSound_) {
-            closeAfterSound_ = true;
-            player_->AfterSound([self = QPointer<MainForm>(this)] {
-                if (self)
-                    QMetaObject::invokeMethod(
-                        self,
-                        [self] {
-                            self->closeAfterSound_ = false;
-                            self->close();
-                        },
-                        Qt::QueuedConnection);
-            });
-        }
         return;
     }
     if (exitGuard_ && !exitGuard_()) {

@@ -90,7 +90,7 @@ TEST_F(TranslationTest, EveryWindowShowsItsTextsTranslatedInItsOwnContext) {
         Exceptions exceptions;
     } cases[] = {
         {"ChooseExForm",
-         [&] { return std::make_unique<ChooseExForm>(8, *form, form); },
+         [&] { return std::make_unique<ChooseExForm>(8, *host, form); },
          {QStringLiteral("ExerciseList")}}, // the curriculum's part lines
         {"GetUserForm",
          [] {
