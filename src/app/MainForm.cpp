@@ -68,16 +68,21 @@ MainForm::MainForm(AppContext context, Preferences& preferences, ExerciseControl
     // 7695 x 4965 twips hold the frames, the display area and the status bar; the menu bar comes on top.
     centralWidget()->setFixedSize(TwipsToPixels(7695), TwipsToPixels(4965));
     setFixedSize(sizeHint());
-    // The window sees key presses before its controls.
-    qApp->installEventFilter(this);
+    // The window sees key presses before its controls: its own, never another window's.
+    WatchInput(*this);
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child->window() == this)
+            WatchInput(*child);
     connect(&controller_, &ExerciseController::exerciseCreated, this,
             [this](CExercise* exercise) { Watch(*exercise); });
     connect(&controller_, &ExerciseController::clearedForStart, this, &MainForm::ClearForStart);
     connect(&controller_, &ExerciseController::chooserRequested, this, &MainForm::ShowExerciseChooser);
 }
 
-MainForm::~MainForm() {
-    qApp->removeEventFilter(this);
+MainForm::~MainForm() = default;
+
+void MainForm::WatchInput(QWidget& widget) {
+    widget.installEventFilter(this);
 }
 
 void MainForm::Watch(CExercise& exercise) {
@@ -659,6 +664,13 @@ QPushButton* MainForm::OwnButton(QObject* object) const {
 }
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+    // A control added later is watched once it is polished, when its window flags are final: the child
+    // windows (the report window, the editor, the chord view, the menus) keep their keys.
+    if (event->type() == QEvent::ChildPolished) {
+        auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+        if (child && child->window() == this)
+            WatchInput(*child);
+    }
     if (event->type() == QEvent::KeyPress) {
         if (KeysReachExercise(qobject_cast<QWidget*>(watched)))
             return HandleKey(static_cast<QKeyEvent*>(event));

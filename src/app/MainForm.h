@@ -173,6 +173,8 @@ private:
     void PrintReport(QWidget* asker);
     void SetLabelColor(QLabel* label, std::uint32_t bgr);
     bool HandleKey(QKeyEvent* event);
+    // Key presses and clicks in `widget`, one of this window's own, go through eventFilter first.
+    void WatchInput(QWidget& widget);
     bool KeysReachExercise(const QWidget* widget) const;
     // One of this window's answer or control buttons, or none.
     QPushButton* OwnButton(QObject* object) const;
