@@ -1,5 +1,6 @@
 #include "app/AppRoot.h"
 
+#include "app/CustomEditorOwner.h"
 #include "app/ExerciseController.h"
 #include "app/MainForm.h"
 #include "app/SplashForm.h"
@@ -28,8 +29,11 @@ constexpr int kSplashMs = 1000;
 
 AppRoot::AppRoot(AppContext context)
     : ctx_(std::move(context)), controller_(std::make_unique<ExerciseController>(ctx_.prompts)),
-      window_(std::make_unique<MainForm>(ctx_, preferences_, *controller_)) {
+      window_(std::make_unique<MainForm>(ctx_, preferences_, *controller_)),
+      customEditor_(std::make_unique<CustomEditorOwner>(ctx_, preferences_, *controller_, *window_)) {
     window_->SetExitGuard([this] { return ConfirmExit(); });
+    QObject::connect(window_->CustomExercisesAction(), &QAction::triggered, customEditor_.get(),
+                     &CustomEditorOwner::Show);
 }
 
 AppRoot::~AppRoot() = default;
@@ -72,8 +76,7 @@ void AppRoot::Startup(const CommandLine& command) {
 
 void AppRoot::OpenCustomExerciseAtStartup(const QString& path) {
     // Once the event loop runs, so the editor opens over a main window that is already on the screen.
-    QTimer::singleShot(0, window_.get(),
-                       [window = window_.get(), path] { window->OpenCustomExercise(path); });
+    QTimer::singleShot(0, customEditor_.get(), [editor = customEditor_.get(), path] { editor->Open(path); });
 }
 
 void AppRoot::UseChordView() {

@@ -12,6 +12,7 @@
 class CChordDisplay;
 class ChordView;
 class CPlayer;
+class CustomEditorOwner;
 class CProgressReport;
 class ExerciseController;
 class ExerciseFactory;
@@ -44,6 +45,8 @@ public:
     CPlayer* Player() const { return player_.get(); }
     CProgressReport* Report() const { return report_.get(); }
     ExerciseFactory* Exercises() const { return exercises_.get(); }
+    // The custom exercise editor's owner.
+    CustomEditorOwner& CustomEditor() const { return *customEditor_; }
     // The chord view, a tool window of the main window, and what it shows; none before start-up.
     ChordView* ChordWindow() const { return chordView_; }
     CChordDisplay* ChordDisplay() const { return chordDisplay_.get(); }
@@ -64,6 +67,8 @@ private:
     std::unique_ptr<CChordDisplay> chordDisplay_;
     // The report window is the main window's child; both go before the report they show.
     std::unique_ptr<MainForm> window_;
+    // Goes before the window, whose child the editor is.
+    std::unique_ptr<CustomEditorOwner> customEditor_;
     // The current exercise, which the window listens to, goes first.
     std::unique_ptr<ExerciseFactory> exercises_;
     ChordView* chordView_ = nullptr;

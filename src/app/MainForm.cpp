@@ -5,7 +5,6 @@
 #include "core/Curriculum.h"
 #include "core/LabelTexts.h"
 #include "core/Prompts.h"
-#include "custom/CustomForm.h"
 #include "exercise/CExercise.h"
 #include "exercise/ChooseExForm.h"
 #include "midi/CPlayer.h"
@@ -115,9 +114,6 @@ void MainForm::Watch(CExercise& exercise) {
             });
     connect(&exercise, &CExercise::scoreChanged, this, &MainForm::ShowScoreLabel);
     connect(&exercise, &CExercise::runStopped, this, &MainForm::ClearForStart);
-    // The editor's OK selects a custom exercise: it takes the editor's caption along with its chords.
-    if (exercise.Selection().IsCustom() && customForm_)
-        customCaption_ = customForm_->File().Caption();
 }
 
 void MainForm::OfferAnswers(const QStringList& names) {
@@ -249,7 +245,6 @@ void MainForm::BuildMenus() {
     mnuPlayback = Named(mnuOptions->addAction(QStringLiteral("&Playback Settings...")), "mnuPlayback");
     connect(mnuPlayback, &QAction::triggered, this, &MainForm::ShowPlaybackSettings);
     mnuCustom = Named(mnuOptions->addAction(QStringLiteral("&Custom Exercises...")), "mnuCustom");
-    connect(mnuCustom, &QAction::triggered, this, &MainForm::ShowCustomForm);
     mnuOptions->addSeparator();
     mnuOptionsItem = Named(mnuOptions->addAction(QStringLiteral("&Options...")), "mnuOptionsItem");
     connect(mnuOptionsItem, &QAction::triggered, this, &MainForm::ShowOptions);
@@ -547,44 +542,6 @@ void MainForm::SetCustomCaption(const QString& caption) {
     customCaption_ = caption;
     if (Selection().IsCustom() && !ChordsLabel->isHidden())
         ShowChordsLabel();
-}
-
-CustomForm& MainForm::EnsureCustomForm() {
-    if (!customForm_) {
-        customForm_ = new CustomForm(ctx_, preferences_, controller_, this);
-        SetCustomCaption(customForm_->windowTitle());
-        connect(customForm_, &CustomForm::captionChanged, this, [this](const QString& caption) {
-            // Only the list that runs, saved under a new name, renames what the status bar shows; any other
-            // list in the editor waits for its OK.
-            if (EditorHoldsSelectedExercise())
-                SetCustomCaption(caption);
-        });
-    }
-    return *customForm_;
-}
-
-bool MainForm::EditorHoldsSelectedExercise() const {
-    const CExercise* exercise = controller_.Exercise();
-    return customForm_ && exercise && exercise->Selection().IsCustom() &&
-           customForm_->File().curMode == exercise->Selection().mode &&
-           ChordsOf(customChords) == exercise->Selection().customChords;
-}
-
-void MainForm::ShowCustomForm() {
-    RunCustomForm(EnsureCustomForm());
-}
-
-void MainForm::RunCustomForm(CustomForm& editor) {
-    // Printing hides the editor, which ends its modal run; it comes back, modal again, when the job is out.
-    do
-        runModal_(editor);
-    while (editor.TakeReturnAfterPrint());
-}
-
-void MainForm::OpenCustomExercise(const QString& path) {
-    CustomForm& editor = EnsureCustomForm();
-    if (editor.File().OpenFile(path))
-        RunCustomForm(editor);
 }
 
 void MainForm::SetLabelColor(QLabel* label, std::uint32_t bgr) {

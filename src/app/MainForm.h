@@ -19,7 +19,6 @@ class CPlayer;
 class ExerciseController;
 class PlaybackForm;
 class CProgressReport;
-class CustomForm;
 class ProgressForm;
 class QDialog;
 class QAction;
@@ -83,12 +82,10 @@ public:
     // is selected). The editor's OK hands it over with the chords; a later caption of the editor comes only
     // when the editor still holds the list that runs (saved under a new name).
     void SetCustomCaption(const QString& caption);
-    // Options → Custom Exercises: the editor, modal; created on first use, afterwards only hidden.
-    void ShowCustomForm();
-    // A custom exercise file opened in the editor, which is then shown; a file that cannot be read is
-    // reported and the editor stays closed.
-    void OpenCustomExercise(const QString& path);
-    CustomForm* customForm() const { return customForm_; }
+    // Runs `dialog` modally through the runner.
+    void RunModal(QDialog& dialog) { runModal_(dialog); }
+    // "Custom Exercises" in the Options menu: the editor's owner answers it.
+    QAction* CustomExercisesAction() const { return mnuCustom; }
 
     // "Chord View" in the Options menu: checked while the chord view is open.
     QAction* ChordViewAction() const { return mnuChordView; }
@@ -196,9 +193,4 @@ private:
     // The chord-list label's whole text; the label shows it cut when it does not fit between its neighbours.
     QString chordsText_;
     void FitChordsLabel();
-    // The editor's list is the selected custom exercise's, unchanged since the OK that selected it.
-    bool EditorHoldsSelectedExercise() const;
-    CustomForm& EnsureCustomForm();
-    void RunCustomForm(CustomForm& editor);
-    CustomForm* customForm_ = nullptr;
 };

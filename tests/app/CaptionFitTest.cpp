@@ -2,6 +2,7 @@
 // control is filled with the widest text it can hold, through the routine that fills it, and measured with
 // the font and style it really draws with.
 
+#include "app/CustomEditorOwner.h"
 #include "chordview/ChordView.h"
 #include "core/LabelTexts.h"
 #include "custom/CCustom.h"
@@ -375,8 +376,8 @@ TEST_F(CaptionFitTest, PrintDialogAndPrintingWindowHoldTheirCaptions) {
 
 TEST_F(CaptionFitTest, CustomExerciseEditorHoldsItsCaptionsAndEveryEntry) {
     form->SetModalRunner([](QDialog&) {}); // the editor is only created, and shown below without a loop
-    form->ShowCustomForm();
-    CustomForm& editor = *form->customForm();
+    root->CustomEditor().Show();
+    CustomForm& editor = *root->CustomEditor().Editor();
     editor.show();
     for (QRadioButton* mode : editor.ModeButton)
         EXPECT_TRUE(RadioFits(mode));

@@ -1,3 +1,4 @@
+#include "app/CustomEditorOwner.h"
 #include "chordview/ChordView.h"
 #include "custom/CustomForm.h"
 #include "progress/ProgressForm.h"
@@ -70,15 +71,15 @@ TEST_F(MainFormInputTest, KeysOnTheMenuBarWorkTheMenusNotTheExercise) {
 // window's, and the run goes on untouched.
 TEST_F(MainFormInputTest, KeysTypedInAnotherWindowNeverReachTheExercise) {
     form->SetModalRunner([](QDialog&) {});
-    form->ShowCustomForm();
-    ASSERT_NE(form->customForm(), nullptr);
+    root->CustomEditor().Show();
+    ASSERT_NE(root->CustomEditor().Editor(), nullptr);
     PresentAChord();
     const struct {
         const char* name;
         QWidget* window;
     } windows[] = {
         {"the report window", form->progressForm()},
-        {"the custom exercise editor", form->customForm()},
+        {"the custom exercise editor", root->CustomEditor().Editor()},
         {"the chord view", root->ChordWindow()},
     };
     for (const auto& w : windows) {

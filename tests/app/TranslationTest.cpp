@@ -3,6 +3,7 @@
 // asked while the window was built are its own alone (and Qt's).
 
 #include "app/CommandLine.h"
+#include "app/CustomEditorOwner.h"
 #include "app/QtPrompts.h"
 #include "app/SplashForm.h"
 #include "chordview/CChordDisplay.h"
@@ -141,8 +142,8 @@ TEST_F(TranslationTest, TheFolderBrowserIsTitledInItsOwnContext) {
 TEST_F(TranslationTest, TheCustomExerciseEditorShowsItsTextsTranslated) {
     form->SetModalRunner([](QDialog&) {});
     translator.Clear();
-    form->ShowCustomForm();
-    CustomForm& editor = *form->customForm();
+    root->CustomEditor().Show();
+    CustomForm& editor = *root->CustomEditor().Editor();
     editor.show();
     // The functions' numerals and the figures are written alike in every language; the caption is the
     // custom file's.
