@@ -61,7 +61,7 @@ MainForm::MainForm(AppContext context, Preferences& preferences, ExerciseControl
       ctx_(std::move(context)), preferences_(preferences), controller_(controller),
       runModal_([](QDialog& dialog) { dialog.exec(); }) {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Triadix"));
+    setWindowTitle(tr("Triadix"));
     BuildControls();
     BuildMenus();
     // 7695 x 4965 twips hold the frames, the display area and the status bar; the menu bar comes on top.
@@ -92,7 +92,7 @@ void MainForm::Watch(CExercise& exercise) {
     });
     connect(&exercise, &CExercise::answersOffered, this, [this](const QStringList& names) {
         OfferAnswers(names);
-        StartButton->setText(QStringLiteral("Play New Chord"));
+        StartButton->setText(tr("Play New Chord"));
         StopButton->show();
         PlayTonicButton->show();
     });
@@ -129,10 +129,10 @@ void MainForm::BuildControls() {
     setCentralWidget(client);
 
     // Frames first, so the buttons placed over them stay on top.
-    AnswerFrame = new QGroupBox(QStringLiteral("Answer Buttons"), client);
+    AnswerFrame = new QGroupBox(tr("Answer Buttons"), client);
     AnswerFrame->setObjectName(QStringLiteral("AnswerFrame"));
     AnswerFrame->setGeometry(TwipsRect(120, 120, 2655, 4095));
-    ControlFrame = new QGroupBox(QStringLiteral("Control Buttons"), client);
+    ControlFrame = new QGroupBox(tr("Control Buttons"), client);
     ControlFrame->setObjectName(QStringLiteral("ControlFrame"));
     ControlFrame->setGeometry(TwipsRect(2880, 120, 4695, 1575));
 
@@ -148,15 +148,15 @@ void MainForm::BuildControls() {
     }
 
     // The control buttons fill the frame's width, so that their captions have room in wide fonts.
-    StartButton = MakeButton(client, "StartButton", QStringLiteral("Start"), TwipsRect(3000, 480, 2055, 495));
+    StartButton = MakeButton(client, "StartButton", tr("Start"), TwipsRect(3000, 480, 2055, 495));
     StartButton->setDefault(true);
-    StopButton = MakeButton(client, "StopButton", QStringLiteral("Stop"), TwipsRect(5400, 480, 2055, 495));
+    StopButton = MakeButton(client, "StopButton", tr("Stop"), TwipsRect(5400, 480, 2055, 495));
     PlayTonicButton =
-        MakeButton(client, "PlayTonicButton", QStringLiteral("Play Tonic"), TwipsRect(3000, 1080, 1455, 375));
-    RepeatChordButton = MakeButton(client, "RepeatChordButton", QStringLiteral("Repeat Chord"),
-                                   TwipsRect(4500, 1080, 1455, 375));
-    PlayAnswerButton = MakeButton(client, "PlayAnswerButton", QStringLiteral("Play My Answer"),
-                                  TwipsRect(6000, 1080, 1455, 375));
+        MakeButton(client, "PlayTonicButton", tr("Play Tonic"), TwipsRect(3000, 1080, 1455, 375));
+    RepeatChordButton =
+        MakeButton(client, "RepeatChordButton", tr("Repeat Chord"), TwipsRect(4500, 1080, 1455, 375));
+    PlayAnswerButton =
+        MakeButton(client, "PlayAnswerButton", tr("Play My Answer"), TwipsRect(6000, 1080, 1455, 375));
     connect(StartButton, &QPushButton::clicked, this, [this] {
         if (controller_.Sounding())
             return;
@@ -222,37 +222,35 @@ void MainForm::BuildControls() {
 
 void MainForm::BuildMenus() {
     QMenuBar* bar = menuBar();
-    menuFile = bar->addMenu(QStringLiteral("&File"));
+    menuFile = bar->addMenu(tr("&File"));
     menuFile->setObjectName(QStringLiteral("menuFile"));
-    mnuShowReport = Named(menuFile->addAction(QStringLiteral("Show Progress &Report...")), "mnuShowReport");
+    mnuShowReport = Named(menuFile->addAction(tr("Show Progress &Report...")), "mnuShowReport");
     menuFile->addSeparator();
-    mnuNewReport = Named(menuFile->addAction(QStringLiteral("&New Progress Report")), "mnuNewReport");
-    mnuOpenReport = Named(menuFile->addAction(QStringLiteral("&Open Progress Report...")), "mnuOpenReport");
-    mnuSaveReport = Named(menuFile->addAction(QStringLiteral("&Save Progress Report")), "mnuSaveReport");
-    mnuSaveReportAs =
-        Named(menuFile->addAction(QStringLiteral("Save Progress Report &As...")), "mnuSaveReportAs");
+    mnuNewReport = Named(menuFile->addAction(tr("&New Progress Report")), "mnuNewReport");
+    mnuOpenReport = Named(menuFile->addAction(tr("&Open Progress Report...")), "mnuOpenReport");
+    mnuSaveReport = Named(menuFile->addAction(tr("&Save Progress Report")), "mnuSaveReport");
+    mnuSaveReportAs = Named(menuFile->addAction(tr("Save Progress Report &As...")), "mnuSaveReportAs");
     menuFile->addSeparator();
-    mnuPrintReport =
-        Named(menuFile->addAction(QStringLiteral("&Print Progress Report...")), "mnuPrintReport");
+    mnuPrintReport = Named(menuFile->addAction(tr("&Print Progress Report...")), "mnuPrintReport");
     menuFile->addSeparator();
-    mnuExit = Named(menuFile->addAction(QStringLiteral("E&xit")), "mnuExit");
+    mnuExit = Named(menuFile->addAction(tr("E&xit")), "mnuExit");
     connect(menuFile, &QMenu::aboutToShow, this, &MainForm::UpdateFileMenu);
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     UpdateFileMenu();
 
-    mnuOptions = bar->addMenu(QStringLiteral("&Options"));
+    mnuOptions = bar->addMenu(tr("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    mnuPlayback = Named(mnuOptions->addAction(QStringLiteral("&Playback Settings...")), "mnuPlayback");
+    mnuPlayback = Named(mnuOptions->addAction(tr("&Playback Settings...")), "mnuPlayback");
     connect(mnuPlayback, &QAction::triggered, this, &MainForm::ShowPlaybackSettings);
-    mnuCustom = Named(mnuOptions->addAction(QStringLiteral("&Custom Exercises...")), "mnuCustom");
+    mnuCustom = Named(mnuOptions->addAction(tr("&Custom Exercises...")), "mnuCustom");
     mnuOptions->addSeparator();
-    mnuOptionsItem = Named(mnuOptions->addAction(QStringLiteral("&Options...")), "mnuOptionsItem");
+    mnuOptionsItem = Named(mnuOptions->addAction(tr("&Options...")), "mnuOptionsItem");
     connect(mnuOptionsItem, &QAction::triggered, this, &MainForm::ShowOptions);
-    mnuChordView = Named(mnuOptions->addAction(QStringLiteral("Chord &View")), "mnuChordView");
+    mnuChordView = Named(mnuOptions->addAction(tr("Chord &View")), "mnuChordView");
     mnuChordView->setCheckable(true);
     mnuChordView->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
 
-    mnuChapters = bar->addMenu(QStringLiteral("&Chapters"));
+    mnuChapters = bar->addMenu(tr("&Chapters"));
     mnuChapters->setObjectName(QStringLiteral("mnuChapters"));
     for (int c = 0; c < kChapters; ++c) {
         cmdChap[c] = mnuChapters->addAction(QString::fromLatin1(CurriculumChapterNumbered(c + 1).menuItem));
@@ -260,20 +258,20 @@ void MainForm::BuildMenus() {
         connect(cmdChap[c], &QAction::triggered, this, [this, c] { ::ShowExerciseChooser(controller_, c); });
     }
 
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp = bar->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpContents = Named(mnuHelp->addAction(QStringLiteral("&Contents...")), "mnuHelpContents");
-    mnuHelpSearch = Named(mnuHelp->addAction(QStringLiteral("&Search For Help On...")), "mnuHelpSearch");
-    mnuHelpIndex = Named(mnuHelp->addAction(QStringLiteral("&Index...")), "mnuHelpIndex");
+    mnuHelpContents = Named(mnuHelp->addAction(tr("&Contents...")), "mnuHelpContents");
+    mnuHelpSearch = Named(mnuHelp->addAction(tr("&Search For Help On...")), "mnuHelpSearch");
+    mnuHelpIndex = Named(mnuHelp->addAction(tr("&Index...")), "mnuHelpIndex");
     mnuHelp->addSeparator();
-    cmdHelpAbout = Named(mnuHelp->addAction(QStringLiteral("&About Triadix...")), "cmdHelpAbout");
+    cmdHelpAbout = Named(mnuHelp->addAction(tr("&About Triadix...")), "cmdHelpAbout");
     connect(cmdHelpAbout, &QAction::triggered, this, &MainForm::ShowAbout);
 
     // The answer buttons' pop-up menu; it never appears in the menu bar.
-    mnuButton = new QMenu(QStringLiteral("&Button"), this);
+    mnuButton = new QMenu(tr("&Button"), this);
     mnuButton->setObjectName(QStringLiteral("mnuButton"));
-    mnuButtonItem[0] = Named(mnuButton->addAction(QStringLiteral("Play Chord")), "mnuButtonItem0");
-    mnuButtonItem[1] = Named(mnuButton->addAction(QStringLiteral("About Chord")), "mnuButtonItem1");
+    mnuButtonItem[0] = Named(mnuButton->addAction(tr("Play Chord")), "mnuButtonItem0");
+    mnuButtonItem[1] = Named(mnuButton->addAction(tr("About Chord")), "mnuButtonItem1");
     connect(mnuButtonItem[0], &QAction::triggered, this, [this] { ButtonMenuItemClick(0); });
     connect(mnuButtonItem[1], &QAction::triggered, this, [this] { ButtonMenuItemClick(1); });
 }
@@ -382,7 +380,7 @@ void MainForm::HideAllButtons() {
     PlayTonicButton->hide();
     RepeatChordButton->hide();
     PlayAnswerButton->hide();
-    StartButton->setText(QStringLiteral("Start"));
+    StartButton->setText(tr("Start"));
 }
 
 void MainForm::HideAllLabels() {
@@ -516,8 +514,8 @@ void MainForm::AnsButtonClick(int index) {
 void MainForm::AnsButtonRightRelease(int index, const QPoint& globalPos) {
     popUpSlot_ = index;
     const QString caption = AnsCaption(index);
-    mnuButtonItem[0]->setText(QStringLiteral("Play a ") + caption + QStringLiteral(" Chord"));
-    mnuButtonItem[1]->setText(QStringLiteral("About the ") + caption + QStringLiteral(" Chord"));
+    mnuButtonItem[0]->setText(tr("Play a %1 Chord").arg(caption));
+    mnuButtonItem[1]->setText(tr("About the %1 Chord").arg(caption));
     mnuButton->popup(globalPos);
 }
 
@@ -528,9 +526,8 @@ void MainForm::ButtonMenuItemClick(int item) {
         controller_.PlaySampleChord(popUpSlot_);
         return;
     }
-    ctx_.prompts.MsgBox(QStringLiteral("This has not yet been implemented."),
-                        QStringLiteral("Triadix Information"), IPrompts::Buttons::OkCancel,
-                        IPrompts::Icon::None);
+    ctx_.prompts.MsgBox(tr("This has not yet been implemented."), tr("Triadix Information"),
+                        IPrompts::Buttons::OkCancel, IPrompts::Icon::None);
 }
 
 void MainForm::ShowExerciseChooser(int chapter) {
