@@ -23,6 +23,7 @@
 // instant the mouse button is released (a push button acts on the release).
 
 #include "app/AppRoot.h"
+#include "app/ExerciseController.h"
 #include "app/GuardedApplication.h"
 #include "app/MainForm.h"
 #include "app/QtCommonDialog.h"
@@ -840,7 +841,7 @@ int PlayThroughWindow(const Options& o, Bench& bench, Recorder& rec, int argc, c
     unsetenv("PULSE_LATENCY_MSEC");
     MainForm& form = root.Window();
     // Chapter One, Part Two: I, V and V7 in major.
-    SelectExercise(form, 0, 1, 0);
+    SelectExercise(root.Controller(), 0, 1, 0);
     root.Settings().chordDuration = o.durationMs;
     form.raise();
     form.activateWindow();

@@ -13,6 +13,7 @@
 
 #include "SilentMidiOut.h"
 #include "app/AppRoot.h"
+#include "app/ExerciseController.h"
 #include "app/GuardedApplication.h"
 #include "app/MainForm.h"
 #include "app/QtCommonDialog.h"
@@ -63,7 +64,7 @@ QPushButton* Button(MainForm& form, const QString& name) {
 
 // Clicks the answer button captioned `caption`, or the first other one when `wrong`.
 void Answer(MainForm& form, const QString& caption, bool wrong) {
-    for (int k = 0; k < IAnswerButtons::kCount; ++k) {
+    for (int k = 0; k < MainForm::kAnswerButtons; ++k) {
         QPushButton* b = Button(form, QStringLiteral("AnsButton%1").arg(k));
         if (!b->isHidden() && (b->text() == caption) != wrong) {
             b->click();
@@ -154,7 +155,7 @@ int main(int argc, char* argv[]) {
             ? Plan{2, 2, 1, any, [](const QString& c) { return c == QLatin1String("V7"); }, true}
             : Plan{15, 1, 0, any, [](const QString& c) { return c == QLatin1String("Gr6"); }, false};
 
-    SelectExercise(form, plan.chapter, plan.part, plan.mode);
+    SelectExercise(root.Controller(), plan.chapter, plan.part, plan.mode);
     CExercise& exercise = *root.Exercises()->Current();
     QPushButton* start = Button(form, QStringLiteral("StartButton"));
     QPushButton* stop = Button(form, QStringLiteral("StopButton"));

@@ -1,5 +1,7 @@
 #include "app/AppRoot.h"
 
+#include "app/CustomEditorOwner.h"
+#include "app/ExerciseController.h"
 #include "app/MainForm.h"
 #include "app/SplashForm.h"
 #include "chordview/CChordDisplay.h"
@@ -26,8 +28,12 @@ constexpr int kSplashMs = 1000;
 } // namespace
 
 AppRoot::AppRoot(AppContext context)
-    : ctx_(std::move(context)), window_(std::make_unique<MainForm>(ctx_, preferences_)) {
+    : ctx_(std::move(context)), controller_(std::make_unique<ExerciseController>(ctx_.prompts)),
+      window_(std::make_unique<MainForm>(ctx_, preferences_, *controller_)),
+      customEditor_(std::make_unique<CustomEditorOwner>(ctx_, preferences_, *controller_, *window_)) {
     window_->SetExitGuard([this] { return ConfirmExit(); });
+    QObject::connect(window_->CustomExercisesAction(), &QAction::triggered, customEditor_.get(),
+                     &CustomEditorOwner::Show);
 }
 
 AppRoot::~AppRoot() = default;
@@ -50,6 +56,7 @@ void AppRoot::Startup(const CommandLine& command) {
     player_ = std::make_unique<CPlayer>(ctx_.midiOut, ctx_.prompts,
                                         QDir(ctx_.programFolder).filePath(QStringLiteral("MTemp.tdx")));
     window_->UsePlayer(player_.get());
+    controller_->UsePlayer(player_.get());
     preferences_.chordDuration = kDefaultChordDuration;
     splash->close();
     splash.reset();
@@ -60,7 +67,7 @@ void AppRoot::Startup(const CommandLine& command) {
                                                    ctx_.prompts, report_.get());
     auto* reportWindow = new ProgressForm(ctx_, *report_, window_.get());
     window_->UseReport(*report_, *reportWindow);
-    window_->UseExercises(*exercises_);
+    controller_->UseExercises(*exercises_);
     UseChordView();
     reportWindow->Load(command.reportFile);
     if (!command.exerciseFile.isEmpty())
@@ -69,8 +76,7 @@ void AppRoot::Startup(const CommandLine& command) {
 
 void AppRoot::OpenCustomExerciseAtStartup(const QString& path) {
     // Once the event loop runs, so the editor opens over a main window that is already on the screen.
-    QTimer::singleShot(0, window_.get(),
-                       [window = window_.get(), path] { window->OpenCustomExercise(path); });
+    QTimer::singleShot(0, customEditor_.get(), [editor = customEditor_.get(), path] { editor->Open(path); });
 }
 
 void AppRoot::UseChordView() {
@@ -94,6 +100,7 @@ bool AppRoot::ConfirmExit() {
     if (chordView_)
         chordView_->SaveSettings();
     window_->UsePlayer(nullptr);
+    controller_->UsePlayer(nullptr);
     player_.reset();
     return true;
 }

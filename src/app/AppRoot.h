@@ -12,7 +12,9 @@
 class CChordDisplay;
 class ChordView;
 class CPlayer;
+class CustomEditorOwner;
 class CProgressReport;
+class ExerciseController;
 class ExerciseFactory;
 class MainForm;
 class ProgressForm;
@@ -34,6 +36,8 @@ public:
     void OpenCustomExerciseAtStartup(const QString& path);
 
     MainForm& Window() const { return *window_; }
+    // The exercise's commands, the window's buttons and keys go to; the host of the exercises.
+    ExerciseController& Controller() const { return *controller_; }
     // The chord duration, the folders and the colours every window and model reads and the options and
     // playback settings change.
     Preferences& Settings() { return preferences_; }
@@ -41,6 +45,8 @@ public:
     CPlayer* Player() const { return player_.get(); }
     CProgressReport* Report() const { return report_.get(); }
     ExerciseFactory* Exercises() const { return exercises_.get(); }
+    // The custom exercise editor's owner.
+    CustomEditorOwner& CustomEditor() const { return *customEditor_; }
     // The chord view, a tool window of the main window, and what it shows; none before start-up.
     ChordView* ChordWindow() const { return chordView_; }
     CChordDisplay* ChordDisplay() const { return chordDisplay_.get(); }
@@ -53,13 +59,17 @@ private:
 
     AppContext ctx_;
     Preferences preferences_;
+    // Outlives the window, whose buttons it serves.
+    std::unique_ptr<ExerciseController> controller_;
     std::unique_ptr<CPlayer> player_;
     std::unique_ptr<CProgressReport> report_;
     // Outlives the window (its chord view draws it) and the exercises (they hand it their chords).
     std::unique_ptr<CChordDisplay> chordDisplay_;
     // The report window is the main window's child; both go before the report they show.
     std::unique_ptr<MainForm> window_;
-    // The current exercise draws on the window and goes first.
+    // Goes before the window, whose child the editor is.
+    std::unique_ptr<CustomEditorOwner> customEditor_;
+    // The current exercise, which the window listens to, goes first.
     std::unique_ptr<ExerciseFactory> exercises_;
     ChordView* chordView_ = nullptr;
 };

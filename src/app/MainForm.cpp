@@ -1,12 +1,12 @@
 #include "app/MainForm.h"
 
+#include "app/ExerciseController.h"
 #include "app/SplashForm.h"
 #include "core/Curriculum.h"
 #include "core/LabelTexts.h"
 #include "core/Prompts.h"
-#include "custom/CustomForm.h"
+#include "exercise/CExercise.h"
 #include "exercise/ChooseExForm.h"
-#include "exercise/ExerciseFactory.h"
 #include "midi/CPlayer.h"
 #include "midi/PlaybackForm.h"
 #include "options/OptionsForm.h"
@@ -53,24 +53,74 @@ QAction* Named(QAction* action, const char* name) {
 
 } // namespace
 
-MainForm::MainForm(AppContext context, Preferences& preferences, QWidget* parent)
+MainForm::MainForm(AppContext context, Preferences& preferences, ExerciseController& controller,
+                   QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
-      ctx_(std::move(context)), preferences_(preferences), runModal_([](QDialog& dialog) { dialog.exec(); }) {
+      ctx_(std::move(context)), preferences_(preferences), controller_(controller),
+      runModal_([](QDialog& dialog) { dialog.exec(); }) {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Triadix"));
+    setWindowTitle(tr("Triadix"));
     BuildControls();
     BuildMenus();
     // 7695 x 4965 twips hold the frames, the display area and the status bar; the menu bar comes on top.
     centralWidget()->setFixedSize(TwipsToPixels(7695), TwipsToPixels(4965));
     setFixedSize(sizeHint());
-    // The window sees key presses before its controls.
-    qApp->installEventFilter(this);
+    // The window sees key presses before its controls: its own, never another window's.
+    WatchInput(*this);
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child->window() == this)
+            WatchInput(*child);
+    connect(&controller_, &ExerciseController::exerciseCreated, this,
+            [this](CExercise* exercise) { Watch(*exercise); });
+    connect(&controller_, &ExerciseController::clearedForStart, this, &MainForm::ClearForStart);
+    connect(&controller_, &ExerciseController::chooserRequested, this, &MainForm::ShowExerciseChooser);
 }
 
-MainForm::~MainForm() {
-    qApp->removeEventFilter(this);
+MainForm::~MainForm() = default;
+
+void MainForm::WatchInput(QWidget& widget) {
+    widget.installEventFilter(this);
+}
+
+void MainForm::Watch(CExercise& exercise) {
+    connect(&exercise, &CExercise::runStarted, this, [this](int key, int mode) {
+        HideAllButtons();
+        HideAllLabels();
+        ShowKeyLabel(key, mode);
+    });
+    connect(&exercise, &CExercise::answersOffered, this, [this](const QStringList& names) {
+        OfferAnswers(names);
+        StartButton->setText(tr("Play New Chord"));
+        StopButton->show();
+        PlayTonicButton->show();
+    });
+    connect(&exercise, &CExercise::chordPlayed, this, [this](const Chord&, int, int number) {
+        HideSomeLabels();
+        RepeatChordButton->show();
+        PlayAnswerButton->hide();
+        ShowChordLabel(number);
+    });
+    connect(&exercise, &CExercise::answerJudged, this,
+            [this, &exercise](const Chord&, const Chord&, bool right) {
+                ShowRightWrongLabel(right);
+                if (right)
+                    HideSomeButtons();
+                else
+                    PlayAnswerButton->show();
+                ShowYourAnswerLabel(exercise.StuAnswer());
+                ShowCorrectAnswerLabel(exercise.CorrectAnswer());
+            });
+    connect(&exercise, &CExercise::scoreChanged, this, &MainForm::ShowScoreLabel);
+    connect(&exercise, &CExercise::runStopped, this, &MainForm::ClearForStart);
+}
+
+void MainForm::OfferAnswers(const QStringList& names) {
+    for (int k = 0; k < kAnswerButtons; ++k)
+        SetAnsCaption(k, k < names.size() ? names[k] : QString());
+    for (int k = 0; k < kAnswerButtons && k < names.size() && !names[k].isEmpty(); ++k)
+        AnsButton[static_cast<size_t>(k)]->show();
 }
 
 void MainForm::BuildControls() {
@@ -79,14 +129,14 @@ void MainForm::BuildControls() {
     setCentralWidget(client);
 
     // Frames first, so the buttons placed over them stay on top.
-    AnswerFrame = new QGroupBox(QStringLiteral("Answer Buttons"), client);
+    AnswerFrame = new QGroupBox(tr("Answer Buttons"), client);
     AnswerFrame->setObjectName(QStringLiteral("AnswerFrame"));
     AnswerFrame->setGeometry(TwipsRect(120, 120, 2655, 4095));
-    ControlFrame = new QGroupBox(QStringLiteral("Control Buttons"), client);
+    ControlFrame = new QGroupBox(tr("Control Buttons"), client);
     ControlFrame->setObjectName(QStringLiteral("ControlFrame"));
     ControlFrame->setGeometry(TwipsRect(2880, 120, 4695, 1575));
 
-    for (int k = 0; k < IAnswerButtons::kCount; ++k) {
+    for (int k = 0; k < kAnswerButtons; ++k) {
         QPushButton* button = MakeButton(client, "", QString::number(k + 1),
                                          TwipsRect(kAnswerLefts[k / 6], kAnswerTops[k % 6], 975, 495));
         button->setObjectName(QStringLiteral("AnsButton%1").arg(k));
@@ -98,39 +148,30 @@ void MainForm::BuildControls() {
     }
 
     // The control buttons fill the frame's width, so that their captions have room in wide fonts.
-    StartButton = MakeButton(client, "StartButton", QStringLiteral("Start"), TwipsRect(3000, 480, 2055, 495));
+    StartButton = MakeButton(client, "StartButton", tr("Start"), TwipsRect(3000, 480, 2055, 495));
     StartButton->setDefault(true);
-    StopButton = MakeButton(client, "StopButton", QStringLiteral("Stop"), TwipsRect(5400, 480, 2055, 495));
+    StopButton = MakeButton(client, "StopButton", tr("Stop"), TwipsRect(5400, 480, 2055, 495));
     PlayTonicButton =
-        MakeButton(client, "PlayTonicButton", QStringLiteral("Play Tonic"), TwipsRect(3000, 1080, 1455, 375));
-    RepeatChordButton = MakeButton(client, "RepeatChordButton", QStringLiteral("Repeat Chord"),
-                                   TwipsRect(4500, 1080, 1455, 375));
-    PlayAnswerButton = MakeButton(client, "PlayAnswerButton", QStringLiteral("Play My Answer"),
-                                  TwipsRect(6000, 1080, 1455, 375));
+        MakeButton(client, "PlayTonicButton", tr("Play Tonic"), TwipsRect(3000, 1080, 1455, 375));
+    RepeatChordButton =
+        MakeButton(client, "RepeatChordButton", tr("Repeat Chord"), TwipsRect(4500, 1080, 1455, 375));
+    PlayAnswerButton =
+        MakeButton(client, "PlayAnswerButton", tr("Play My Answer"), TwipsRect(6000, 1080, 1455, 375));
     connect(StartButton, &QPushButton::clicked, this, [this] {
-        if (Sounding())
+        if (controller_.Sounding())
             return;
-        StartButtonClick();
+        controller_.StartOrNewChord();
         emit startButtonClicked();
     });
     connect(StopButton, &QPushButton::clicked, this, [this] {
-        if (Sounding())
+        if (controller_.Sounding())
             return;
-        StopButtonClick();
+        controller_.Stop();
         emit stopButtonClicked();
     });
-    connect(PlayTonicButton, &QPushButton::clicked, this, [this] {
-        if (CExercise* exercise = Sounding() ? nullptr : Exercise())
-            exercise->PlayTonic();
-    });
-    connect(RepeatChordButton, &QPushButton::clicked, this, [this] {
-        if (CExercise* exercise = Sounding() ? nullptr : Exercise())
-            exercise->PlayChord();
-    });
-    connect(PlayAnswerButton, &QPushButton::clicked, this, [this] {
-        if (CExercise* exercise = Sounding() ? nullptr : Exercise())
-            exercise->PlayStudentAnswer();
-    });
+    connect(PlayTonicButton, &QPushButton::clicked, &controller_, &ExerciseController::PlayTonic);
+    connect(RepeatChordButton, &QPushButton::clicked, &controller_, &ExerciseController::RepeatChord);
+    connect(PlayAnswerButton, &QPushButton::clicked, &controller_, &ExerciseController::PlayMyAnswer);
     // Tab still reaches every button; the left press is given the focus in eventFilter.
     for (QPushButton* button : AnsButton)
         button->setFocusPolicy(Qt::TabFocus);
@@ -181,59 +222,56 @@ void MainForm::BuildControls() {
 
 void MainForm::BuildMenus() {
     QMenuBar* bar = menuBar();
-    menuFile = bar->addMenu(QStringLiteral("&File"));
+    menuFile = bar->addMenu(tr("&File"));
     menuFile->setObjectName(QStringLiteral("menuFile"));
-    mnuShowReport = Named(menuFile->addAction(QStringLiteral("Show Progress &Report...")), "mnuShowReport");
+    mnuShowReport = Named(menuFile->addAction(tr("Show Progress &Report...")), "mnuShowReport");
     menuFile->addSeparator();
-    mnuNewReport = Named(menuFile->addAction(QStringLiteral("&New Progress Report")), "mnuNewReport");
-    mnuOpenReport = Named(menuFile->addAction(QStringLiteral("&Open Progress Report...")), "mnuOpenReport");
-    mnuSaveReport = Named(menuFile->addAction(QStringLiteral("&Save Progress Report")), "mnuSaveReport");
-    mnuSaveReportAs =
-        Named(menuFile->addAction(QStringLiteral("Save Progress Report &As...")), "mnuSaveReportAs");
+    mnuNewReport = Named(menuFile->addAction(tr("&New Progress Report")), "mnuNewReport");
+    mnuOpenReport = Named(menuFile->addAction(tr("&Open Progress Report...")), "mnuOpenReport");
+    mnuSaveReport = Named(menuFile->addAction(tr("&Save Progress Report")), "mnuSaveReport");
+    mnuSaveReportAs = Named(menuFile->addAction(tr("Save Progress Report &As...")), "mnuSaveReportAs");
     menuFile->addSeparator();
-    mnuPrintReport =
-        Named(menuFile->addAction(QStringLiteral("&Print Progress Report...")), "mnuPrintReport");
+    mnuPrintReport = Named(menuFile->addAction(tr("&Print Progress Report...")), "mnuPrintReport");
     menuFile->addSeparator();
-    mnuExit = Named(menuFile->addAction(QStringLiteral("E&xit")), "mnuExit");
+    mnuExit = Named(menuFile->addAction(tr("E&xit")), "mnuExit");
     connect(menuFile, &QMenu::aboutToShow, this, &MainForm::UpdateFileMenu);
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     UpdateFileMenu();
 
-    mnuOptions = bar->addMenu(QStringLiteral("&Options"));
+    mnuOptions = bar->addMenu(tr("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    mnuPlayback = Named(mnuOptions->addAction(QStringLiteral("&Playback Settings...")), "mnuPlayback");
+    mnuPlayback = Named(mnuOptions->addAction(tr("&Playback Settings...")), "mnuPlayback");
     connect(mnuPlayback, &QAction::triggered, this, &MainForm::ShowPlaybackSettings);
-    mnuCustom = Named(mnuOptions->addAction(QStringLiteral("&Custom Exercises...")), "mnuCustom");
-    connect(mnuCustom, &QAction::triggered, this, &MainForm::ShowCustomForm);
+    mnuCustom = Named(mnuOptions->addAction(tr("&Custom Exercises...")), "mnuCustom");
     mnuOptions->addSeparator();
-    mnuOptionsItem = Named(mnuOptions->addAction(QStringLiteral("&Options...")), "mnuOptionsItem");
+    mnuOptionsItem = Named(mnuOptions->addAction(tr("&Options...")), "mnuOptionsItem");
     connect(mnuOptionsItem, &QAction::triggered, this, &MainForm::ShowOptions);
-    mnuChordView = Named(mnuOptions->addAction(QStringLiteral("Chord &View")), "mnuChordView");
+    mnuChordView = Named(mnuOptions->addAction(tr("Chord &View")), "mnuChordView");
     mnuChordView->setCheckable(true);
     mnuChordView->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
 
-    mnuChapters = bar->addMenu(QStringLiteral("&Chapters"));
+    mnuChapters = bar->addMenu(tr("&Chapters"));
     mnuChapters->setObjectName(QStringLiteral("mnuChapters"));
     for (int c = 0; c < kChapters; ++c) {
         cmdChap[c] = mnuChapters->addAction(QString::fromLatin1(CurriculumChapterNumbered(c + 1).menuItem));
         cmdChap[c]->setObjectName(QStringLiteral("cmdChap%1").arg(c));
-        connect(cmdChap[c], &QAction::triggered, this, [this, c] { ::ShowExerciseChooser(*this, c); });
+        connect(cmdChap[c], &QAction::triggered, this, [this, c] { ::ShowExerciseChooser(controller_, c); });
     }
 
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp = bar->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpContents = Named(mnuHelp->addAction(QStringLiteral("&Contents...")), "mnuHelpContents");
-    mnuHelpSearch = Named(mnuHelp->addAction(QStringLiteral("&Search For Help On...")), "mnuHelpSearch");
-    mnuHelpIndex = Named(mnuHelp->addAction(QStringLiteral("&Index...")), "mnuHelpIndex");
+    mnuHelpContents = Named(mnuHelp->addAction(tr("&Contents...")), "mnuHelpContents");
+    mnuHelpSearch = Named(mnuHelp->addAction(tr("&Search For Help On...")), "mnuHelpSearch");
+    mnuHelpIndex = Named(mnuHelp->addAction(tr("&Index...")), "mnuHelpIndex");
     mnuHelp->addSeparator();
-    cmdHelpAbout = Named(mnuHelp->addAction(QStringLiteral("&About Triadix...")), "cmdHelpAbout");
+    cmdHelpAbout = Named(mnuHelp->addAction(tr("&About Triadix...")), "cmdHelpAbout");
     connect(cmdHelpAbout, &QAction::triggered, this, &MainForm::ShowAbout);
 
     // The answer buttons' pop-up menu; it never appears in the menu bar.
-    mnuButton = new QMenu(QStringLiteral("&Button"), this);
+    mnuButton = new QMenu(tr("&Button"), this);
     mnuButton->setObjectName(QStringLiteral("mnuButton"));
-    mnuButtonItem[0] = Named(mnuButton->addAction(QStringLiteral("Play Chord")), "mnuButtonItem0");
-    mnuButtonItem[1] = Named(mnuButton->addAction(QStringLiteral("About Chord")), "mnuButtonItem1");
+    mnuButtonItem[0] = Named(mnuButton->addAction(tr("Play Chord")), "mnuButtonItem0");
+    mnuButtonItem[1] = Named(mnuButton->addAction(tr("About Chord")), "mnuButtonItem1");
     connect(mnuButtonItem[0], &QAction::triggered, this, [this] { ButtonMenuItemClick(0); });
     connect(mnuButtonItem[1], &QAction::triggered, this, [this] { ButtonMenuItemClick(1); });
 }
@@ -287,10 +325,6 @@ void MainForm::PrintReport(QWidget* asker) {
         .PrintReport();
 }
 
-void MainForm::UseExercises(ExerciseFactory& exercises) {
-    exercises_ = &exercises;
-}
-
 void MainForm::UsePlayer(CPlayer* player) {
     if (!player)
         delete playbackForm_;
@@ -326,12 +360,7 @@ void MainForm::ShowOptions() {
 }
 
 const ExerciseSelection& MainForm::Selection() const {
-    static const ExerciseSelection none;
-    return exercises_ ? exercises_->Selection() : none;
-}
-
-CExercise* MainForm::Exercise() const {
-    return exercises_ ? exercises_->Current() : nullptr;
+    return controller_.Selection();
 }
 
 void MainForm::SetAnsCaption(int index, const QString& caption) {
@@ -351,7 +380,7 @@ void MainForm::HideAllButtons() {
     PlayTonicButton->hide();
     RepeatChordButton->hide();
     PlayAnswerButton->hide();
-    StartButton->setText(QStringLiteral("Start"));
+    StartButton->setText(tr("Start"));
 }
 
 void MainForm::HideAllLabels() {
@@ -432,36 +461,37 @@ void MainForm::FitChordsLabel() {
     ChordsLabel->setToolTip(shown == chordsText_ ? QString() : chordsText_);
 }
 
-void MainForm::ShowKeyLabel(int keyChoose, int mode) {
-    KeyLabel->setText(KeyLabelText(keyChoose, mode));
+void MainForm::ShowKeyLabel(int key, int mode) {
+    KeyLabel->setText(KeyLabelText(key, mode));
     KeyLabel->show();
     // The key must be readable while the tonic sounds and the thread blocks.
     KeyLabel->repaint();
 }
 
-void MainForm::ShowChordLabel() {
-    ChordLabel->setText(ChordLabelText(readout_ ? readout_->TotalChords() : 0));
+void MainForm::ShowChordLabel(int number) {
+    ChordLabel->setText(ChordLabelText(number));
     ChordLabel->show();
+    // The chord's number must be readable while it sounds and the thread blocks.
     ChordLabel->repaint();
 }
 
-void MainForm::ShowScoreLabel() {
-    ScoreLabel->setText(ScoreLabelText(readout_ ? readout_->Score() : 0));
+void MainForm::ShowScoreLabel(int score) {
+    ScoreLabel->setText(ScoreLabelText(score));
     ScoreLabel->show();
 }
 
-void MainForm::ShowYourAnswerLabel() {
-    YourAnswerLabel->setText(YourAnswerLabelText(readout_ ? readout_->StuAnswer() : QString()));
+void MainForm::ShowYourAnswerLabel(const QString& answer) {
+    YourAnswerLabel->setText(YourAnswerLabelText(answer));
     YourAnswerLabel->show();
 }
 
-void MainForm::ShowCorrectAnswerLabel() {
-    CorrectAnswerLabel->setText(CorrectAnswerLabelText(readout_ ? readout_->CorrectAnswer() : QString()));
+void MainForm::ShowCorrectAnswerLabel(const QString& answer) {
+    CorrectAnswerLabel->setText(CorrectAnswerLabelText(answer));
     CorrectAnswerLabel->show();
 }
 
-void MainForm::ShowRightWrongLabel(bool theType) {
-    if (theType) {
+void MainForm::ShowRightWrongLabel(bool right) {
+    if (right) {
         SetLabelColor(RightWrongLabel, preferences_.textColor);
         RightWrongLabel->setText(RightWrongLabelText(true));
     } else {
@@ -473,96 +503,35 @@ void MainForm::ShowRightWrongLabel(bool theType) {
     RightWrongLabel->show();
 }
 
-void MainForm::SetButtonVisible(Button button, bool visible) {
-    // In the order of IMainView::Button.
-    QPushButton* const buttons[] = {StartButton, StopButton, PlayTonicButton, RepeatChordButton,
-                                    PlayAnswerButton};
-    buttons[static_cast<int>(button)]->setVisible(visible);
-}
-
-void MainForm::SetStartCaption(const QString& caption) {
-    StartButton->setText(caption);
-}
-
-void MainForm::ShowAnsButton(int index) {
-    AnsButton.at(static_cast<size_t>(index))->show();
-}
-
-void MainForm::StopExercise() {
-    ClearForStart();
-    if (CExercise* exercise = Exercise())
-        exercise->StopExercise();
-}
-
-void MainForm::StartButtonAsStart() {
-    if (!Exercise()) {
-        ctx_.prompts.MsgBox(QStringLiteral("Make a choice from the Chapters Menu to begin."),
-                            QStringLiteral("Triadix Startup"), IPrompts::Buttons::Ok,
-                            IPrompts::Icon::Question);
-        return;
-    }
-    Exercise()->StartExercise();
-}
-
-void MainForm::StartButtonClick() {
-    if (StartButton->text() == QLatin1String("Start"))
-        StartButtonAsStart();
-    else if (CExercise* exercise = Exercise())
-        exercise->NewChord();
-}
-
-void MainForm::StopButtonClick() {
-    StopExercise();
-}
-
 void MainForm::AnsButtonClick(int index) {
-    CExercise* exercise = Sounding() ? nullptr : Exercise();
-    if (!exercise)
+    if (controller_.Sounding() || !controller_.Exercise())
         return;
-    stuAnsButton = index + 1;
-    exercise->StuAnswer(index);
     // So that Enter plays the next chord after an answer.
     StartButton->setFocus();
-    exercise->CheckAnswer();
+    controller_.Answer(index);
 }
 
 void MainForm::AnsButtonRightRelease(int index, const QPoint& globalPos) {
-    whichAnsButton = index + 1;
+    popUpSlot_ = index;
     const QString caption = AnsCaption(index);
-    mnuButtonItem[0]->setText(QStringLiteral("Play a ") + caption + QStringLiteral(" Chord"));
-    mnuButtonItem[1]->setText(QStringLiteral("About the ") + caption + QStringLiteral(" Chord"));
+    mnuButtonItem[0]->setText(tr("Play a %1 Chord").arg(caption));
+    mnuButtonItem[1]->setText(tr("About the %1 Chord").arg(caption));
     mnuButton->popup(globalPos);
 }
 
 void MainForm::ButtonMenuItemClick(int item) {
-    if (Sounding())
+    if (controller_.Sounding())
         return;
     if (item == 0) {
-        if (CExercise* exercise = Exercise())
-            exercise->PlayAnswerButton();
+        controller_.PlaySampleChord(popUpSlot_);
         return;
     }
-    ctx_.prompts.MsgBox(QStringLiteral("This has not yet been implemented."),
-                        QStringLiteral("Triadix Information"), IPrompts::Buttons::OkCancel,
-                        IPrompts::Icon::None);
-}
-
-void MainForm::EndExercise() {
-    if (exercises_)
-        exercises_->End();
-    readout_ = nullptr;
-}
-
-void MainForm::CreateExercise(const ExerciseSelection& selection) {
-    if (exercises_)
-        readout_ = &exercises_->Create(*this, selection);
-    // The editor's OK selects a custom exercise: it takes the editor's caption along with its chords.
-    if (selection.IsCustom() && customForm_)
-        customCaption_ = customForm_->File().Caption();
+    ctx_.prompts.MsgBox(tr("This has not yet been implemented."), tr("Triadix Information"),
+                        IPrompts::Buttons::OkCancel, IPrompts::Icon::None);
 }
 
 void MainForm::ShowExerciseChooser(int chapter) {
-    ChooseExForm chooser(chapter, *this, this);
+    ChooseExForm chooser(chapter, controller_, this);
     runModal_(chooser);
 }
 
@@ -570,44 +539,6 @@ void MainForm::SetCustomCaption(const QString& caption) {
     customCaption_ = caption;
     if (Selection().IsCustom() && !ChordsLabel->isHidden())
         ShowChordsLabel();
-}
-
-CustomForm& MainForm::EnsureCustomForm() {
-    if (!customForm_) {
-        customForm_ = new CustomForm(ctx_, preferences_, *this, this);
-        SetCustomCaption(customForm_->windowTitle());
-        connect(customForm_, &CustomForm::captionChanged, this, [this](const QString& caption) {
-            // Only the list that runs, saved under a new name, renames what the status bar shows; any other
-            // list in the editor waits for its OK.
-            if (EditorHoldsSelectedExercise())
-                SetCustomCaption(caption);
-        });
-    }
-    return *customForm_;
-}
-
-bool MainForm::EditorHoldsSelectedExercise() const {
-    const CExercise* exercise = Exercise();
-    return customForm_ && exercise && exercise->Selection().IsCustom() &&
-           customForm_->File().curMode == exercise->Selection().mode &&
-           ChordsOf(customChords) == exercise->Selection().customChords;
-}
-
-void MainForm::ShowCustomForm() {
-    RunCustomForm(EnsureCustomForm());
-}
-
-void MainForm::RunCustomForm(CustomForm& editor) {
-    // Printing hides the editor, which ends its modal run; it comes back, modal again, when the job is out.
-    do
-        runModal_(editor);
-    while (editor.TakeReturnAfterPrint());
-}
-
-void MainForm::OpenCustomExercise(const QString& path) {
-    CustomForm& editor = EnsureCustomForm();
-    if (editor.File().OpenFile(path))
-        RunCustomForm(editor);
 }
 
 void MainForm::SetLabelColor(QLabel* label, std::uint32_t bgr) {
@@ -626,7 +557,7 @@ void MainForm::ApplyDisplayColors() {
 }
 
 bool MainForm::PressAnswerKey(int number) {
-    if (number < 1 || number > IAnswerButtons::kCount)
+    if (number < 1 || number > kAnswerButtons)
         return false;
     QPushButton* button = AnsButton[static_cast<size_t>(number - 1)];
     if (button->isHidden())
@@ -639,7 +570,7 @@ bool MainForm::HandleKey(QKeyEvent* event) {
     const int key = event->key();
     // The keyboard's right click: on a focused answer button, its pop-up (the focus stays on the button).
     if (key == Qt::Key_Menu || (key == Qt::Key_F10 && (event->modifiers() & Qt::ShiftModifier))) {
-        for (int k = 0; k < IAnswerButtons::kCount; ++k) {
+        for (int k = 0; k < kAnswerButtons; ++k) {
             QPushButton* button = AnsButton[k];
             if (button->hasFocus()) {
                 AnsButtonRightRelease(k, button->mapToGlobal(button->rect().bottomLeft()));
@@ -687,6 +618,13 @@ QPushButton* MainForm::OwnButton(QObject* object) const {
 }
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+    // A control added later is watched once it is polished, when its window flags are final: the child
+    // windows (the report window, the editor, the chord view, the menus) keep their keys.
+    if (event->type() == QEvent::ChildPolished) {
+        auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+        if (child && child->window() == this)
+            WatchInput(*child);
+    }
     if (event->type() == QEvent::KeyPress) {
         if (KeysReachExercise(qobject_cast<QWidget*>(watched)))
             return HandleKey(static_cast<QKeyEvent*>(event));
@@ -705,7 +643,7 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
             mnuChapters->popup(at);
             return true;
         }
-        for (int k = 0; k < IAnswerButtons::kCount; ++k) {
+        for (int k = 0; k < kAnswerButtons; ++k) {
             if (watched == AnsButton[k]) {
                 AnsButtonRightRelease(k, at);
                 return true;
@@ -715,28 +653,9 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool MainForm::Sounding() const {
-    return player_ && player_->Sounding();
-}
-
 void MainForm::closeEvent(QCloseEvent* event) {
-    // A close that arrives while a chord sounds (the window manager's close button is no input the wait
-    // holds back) is answered once the chord has ended.
-    if (Sounding()) {
+    if (controller_.PutOffCloseWhileSounding(*this)) {
         event->ignore();
-        if (!closeAfterSound_) {
-            closeAfterSound_ = true;
-            player_->AfterSound([self = QPointer<MainForm>(this)] {
-                if (self)
-                    QMetaObject::invokeMethod(
-                        self,
-                        [self] {
-                            self->closeAfterSound_ = false;
-                            self->close();
-                        },
-                        Qt::QueuedConnection);
-            });
-        }
         return;
     }
     if (exitGuard_ && !exitGuard_()) {

@@ -1,13 +1,12 @@
 #pragma once
 // The program's main window: answer and control buttons, the display area, the status bar and the menus.
-// It forwards the exercise's events to the models and implements the view they draw on; it owns no model, the
-// composition root (AppRoot) hands it the report, its window and the exercises.
+// Its buttons and keys go to the exercise controller; it shows what the current exercise announces. It owns
+// no model: the composition root (AppRoot) hands it the report, its window and the controller.
 
 #include "core/AppContext.h"
-#include "core/ExerciseHost.h"
 #include "core/Globals.h"
-#include "core/MainView.h"
 #include "core/Preferences.h"
+#include "harmony/CGenerator.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -17,10 +16,9 @@
 
 class CExercise;
 class CPlayer;
+class ExerciseController;
 class PlaybackForm;
-class ExerciseFactory;
 class CProgressReport;
-class CustomForm;
 class ProgressForm;
 class QDialog;
 class QAction;
@@ -30,65 +28,49 @@ class QMenu;
 class QPushButton;
 class QFrame;
 
-class MainForm : public QMainWindow, public IMainView, public IExerciseHost {
+class MainForm : public QMainWindow {
     Q_OBJECT
 public:
+    static constexpr int kAnswerButtons = CGenerator::kSlots;
+
     // `preferences` are the program's own (the composition root's): the options and playback settings change
-    // them, the display area is drawn in their colours.
-    MainForm(AppContext context, Preferences& preferences, QWidget* parent = nullptr);
+    // them, the display area is drawn in their colours. The buttons and keys drive `controller`.
+    MainForm(AppContext context, Preferences& preferences, ExerciseController& controller,
+             QWidget* parent = nullptr);
     ~MainForm() override;
 
     // Its part of start-up before the tables and the player: disabled, cleared, centred, default colours.
     void BeginStartup();
     // Enabled and focused once the splash is gone.
     void FinishStartup();
-    // The report, its window and the exercises the composition root built; until then the report commands
-    // and the exercise buttons do nothing.
+    // The report and its window the composition root built; until then the report commands do nothing.
     void UseReport(CProgressReport& report, ProgressForm& window);
-    void UseExercises(ExerciseFactory& exercises);
     // The player the playback settings work on; none closes them (the player is going).
     void UsePlayer(CPlayer* player);
     // Asked when the window is being closed; true lets the program end.
     void SetExitGuard(std::function<bool()> guard) { exitGuard_ = std::move(guard); }
 
-    int whichAnsButton = 1;
-    int stuAnsButton = 1;
+    // index 0-11 is AnsButton(index).
+    void SetAnsCaption(int index, const QString& caption);
+    QString AnsCaption(int index) const;
 
-    // IAnswerButtons
-    void SetAnsCaption(int index, const QString& caption) override;
-    QString AnsCaption(int index) const override;
-
-    // IMainView
-    void HideAllButtons() override;
-    void HideAllLabels() override;
-    void HideSomeButtons() override;
-    void HideSomeLabels() override;
-    void ClearForStart() override;
-    void ShowChapterLabel() override;
-    void ShowChordsLabel() override;
-    void ShowModeLabel() override;
-    void ShowKeyLabel(int keyChoose, int mode) override;
-    void ShowChordLabel() override;
-    void ShowScoreLabel() override;
-    void ShowYourAnswerLabel() override;
-    void ShowCorrectAnswerLabel() override;
-    void ShowRightWrongLabel(bool theType) override;
-    void SetButtonVisible(Button button, bool visible) override;
-    void SetStartCaption(const QString& caption) override;
-    void ShowAnsButton(int index) override;
-    int StuAnsButton() const override { return stuAnsButton; }
-    int WhichAnsButton() const override { return whichAnsButton; }
-
-    void StopExercise();
-    void StartButtonAsStart();
-
-    // IExerciseHost
-    void EndExercise() override;
-    void CreateExercise(const ExerciseSelection& selection) override;
-    void ShowExerciseChooser(int chapter) override;
-
-    // The figures the labels show come from here (the current exercise); none means zeros and empty answers.
-    void SetExerciseReadout(const IExerciseReadout* readout) { readout_ = readout; }
+    // What the display area and the status bar show.
+    void HideAllButtons();
+    void HideAllLabels();
+    void HideSomeButtons();
+    void HideSomeLabels();
+    // The selection in force on the status bar, Start alone among the control buttons.
+    void ClearForStart();
+    void ShowChapterLabel();
+    void ShowChordsLabel();
+    void ShowModeLabel();
+    // `key` is the key's pitch class above C, 0-11.
+    void ShowKeyLabel(int key, int mode);
+    void ShowChordLabel(int number);
+    void ShowScoreLabel(int score);
+    void ShowYourAnswerLabel(const QString& answer);
+    void ShowCorrectAnswerLabel(const QString& answer);
+    void ShowRightWrongLabel(bool right);
     // The progress report window, loaded at start-up.
     ProgressForm* progressForm() const { return progressForm_; }
     // The open playback settings, none while they are closed.
@@ -100,12 +82,10 @@ public:
     // is selected). The editor's OK hands it over with the chords; a later caption of the editor comes only
     // when the editor still holds the list that runs (saved under a new name).
     void SetCustomCaption(const QString& caption);
-    // Options → Custom Exercises: the editor, modal; created on first use, afterwards only hidden.
-    void ShowCustomForm();
-    // A custom exercise file opened in the editor, which is then shown; a file that cannot be read is
-    // reported and the editor stays closed.
-    void OpenCustomExercise(const QString& path);
-    CustomForm* customForm() const { return customForm_; }
+    // Runs `dialog` modally through the runner.
+    void RunModal(QDialog& dialog) { runModal_(dialog); }
+    // "Custom Exercises" in the Options menu: the editor's owner answers it.
+    QAction* CustomExercisesAction() const { return mnuCustom; }
 
     // "Chord View" in the Options menu: checked while the chord view is open.
     QAction* ChordViewAction() const { return mnuChordView; }
@@ -115,13 +95,6 @@ public:
 
     // Presses answer button `number` (1-12) when it is shown, as its function key does.
     bool PressAnswerKey(int number);
-
-    // Event handlers of the exercise controls.
-    void StartButtonClick();
-    void StopButtonClick();
-    void AnsButtonClick(int index);
-    void AnsButtonRightRelease(int index, const QPoint& globalPos);
-    void ButtonMenuItemClick(int item);
 
 signals:
     void answerButtonClicked(int index);
@@ -133,11 +106,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // A chord or note is sounding: its wait runs the event loop, and nothing may start another meanwhile.
-    bool Sounding() const;
     // Controls, named as the rest of the program knows them; tests find them by these object names.
     QGroupBox* AnswerFrame;
-    std::array<QPushButton*, IAnswerButtons::kCount> AnsButton{};
+    std::array<QPushButton*, kAnswerButtons> AnsButton{};
     QGroupBox* ControlFrame;
     QPushButton* StartButton;
     QPushButton* StopButton;
@@ -184,27 +155,37 @@ private:
     void UpdateFileMenu();
     void ConnectReportCommands();
     void ShowAbout();
+    // Shows what `exercise` announces from now on.
+    void Watch(CExercise& exercise);
+    // The answer buttons captioned with `names`, those up to the first empty name shown.
+    void OfferAnswers(const QStringList& names);
+    void AnsButtonClick(int index);
+    void AnsButtonRightRelease(int index, const QPoint& globalPos);
+    void ButtonMenuItemClick(int item);
+    // The chooser of `chapter`'s exercises, modal.
+    void ShowExerciseChooser(int chapter);
     void ShowPlaybackSettings();
     void ShowOptions();
     // Prints the progress report; its dialogs belong to `asker`.
     void PrintReport(QWidget* asker);
     void SetLabelColor(QLabel* label, std::uint32_t bgr);
     bool HandleKey(QKeyEvent* event);
+    // Key presses and clicks in `widget`, one of this window's own, go through eventFilter first.
+    void WatchInput(QWidget& widget);
     bool KeysReachExercise(const QWidget* widget) const;
     // One of this window's answer or control buttons, or none.
     QPushButton* OwnButton(QObject* object) const;
-    CExercise* Exercise() const;
-    // The selection in force, the exercise factory's; a default one before the models are made.
+    // The selection in force, the controller's.
     const ExerciseSelection& Selection() const;
 
     AppContext ctx_;
     Preferences& preferences_;
-    const IExerciseReadout* readout_ = nullptr;
+    ExerciseController& controller_;
     ProgressForm* progressForm_ = nullptr;
     CProgressReport* report_ = nullptr;
-    ExerciseFactory* exercises_ = nullptr;
     CPlayer* player_ = nullptr;
-    bool closeAfterSound_ = false;
+    // The slot whose pop-up menu was opened last.
+    int popUpSlot_ = 0;
     QPointer<PlaybackForm> playbackForm_;
     std::function<bool()> exitGuard_;
     ModalRunner runModal_;
@@ -212,9 +193,4 @@ private:
     // The chord-list label's whole text; the label shows it cut when it does not fit between its neighbours.
     QString chordsText_;
     void FitChordsLabel();
-    // The editor's list is the selected custom exercise's, unchanged since the OK that selected it.
-    bool EditorHoldsSelectedExercise() const;
-    CustomForm& EnsureCustomForm();
-    void RunCustomForm(CustomForm& editor);
-    CustomForm* customForm_ = nullptr;
 };

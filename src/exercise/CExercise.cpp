@@ -13,22 +13,21 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
-CExercise::CExercise(const ExerciseSelection& selection, CPlayer& player, IMainView& view, IRandom& random,
-                     IClock& clock, const Preferences& preferences, IPrompts& prompts,
-                     CProgressReport* report)
-    : theGenerator(random, selection.customChords), selection_(selection), player_(player), view_(view),
-      random_(random), clock_(clock), preferences_(preferences), prompts_(prompts), report_(report) {}
+CExercise::CExercise(const ExerciseSelection& selection, CPlayer& player, IRandom& random, IClock& clock,
+                     const Preferences& preferences, IPrompts& prompts, CProgressReport* report)
+    : theGenerator(random, selection.customChords), selection_(selection), player_(player), random_(random),
+      clock_(clock), preferences_(preferences), prompts_(prompts), report_(report) {}
 
 CExercise::~CExercise() = default;
 
 QString CExercise::RefuseNewChordText() {
-    return QStringLiteral("You haven't identified the current chord yet!");
+    return tr("You haven't identified the current chord yet!");
 }
 
 QString CExercise::NewChordFailureText() {
-    return QStringLiteral("Sorry! There has been an error in") + QLatin1Char('\n') +
-           QStringLiteral(" creating a new chord.");
+    return tr("Sorry! There has been an error in\n creating a new chord.");
 }
 
 QString CExercise::StuAnswer() const {
@@ -36,9 +35,8 @@ QString CExercise::StuAnswer() const {
 }
 
 QString CExercise::AnswerChordsErrorText() {
-    return QStringLiteral("There was a minor error in creating some of the sample ") +
-           QStringLiteral("chords for this exercise. It will probably have no impact ") +
-           QStringLiteral("upon the exercise.");
+    return tr("There was a minor error in creating some of the sample chords for this exercise. It will "
+              "probably have no impact upon the exercise.");
 }
 
 void CExercise::MakeTonic() {
@@ -65,28 +63,28 @@ void CExercise::PlayChord() {
 }
 
 void CExercise::PlayStudentAnswer() {
-    SoundAnswerChord(view_.StuAnsButton());
+    SoundAnswerChord(stuSlot_);
 }
 
-void CExercise::PlayAnswerButton() {
-    const int item = view_.WhichAnsButton();
-    if (item >= 1 && item <= theGenerator.AnswerChords())
-        ShowChord(theGenerator.AnswerChord(item), theGenerator.SlotName(item - 1), QString());
-    SoundAnswerChord(item);
+void CExercise::PlaySampleChord(int slot) {
+    if (slot >= 0 && slot < theGenerator.AnswerChords())
+        ShowChord(theGenerator.AnswerChord(slot + 1), theGenerator.SlotName(slot),
+                  QString());
+    SoundAnswerChord(slot);
 }
 
-void CExercise::SoundAnswerChord(int item) {
-    // A button number left over from a larger chord set names no sample: nothing to play.
-    if (item < 1 || item > theGenerator.AnswerChords())
+void CExercise::SoundAnswerChord(int slot) {
+    // A slot left over from a larger chord set names no sample: nothing to play.
+    if (slot < 0 || slot >= theGenerator.AnswerChords())
         return;
-    Sound(theGenerator.AnswerChord(item));
+    Sound(theGenerator.AnswerChord(slot + 1));
 }
 
 void CExercise::ShowChord(const CChord& chord, const QString& name, const QString& answer) {
     if (!chordShown_)
         return;
     ShownChord shown;
-    shown.keyPitchClass = keyCenter_ >= 0 ? keyCenter_ : keyCenter_ + 12;
+    shown.keyPitchClass = KeyPitchClass();
     shown.mode = selection_.mode;
     shown.name = name;
     shown.answer = answer;
@@ -97,52 +95,44 @@ void CExercise::ShowChord(const CChord& chord, const QString& name, const QStrin
 
 void CExercise::ChooseKey() {
     random_.Randomize();
-    const int current = keyCenter_ >= 0 ? keyCenter_ : keyCenter_ + 12;
+    const int current = KeyPitchClass();
     int k = 0;
     do {
         k = random_.below(12);
     } while (k == current);
     keyCenter_ = k <= 6 ? k : k - 12;
     theGrade->Key(k);
-    view_.ShowKeyLabel(k, selection_.mode);
 }
 
 void CExercise::StartExercise() {
-    view_.HideAllButtons();
-    view_.HideAllLabels();
     theGrade = std::make_shared<CGrade>(clock_);
     hasAnswered = false;
     totalCorrect_ = 0;
     totalChords_ = 0;
     totalAnswered_ = 0;
     ChooseKey();
+    // Before the tonic sounds, so that the key is on the screen while it does.
+    emit runStarted(KeyPitchClass(), selection_.mode);
     MakeTonic();
     ShowChord(tonic, FunctionNames(selection_.mode, 0), QString());
     PlayTonic();
     SetUpChordSet();
-    view_.SetStartCaption(QStringLiteral("Play New Chord"));
-    view_.SetButtonVisible(IMainView::Button::Stop, true);
-    view_.SetButtonVisible(IMainView::Button::PlayTonic, true);
     // The first "Play New Chord" is accepted; answer clicks before it are ignored.
     hasAnswered = true;
     hasClicked = true;
     isExercise = true;
+    QStringList names;
+    for (int slot = 0; slot < CGenerator::kSlots; ++slot)
+        names << theGenerator.SlotName(slot);
+    emit answersOffered(names);
 }
 
 void CExercise::SetUpChordSet() {
     const bool samplesVoiced =
         theGenerator.SetupGenerator(selection_.chapter, selection_.part, selection_.mode, keyCenter_);
-    static_assert(IAnswerButtons::kCount == CGenerator::kSlots);
-    for (int k = 0; k < IAnswerButtons::kCount; ++k)
-        view_.SetAnsCaption(k, theGenerator.SlotName(k));
     if (!samplesVoiced)
-        prompts_.MsgBox(AnswerChordsErrorText(), QStringLiteral("Triadix Error"), IPrompts::Buttons::Ok,
+        prompts_.MsgBox(AnswerChordsErrorText(), tr("Triadix Error"), IPrompts::Buttons::Ok,
                         IPrompts::Icon::Exclamation);
-    for (int k = 0; k < IAnswerButtons::kCount; ++k) {
-        if (theGenerator.SlotName(k).isEmpty())
-            break;
-        view_.ShowAnsButton(k);
-    }
 }
 
 void CExercise::NewChord() {
@@ -156,11 +146,9 @@ void CExercise::NewChord() {
     }
     hasAnswered = false;
     hasClicked = false;
-    view_.HideSomeLabels();
-    view_.SetButtonVisible(IMainView::Button::RepeatChord, true);
-    view_.SetButtonVisible(IMainView::Button::PlayAnswer, false);
     ++totalChords_;
-    view_.ShowChordLabel();
+    // Before the chord sounds, so that its number is on the screen while it does.
+    emit chordPlayed(theGenerator.ChosenChord().value_or(Chord()), KeyPitchClass(), totalChords_);
     if (chordShown_)
         chordShown_->ClearChord();
     PlayChord();
@@ -172,21 +160,18 @@ void CExercise::CheckAnswer() {
     ++totalAnswered_;
     // A report record holds 16 bits: past that the grade keeps the largest count it can store.
     theGrade->TotChords(std::min(totalAnswered_, static_cast<int>(std::numeric_limits<std::int16_t>::max())));
-    if (theGenerator.SlotChord(stuSlot_) == theGenerator.ChosenChord()) {
+    const std::optional<Chord> played = theGenerator.ChosenChord();
+    const std::optional<Chord> answered = theGenerator.SlotChord(stuSlot_);
+    const bool right = answered == played;
+    if (right)
         ++totalCorrect_;
-        view_.ShowRightWrongLabel(true);
-        view_.HideSomeButtons();
-    } else {
-        view_.ShowRightWrongLabel(false);
-        view_.SetButtonVisible(IMainView::Button::PlayAnswer, true);
-    }
     theGrade->Score(ScorePercent(totalCorrect_, totalAnswered_));
-    view_.ShowScoreLabel();
-    view_.ShowYourAnswerLabel();
-    view_.ShowCorrectAnswerLabel();
-    ShowChord(theGenerator.CurrentChord(), CorrectAnswer(), StuAnswer());
     hasAnswered = true;
     hasClicked = true;
+    // A judged chord was drawn from the set and answered by a shown button: both name a chord.
+    emit answerJudged(played.value_or(Chord()), answered.value_or(Chord()), right);
+    emit scoreChanged(theGrade->Score());
+    ShowChord(theGenerator.CurrentChord(), CorrectAnswer(), StuAnswer());
 }
 
 int CExercise::ScorePercent(long long right, long long answered) {
@@ -197,6 +182,7 @@ int CExercise::ScorePercent(long long right, long long answered) {
 void CExercise::StopExercise() {
     if (!isExercise)
         return;
+    emit runStopped();
     if (report_ && !selection_.IsCustom() && !theGrade->Saved() && theGrade->TotChords() > 0 &&
         report_->ConfirmRecordScore()) {
         theGrade->Exercise(0, selection_.chapter);
@@ -208,11 +194,11 @@ void CExercise::StopExercise() {
 }
 
 void CExercise::RefuseNewChordMessage() {
-    prompts_.MsgBox(RefuseNewChordText(), QStringLiteral("Triadix Help"), IPrompts::Buttons::Ok,
+    prompts_.MsgBox(RefuseNewChordText(), tr("Triadix Help"), IPrompts::Buttons::Ok,
                     IPrompts::Icon::Exclamation);
 }
 
 void CExercise::NewChordFailure() {
-    prompts_.MsgBox(NewChordFailureText(), QStringLiteral("Error Notice"), IPrompts::Buttons::Ok,
+    prompts_.MsgBox(NewChordFailureText(), tr("Error Notice"), IPrompts::Buttons::Ok,
                     IPrompts::Icon::Critical);
 }

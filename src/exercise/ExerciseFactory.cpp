@@ -5,10 +5,10 @@ ExerciseFactory::ExerciseFactory(CPlayer& player, IRandom& random, IClock& clock
     : player_(player), random_(random), clock_(clock), preferences_(preferences), prompts_(prompts),
       report_(report) {}
 
-CExercise& ExerciseFactory::Create(IMainView& view, const ExerciseSelection& selection) {
+CExercise& ExerciseFactory::Create(const ExerciseSelection& selection) {
     selection_ = selection;
-    current_ = std::make_unique<CExercise>(selection_, player_, view, random_, clock_, preferences_, prompts_,
-                                           report_);
+    current_ =
+        std::make_unique<CExercise>(selection_, player_, random_, clock_, preferences_, prompts_, report_);
     current_->SetChordShown(chordShown_);
     return *current_;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Builds each exercise run from the player, the ports and the report, and keeps the current one alive, so
-// that the window the exercise draws on owns no model.
+// that the windows that listen to the exercise own no model.
 
 #include "exercise/CExercise.h"
 
@@ -12,9 +12,8 @@ public:
     ExerciseFactory(CPlayer& player, IRandom& random, IClock& clock, const Preferences& preferences,
                     IPrompts& prompts, CProgressReport* report);
 
-    // Replaces the current exercise by a new one of `selection` drawing on `view`; `selection` stays the one
-    // in force.
-    CExercise& Create(IMainView& view, const ExerciseSelection& selection);
+    // Replaces the current exercise by a new one of `selection`; `selection` stays the one in force.
+    CExercise& Create(const ExerciseSelection& selection);
     // Stops the current exercise, which may offer its score for recording, and releases it.
     void End();
     CExercise* Current() const { return current_.get(); }

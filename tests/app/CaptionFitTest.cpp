@@ -2,6 +2,7 @@
 // control is filled with the widest text it can hold, through the routine that fills it, and measured with
 // the font and style it really draws with.
 
+#include "app/CustomEditorOwner.h"
 #include "chordview/ChordView.h"
 #include "core/LabelTexts.h"
 #include "custom/CCustom.h"
@@ -217,19 +218,10 @@ protected:
     }
 };
 
-struct Readout : IExerciseReadout {
-    int total = 0, score = 0;
-    QString stu, correct;
-    int TotalChords() const override { return total; }
-    int Score() const override { return score; }
-    QString StuAnswer() const override { return stu; }
-    QString CorrectAnswer() const override { return correct; }
-};
-
 TEST_F(CaptionFitTest, AnswerButtonsHoldEveryChordName) {
     const QStringList names = AllChordNames();
     ASSERT_TRUE(names.contains(QStringLiteral("vii6/5")));
-    for (int k = 0; k < IAnswerButtons::kCount; ++k)
+    for (int k = 0; k < MainForm::kAnswerButtons; ++k)
         for (const QString& name : names) {
             form->SetAnsCaption(k, name);
             EXPECT_TRUE(ButtonFits(ui->AnsButton[k]));
@@ -239,29 +231,23 @@ TEST_F(CaptionFitTest, AnswerButtonsHoldEveryChordName) {
 TEST_F(CaptionFitTest, DisplayLabelsHoldTheirWidestTexts) {
     const QStringList names = AllChordNames();
     ui->StopButton->click();
-    Readout readout;
-    form->SetExerciseReadout(&readout);
     for (const QString& name : names) {
-        readout.stu = readout.correct = name;
-        form->ShowYourAnswerLabel();
+        form->ShowYourAnswerLabel(name);
         EXPECT_TRUE(LabelFits(ui->YourAnswerLabel));
-        form->ShowCorrectAnswerLabel();
+        form->ShowCorrectAnswerLabel(name);
         EXPECT_TRUE(LabelFits(ui->CorrectAnswerLabel));
     }
     for (int total : {0, 9999, 32767}) {
-        readout.total = total;
-        form->ShowChordLabel();
+        form->ShowChordLabel(total);
         EXPECT_TRUE(LabelFits(ui->ChordLabel));
     }
     for (int score : {0, 88, 100}) {
-        readout.score = score;
-        form->ShowScoreLabel();
+        form->ShowScoreLabel(score);
         EXPECT_TRUE(LabelFits(ui->ScoreLabel));
     }
     for (int mode = 0; mode < kModes; ++mode)
         for (int key = 0; key < kPitchClasses; ++key) {
-            SelectExercise(*form, 0, 0, mode);
-            form->SetExerciseReadout(&readout);
+            SelectExercise(*host, 0, 0, mode);
             form->ShowKeyLabel(key, mode);
             EXPECT_TRUE(LabelFits(ui->KeyLabel));
         }
@@ -269,12 +255,11 @@ TEST_F(CaptionFitTest, DisplayLabelsHoldTheirWidestTexts) {
         form->ShowRightWrongLabel(right);
         EXPECT_TRUE(LabelFits(ui->RightWrongLabel));
     }
-    form->SetExerciseReadout(nullptr);
 }
 
 TEST_F(CaptionFitTest, StatusBarTextsFitAndNeverOverlap) {
     for (const Selection& s : AllSelections()) {
-        SelectExercise(*form, s.chapter, s.part, s.mode);
+        SelectExercise(*host, s.chapter, s.part, s.mode);
         form->ShowChapterLabel();
         form->ShowChordsLabel();
         form->ShowModeLabel();
@@ -346,7 +331,7 @@ TEST_F(CaptionFitTest, ReportWindowHoldsItsCaptionsEntriesAndDates) {
 
 TEST_F(CaptionFitTest, ChooserHoldsEveryPartLineAndCaption) {
     for (int chapter = 0; chapter < kChapters; ++chapter) {
-        ChooseExForm chooser(chapter, *form, form);
+        ChooseExForm chooser(chapter, *host, form);
         chooser.show();
         for (QRadioButton* mode : {chooser.MajorButton, chooser.MinorButton}) {
             mode->click();
@@ -391,8 +376,8 @@ TEST_F(CaptionFitTest, PrintDialogAndPrintingWindowHoldTheirCaptions) {
 
 TEST_F(CaptionFitTest, CustomExerciseEditorHoldsItsCaptionsAndEveryEntry) {
     form->SetModalRunner([](QDialog&) {}); // the editor is only created, and shown below without a loop
-    form->ShowCustomForm();
-    CustomForm& editor = *form->customForm();
+    root->CustomEditor().Show();
+    CustomForm& editor = *root->CustomEditor().Editor();
     editor.show();
     for (QRadioButton* mode : editor.ModeButton)
         EXPECT_TRUE(RadioFits(mode));
@@ -424,7 +409,7 @@ TEST_F(CaptionFitTest, CustomExerciseEditorHoldsItsCaptionsAndEveryEntry) {
     // Its untitled captions in the status bar, beside the mode.
     for (const QString& caption :
          {QStringLiteral("Custom Exercise: Untitled"), QStringLiteral("CustomExercise: Untitled")}) {
-        SelectCustomExercise(*form, 1, {});
+        SelectCustomExercise(*host, 1, {});
         form->SetCustomCaption(caption);
         form->ClearForStart();
         EXPECT_TRUE(LabelFits(ui->ChordsLabel));

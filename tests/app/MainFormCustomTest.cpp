@@ -100,7 +100,7 @@ TEST_F(MainFormCustomTest, AComposedExerciseRunsAndScoresLikeAChapter) {
 
     ui->StartButton->click();
     const QStringList captions = {"V7", "i", "iv6"};
-    for (int k = 0; k < IAnswerButtons::kCount; ++k) {
+    for (int k = 0; k < MainForm::kAnswerButtons; ++k) {
         EXPECT_EQ(!ui->AnsButton[k]->isHidden(), k < 3) << k;
         if (k < 3) {
             EXPECT_EQ(ui->AnsButton[k]->text(), captions[k]);

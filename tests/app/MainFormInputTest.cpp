@@ -1,3 +1,7 @@
+#include "app/CustomEditorOwner.h"
+#include "chordview/ChordView.h"
+#include "custom/CustomForm.h"
+#include "progress/ProgressForm.h"
 #include "support/ExerciseFixture.h"
 
 #include <QAction>
@@ -61,6 +65,41 @@ TEST_F(MainFormInputTest, KeysOnTheMenuBarWorkTheMenusNotTheExercise) {
     prompts.answers = {IPrompts::Result::No};
     Press(Qt::Key_Escape);
     EXPECT_FALSE(Ex().isExercise);
+}
+
+// The exercise's keys belong to the main window: typed in another of the program's windows they are that
+// window's, and the run goes on untouched.
+TEST_F(MainFormInputTest, KeysTypedInAnotherWindowNeverReachTheExercise) {
+    form->SetModalRunner([](QDialog&) {});
+    root->CustomEditor().Show();
+    ASSERT_NE(root->CustomEditor().Editor(), nullptr);
+    PresentAChord();
+    const struct {
+        const char* name;
+        QWidget* window;
+    } windows[] = {
+        {"the report window", form->progressForm()},
+        {"the custom exercise editor", root->CustomEditor().Editor()},
+        {"the chord view", root->ChordWindow()},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        ASSERT_NE(w.window, nullptr);
+        w.window->show();
+        w.window->activateWindow();
+        QCoreApplication::processEvents();
+        QWidget* target = w.window->focusWidget() ? w.window->focusWidget() : w.window;
+        for (Qt::Key key :
+             {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            QTest::keyClick(target, key);
+            EXPECT_TRUE(Ex().isExercise) << "stopped by key " << key;
+            EXPECT_EQ(Ex().TotalChords(), 1) << "a new chord by key " << key;
+            EXPECT_EQ(Ex().theGrade->TotChords(), 0) << "answered by key " << key;
+        }
+        w.window->hide();
+    }
+    EXPECT_TRUE(prompts.boxes.empty());
+    customChords.clear();
 }
 
 TEST_F(MainFormInputTest, RightClickOnAnAnswerLeavesTheFocusSoEnterDoesNotAnswerWithIt) {

@@ -35,15 +35,6 @@ protected:
     }
 };
 
-struct Readout : IExerciseReadout {
-    int total = 7, score = 66;
-    QString stu = QStringLiteral("V7"), correct = QStringLiteral("I");
-    int TotalChords() const override { return total; }
-    int Score() const override { return score; }
-    QString StuAnswer() const override { return stu; }
-    QString CorrectAnswer() const override { return correct; }
-};
-
 TEST_F(MainFormTest, StartUpShowsFramesAndMenusOnly) {
     EXPECT_EQ(clock.sleeps, std::vector<int>{1000}) << "the splash stays for one second";
     EXPECT_TRUE(form->isVisible());
@@ -165,7 +156,7 @@ TEST_F(MainFormTest, ClearForStartShowsTheSelection) {
         {4, 1, 1, "Chapter Five Part Two", "VI, iv6", "Minor Mode"},
     };
     for (const Case& c : cases) {
-        SelectExercise(*form, c.chapter, c.part, c.mode);
+        SelectExercise(*host, c.chapter, c.part, c.mode);
         ui->StartButton->hide();
         form->ClearForStart();
         EXPECT_EQ(ui->ChapLabel->text(), c.chap);
@@ -176,7 +167,7 @@ TEST_F(MainFormTest, ClearForStartShowsTheSelection) {
         EXPECT_EQ(ui->StartButton->text(), "Start");
         EXPECT_FALSE(ui->StopButton->isVisible());
     }
-    SelectCustomExercise(*form, 0, {});
+    SelectCustomExercise(*host, 0, {});
     form->SetCustomCaption(QStringLiteral("My Exercise"));
     form->ClearForStart();
     EXPECT_FALSE(ui->ChapLabel->isVisible()) << "a custom exercise has no chapter";
@@ -184,23 +175,19 @@ TEST_F(MainFormTest, ClearForStartShowsTheSelection) {
 }
 
 TEST_F(MainFormTest, DisplayLabelsShowTheExerciseFigures) {
-    Readout readout;
-    form->SetExerciseReadout(&readout);
-    SelectExercise(*form, 0, 0, 1);
-    form->SetExerciseReadout(&readout);
+    SelectExercise(*host, 0, 0, 1);
     form->ShowKeyLabel(3, 1);
     EXPECT_EQ(ui->KeyLabel->text(), "Key Of Eb/D# Minor");
-    SelectExercise(*form, 0, 0, 0);
-    form->SetExerciseReadout(&readout);
+    SelectExercise(*host, 0, 0, 0);
     form->ShowKeyLabel(11, 0);
     EXPECT_EQ(ui->KeyLabel->text(), "Key Of B/Cb Major");
-    form->ShowChordLabel();
+    form->ShowChordLabel(7);
     EXPECT_EQ(ui->ChordLabel->text(), "Chord #7");
-    form->ShowScoreLabel();
+    form->ShowScoreLabel(66);
     EXPECT_EQ(ui->ScoreLabel->text(), "Score:  66%");
-    form->ShowYourAnswerLabel();
+    form->ShowYourAnswerLabel(QStringLiteral("V7"));
     EXPECT_EQ(ui->YourAnswerLabel->text(), "Your Answer:  V7");
-    form->ShowCorrectAnswerLabel();
+    form->ShowCorrectAnswerLabel(QStringLiteral("I"));
     EXPECT_EQ(ui->CorrectAnswerLabel->text(), "Correct Answer:  I");
     for (QLabel* l :
          {ui->KeyLabel, ui->ChordLabel, ui->ScoreLabel, ui->YourAnswerLabel, ui->CorrectAnswerLabel})

@@ -1,5 +1,6 @@
 // A progress report named on the command line, opened at start-up in place of the choice of the student.
 
+#include "app/CustomEditorOwner.h"
 #include "core/FileErrors.h"
 #include "custom/CCustom.h"
 #include "custom/CustomForm.h"
@@ -111,7 +112,7 @@ TEST_F(StartupWithACustomExerciseTest, TheEditorOpensWithTheFilesChords) {
 
     RunEventLoop();
     ASSERT_EQ(shown.size(), 1u);
-    CustomForm* editor = form->customForm();
+    CustomForm* editor = root->CustomEditor().Editor();
     ASSERT_EQ(shown[0], editor);
     EXPECT_EQ(editor->windowTitle(), "CustomExercise: Cadences");
     EXPECT_TRUE(editor->ModeButton[1]->isChecked());
@@ -129,7 +130,7 @@ TEST_F(StartupWithACustomExerciseTest, AMissingFileIsReportedAndNeitherCreatedNo
     EXPECT_EQ(prompts.boxes[0].text, FileErrorMessage(ClassicError::FileNotFound));
     EXPECT_TRUE(shown.empty());
     EXPECT_FALSE(QFile::exists(exercise));
-    EXPECT_TRUE(form->customForm()->File().fileName.isEmpty());
+    EXPECT_TRUE(root->CustomEditor().Editor()->File().fileName.isEmpty());
 }
 
 TEST_F(StartupWithACustomExerciseTest, ABadRecordLeavesNoHalfReadListBehind) {
@@ -143,7 +144,7 @@ TEST_F(StartupWithACustomExerciseTest, ABadRecordLeavesNoHalfReadListBehind) {
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(customChords.empty());
-    EXPECT_TRUE(form->customForm()->File().fileName.isEmpty());
+    EXPECT_TRUE(root->CustomEditor().Editor()->File().fileName.isEmpty());
 }
 
 // A file whose name is not UTF-8, named on the command line as main() gets it: the report or the custom
@@ -198,7 +199,8 @@ TEST_F(StartupWithAnExerciseOfAnyBytesTest, ItsChordsAreRead) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(prompts.boxes.empty());
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(form->customForm()->windowTitle(), QString::fromUtf8("CustomExercise: Cad\xef\xbf\xbdnces"));
+    EXPECT_EQ(root->CustomEditor().Editor()->windowTitle(),
+              QString::fromUtf8("CustomExercise: Cad\xef\xbf\xbdnces"));
     EXPECT_EQ(customChords.size(), 2u);
     customChords.clear();
     EXPECT_EQ(RawEntries(elsewhere), QList<QByteArray>{"Cad\xe9nces.tdc"});

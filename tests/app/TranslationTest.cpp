@@ -3,6 +3,7 @@
 // asked while the window was built are its own alone (and Qt's).
 
 #include "app/CommandLine.h"
+#include "app/CustomEditorOwner.h"
 #include "app/QtPrompts.h"
 #include "app/SplashForm.h"
 #include "chordview/CChordDisplay.h"
@@ -25,8 +26,10 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -39,8 +42,19 @@ using Exceptions = std::set<QString>;
 // Every visible non-empty text of `window` that is not marked, each with where it stands.
 QStringList UnmarkedTexts(const QWidget& window, const Exceptions& exceptions) {
     QStringList unmarked;
+    // Another window that is the window's child (the main window's report window) speaks for itself; its
+    // menus are part of it.
+    const auto ownText = [&](const QObject& owner) {
+        for (const QObject* o = &owner; o && o != &window; o = o->parent()) {
+            const auto* widget = qobject_cast<const QWidget*>(o);
+            if (widget && widget->isWindow() && !qobject_cast<const QMenu*>(widget))
+                return false;
+        }
+        return true;
+    };
     const auto check = [&](const QObject& owner, const QString& what, const QString& text) {
-        if (!text.isEmpty() && !exceptions.count(owner.objectName()) && !MarkingTranslator::IsMarked(text))
+        if (!text.isEmpty() && ownText(owner) && !exceptions.count(owner.objectName()) &&
+            !MarkingTranslator::IsMarked(text))
             unmarked << owner.objectName() + QLatin1Char(' ') + what + QStringLiteral(": \"") + text + '"';
     };
     check(window, QStringLiteral("title"), window.windowTitle());
@@ -90,7 +104,7 @@ TEST_F(TranslationTest, EveryWindowShowsItsTextsTranslatedInItsOwnContext) {
         Exceptions exceptions;
     } cases[] = {
         {"ChooseExForm",
-         [&] { return std::make_unique<ChooseExForm>(8, *form, form); },
+         [&] { return std::make_unique<ChooseExForm>(8, *host, form); },
          {QStringLiteral("ExerciseList")}}, // the curriculum's part lines
         {"GetUserForm",
          [] {
@@ -120,6 +134,59 @@ TEST_F(TranslationTest, EveryWindowShowsItsTextsTranslatedInItsOwnContext) {
     }
 }
 
+// The main window's own texts: the captions of the display and status-bar labels come from the label texts
+// and the Chapters menu's items from the curriculum, each translated in a context of its own elsewhere; the
+// answer buttons show chord names, written alike in every language.
+Exceptions MainWindowExceptions() {
+    Exceptions names = {QStringLiteral("KeyLabel"),           QStringLiteral("ChordLabel"),
+                        QStringLiteral("ScoreLabel"),         QStringLiteral("YourAnswerLabel"),
+                        QStringLiteral("CorrectAnswerLabel"), QStringLiteral("RightWrongLabel"),
+                        QStringLiteral("ChapLabel"),          QStringLiteral("ChordsLabel"),
+                        QStringLiteral("ModeLabel")};
+    for (int k = 0; k < MainForm::kAnswerButtons; ++k)
+        names.insert(QStringLiteral("AnsButton%1").arg(k));
+    for (int c = 0; c < kChapters; ++c)
+        names.insert(QStringLiteral("cmdChap%1").arg(c));
+    return names;
+}
+
+TEST_F(TranslationTest, TheMainWindowShowsItsTextsTranslatedInItsOwnContext) {
+    translator.Clear();
+    ExerciseController controller(prompts);
+    MainForm window(AppContext{prompts, clock, random, dialog, midi, printer, folder.path()},
+                    root->Settings(), controller);
+    window.show();
+    ExpectTranslated(window, QStringLiteral("MainForm"), MainWindowExceptions());
+}
+
+TEST_F(TranslationTest, TheMainWindowAndTheExerciseSpeakTranslatedDuringARun) {
+    translator.Clear();
+    prompts.boxes.clear();
+    ui->StartButton->show();
+    ui->StartButton->click();
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_TRUE(MarkingTranslator::IsMarked(prompts.boxes[0].text)) << "Start without a chapter";
+    EXPECT_TRUE(MarkingTranslator::IsMarked(prompts.boxes[0].title));
+    EXPECT_TRUE(Asked("ExerciseController", "Make a choice from the Chapters Menu to begin."));
+
+    Select(0, 1, 0);
+    ui->StartButton->click();
+    ui->StartButton->click();
+    QTest::mouseClick(ui->AnsButton[2], Qt::RightButton);
+    ui->mnuButton->hide();
+    prompts.boxes.clear();
+    ui->StartButton->click(); // not yet answered
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_TRUE(MarkingTranslator::IsMarked(prompts.boxes[0].text)) << prompts.boxes[0].text.toStdString();
+    EXPECT_TRUE(MarkingTranslator::IsMarked(prompts.boxes[0].title));
+    EXPECT_TRUE(Asked("CExercise", "Triadix Help"));
+    EXPECT_EQ(UnmarkedTexts(*form, MainWindowExceptions()), QStringList()) << "during a run";
+    EXPECT_EQ(ui->mnuButtonItem[0]->text(),
+              MarkingTranslator::kOpen + QStringLiteral("Play a V7 Chord") + MarkingTranslator::kClose);
+    EXPECT_TRUE(Asked("MainForm", "Play a %1 Chord"));
+    EXPECT_TRUE(Asked("MainForm", "Play New Chord"));
+}
+
 TEST_F(TranslationTest, TheFolderBrowserIsTitledInItsOwnContext) {
     bool browsed = false;
     OptionsForm options(
@@ -141,8 +208,8 @@ TEST_F(TranslationTest, TheFolderBrowserIsTitledInItsOwnContext) {
 TEST_F(TranslationTest, TheCustomExerciseEditorShowsItsTextsTranslated) {
     form->SetModalRunner([](QDialog&) {});
     translator.Clear();
-    form->ShowCustomForm();
-    CustomForm& editor = *form->customForm();
+    root->CustomEditor().Show();
+    CustomForm& editor = *root->CustomEditor().Editor();
     editor.show();
     // The functions' numerals and the figures are written alike in every language; the caption is the
     // custom file's.

@@ -103,7 +103,9 @@ TEST_F(ChordViewTest, AnswerButtonPopUpShowsTheChordItPlays) {
     Select(2, 0, 0);
     ui->StartButton->click();
     ui->StartButton->click();
-    form->whichAnsButton = 3;
+    // The pop-up of the third button, as a right click opens it.
+    QTest::mouseClick(ui->AnsButton[2], Qt::RightButton);
+    ui->mnuButton->hide();
     ui->mnuButtonItem[0]->trigger();
     ExpectShown(ChordNotes(Ex().theGenerator.AnswerChord(3)), ui->AnsButton[2]->text());
 }

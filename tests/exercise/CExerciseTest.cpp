@@ -89,6 +89,91 @@ TEST_F(CExerciseTest, AWholeRunOfChapterOnePartOne) {
     EXPECT_TRUE(ui->KeyLabel->isHidden());
 }
 
+// What a run announces, in order, with the chords played and answered as values: a listener needs nothing
+// else to follow it.
+TEST_F(CExerciseTest, ARunAnnouncesItsStartItsChordsItsJudgementsItsScoreAndItsStop) {
+    Select(0, 1, 0); // I, V, V7
+    std::vector<std::string> heard;
+    const auto chord = [](const Chord& c) {
+        return std::to_string(static_cast<int>(c.function())) + "/" +
+               std::to_string(static_cast<int>(c.figure()));
+    };
+    CExercise& ex = Ex();
+    QObject::connect(&ex, &CExercise::runStarted, form, [&](int key, int mode) {
+        heard.push_back("started " + std::to_string(key) + " " + std::to_string(mode));
+    });
+    QObject::connect(&ex, &CExercise::answersOffered, form, [&](const QStringList& names) {
+        heard.push_back("offered " + names.join(QLatin1Char(',')).toStdString());
+    });
+    QObject::connect(&ex, &CExercise::chordPlayed, form, [&](const Chord& c, int key, int number) {
+        heard.push_back("played " + chord(c) + " in " + std::to_string(key) + " #" + std::to_string(number));
+    });
+    QObject::connect(&ex, &CExercise::answerJudged, form,
+                     [&](const Chord& played, const Chord& answered, bool right) {
+                         heard.push_back("judged " + chord(played) + " as " + chord(answered) +
+                                         (right ? " right" : " wrong"));
+                     });
+    QObject::connect(&ex, &CExercise::scoreChanged, form,
+                     [&](int score) { heard.push_back("score " + std::to_string(score)); });
+    QObject::connect(&ex, &CExercise::runStopped, form, [&] { heard.push_back("stopped"); });
+
+    ui->StartButton->click();
+    const std::string key = std::to_string(ex.theGrade->Key());
+    ui->StartButton->click();
+    const Chord first = *ex.theGenerator.ChosenChord();
+    AnswerRight();
+    ui->StartButton->click();
+    const Chord second = *ex.theGenerator.ChosenChord();
+    QPushButton* wrong = WrongButton();
+    const int wrongSlot = static_cast<int>(std::find(ui->AnsButton.begin(), ui->AnsButton.end(), wrong) -
+                                           ui->AnsButton.begin());
+    const Chord answered = *ex.theGenerator.SlotChord(wrongSlot);
+    wrong->click();
+    prompts.answers = {IPrompts::Result::No};
+    ui->StopButton->click();
+
+    const std::vector<std::string> expected = {
+        "started " + key + " 0",
+        "offered I,V,V7,,,,,,,,,",
+        "played " + chord(first) + " in " + key + " #1",
+        "judged " + chord(first) + " as " + chord(first) + " right",
+        "score 100",
+        "played " + chord(second) + " in " + key + " #2",
+        "judged " + chord(second) + " as " + chord(answered) + " wrong",
+        "score 50",
+        "stopped",
+    };
+    EXPECT_EQ(heard, expected);
+    // The values are the set's chords, not whatever a default chord would be.
+    const std::vector<Chord> set = {Chord(ChordFunction::I, Figure::FiveThree),
+                                    Chord(ChordFunction::V, Figure::FiveThree),
+                                    Chord(ChordFunction::V, Figure::Seven)};
+    for (const Chord& c : {first, second, answered})
+        EXPECT_NE(std::find(set.begin(), set.end(), c), set.end()) << chord(c);
+    EXPECT_NE(answered, second);
+}
+
+// While the tonic and each chord sound, the thread waits: what the student must read then is on the window
+// before the wait begins.
+TEST_F(CExerciseTest, TheKeyAndTheChordNumberAreShownBeforeTheirSoundsWait) {
+    Select(0, 0, 0);
+    std::vector<std::string> duringSleeps;
+    clock.onSleep = [&](int) {
+        duringSleeps.push_back(
+            (ui->KeyLabel->isHidden() ? std::string("-") : ui->KeyLabel->text().toStdString()) + " | " +
+            (ui->ChordLabel->isHidden() ? std::string("-") : ui->ChordLabel->text().toStdString()) + " | " +
+            (ui->RightWrongLabel->isHidden() ? "-" : "judged"));
+    };
+    ui->StartButton->click();
+    const std::string key = ui->KeyLabel->text().toStdString();
+    ui->StartButton->click();
+    AnswerWrong();
+    ui->StartButton->click();
+    clock.onSleep = nullptr;
+    EXPECT_EQ(duringSleeps,
+              (std::vector<std::string>{key + " | - | -", key + " | Chord #1 | -", key + " | Chord #2 | -"}));
+}
+
 TEST_F(CExerciseTest, NewChordBeforeAnsweringIsRefused) {
     Select(0, 0, 0);
     ui->StartButton->click();
@@ -115,7 +200,7 @@ TEST_F(CExerciseTest, FunctionKeysAnswerOnlyTheShownButtonsAndEnterEscapeDriveTh
     QTest::keyClick(form, Qt::Key_F2);
     EXPECT_EQ(Ex().theGrade->TotChords(), 1);
     EXPECT_EQ(Ex().StuAnswer(), "V");
-    EXPECT_EQ(form->stuAnsButton, 2);
+    EXPECT_EQ(Ex().AnsweredSlot(), 1);
     QTest::keyClick(form, Qt::Key_F1);
     EXPECT_EQ(Ex().theGrade->TotChords(), 1) << "a judged chord takes no second answer";
     EXPECT_EQ(Ex().StuAnswer(), "I") << "but the last click is remembered";
@@ -189,10 +274,9 @@ TEST_F(CExerciseTest, AnswerButtonNumberBeyondTheChordSetPlaysNothing) {
     Select(0, 0, 0); // two answer chords
     ui->StartButton->click();
     midi.sent.clear();
-    form->stuAnsButton = 12;
-    form->whichAnsButton = 7;
+    Ex().StuAnswer(11);
     Ex().PlayStudentAnswer();
-    Ex().PlayAnswerButton();
+    Ex().PlaySampleChord(6);
     EXPECT_TRUE(midi.sent.empty());
 }
 
@@ -200,7 +284,6 @@ TEST_F(CExerciseTest, AnswerButtonPopUpNamesTheChordAndPlaysIt) {
     Select(0, 1, 0); // I, V, V7
     ui->StartButton->click();
     QTest::mouseClick(ui->AnsButton[2], Qt::RightButton);
-    EXPECT_EQ(form->whichAnsButton, 3);
     EXPECT_EQ(ui->mnuButtonItem[0]->text(), "Play a V7 Chord");
     EXPECT_EQ(ui->mnuButtonItem[1]->text(), "About the V7 Chord");
     ui->mnuButton->hide();
@@ -227,7 +310,7 @@ TEST_F(CExerciseTest, AChannelChangedDuringARunReachesEverySoundAfterIt) {
     const CChord presented = Ex().theGenerator.CurrentChord();
     const CChord tonic = Ex().tonic;
     const CChord second = Ex().theGenerator.AnswerChord(2);
-    const CChord answered = Ex().theGenerator.AnswerChord(form->stuAnsButton);
+    const CChord answered = Ex().theGenerator.AnswerChord(Ex().AnsweredSlot() + 1);
     // One voice of the chord the chord view shows (the one answered), held alone.
     const auto voice = [&](int v) {
         const std::vector<std::uint32_t> both = Sounding(presented, 11);
@@ -284,11 +367,10 @@ TEST_F(CExerciseTest, SuccessiveRunsNeverShareAKey) {
 }
 
 TEST_F(CExerciseTest, TonicOfAMinorIsBuiltOnTheLoweredCentre) {
-    SeededRandom fixed;
-    fixed.scripted = {0.0, 9.5 / 12.0};
-    CExercise exercise(ExerciseSelection{0, 0, 1, {}}, *root->Player(), *form, fixed, clock, root->Settings(),
-                       prompts, report);
-    exercise.StartExercise();
+    Select(0, 0, 1);
+    random.scripted = {0.0, 9.5 / 12.0};
+    ui->StartButton->click();
+    CExercise& exercise = Ex();
     EXPECT_EQ(exercise.theGrade->Key(), 9) << "C is the current centre, so the draw of 0 is drawn again";
     EXPECT_EQ(exercise.KeyCenter(), -3);
     EXPECT_EQ(ChordNotes(exercise.tonic), (std::vector<int>{45, 52, 60, 69}));
@@ -320,8 +402,8 @@ TEST_F(CExerciseTest, StopOffersRecordingOnlyForAnsweredChapterRuns) {
     // A custom exercise never asks.
     prompts.boxes.clear();
     root->Exercises()->End();
-    CExercise custom(ExerciseSelection{ExerciseSelection::kCustomChapter, 0, 0, {}}, *root->Player(), *form,
-                     random, clock, root->Settings(), prompts, report);
+    CExercise custom(ExerciseSelection{ExerciseSelection::kCustomChapter, 0, 0, {}}, *root->Player(), random,
+                     clock, root->Settings(), prompts, report);
     custom.isExercise = true;
     custom.theGrade = std::make_shared<CGrade>(clock);
     custom.theGrade->TotChords(3);
@@ -388,10 +470,10 @@ TEST_F(CExerciseTest, SampleChordsThatCannotBeVoicedBringOneWarningAtTheStart) {
 }
 
 // Answers the current chord through the answer-button handler, right or wrong.
-void Answer(MainForm& form, const MainFormControls& ui, CExercise& ex, bool right) {
-    for (int k = 0; k < IAnswerButtons::kCount; ++k) {
-        if (!ui.AnsButton[k]->isHidden() && (form.AnsCaption(k) == ex.CorrectAnswer()) == right) {
-            form.AnsButtonClick(k);
+void Answer(const MainFormControls& ui, CExercise& ex, bool right) {
+    for (int k = 0; k < MainForm::kAnswerButtons; ++k) {
+        if (!ui.AnsButton[k]->isHidden() && (ui.AnsButton[k]->text() == ex.CorrectAnswer()) == right) {
+            ui.AnsButton[k]->click();
             return;
         }
     }
@@ -417,7 +499,7 @@ TEST_F(CExerciseTest, TwentyNineRightOfAHundredShows29Percent) {
     ui->StartButton->click();
     for (int i = 0; i < 100; ++i) {
         Ex().NewChord();
-        Answer(*form, *ui, Ex(), i < 29);
+        Answer(*ui, Ex(), i < 29);
     }
     EXPECT_EQ(Ex().theGrade->Score(), 29);
     EXPECT_EQ(ui->ScoreLabel->text(), "Score:  29%");
@@ -431,7 +513,7 @@ TEST_F(CExerciseTest, RunLongerThanAGradeCanCountGoesOnAndScoresTheTrueCounts) {
     EXPECT_NO_THROW({
         for (int i = 0; i < kAnswers; ++i) {
             Ex().NewChord();
-            Answer(*form, *ui, Ex(), i != 0);
+            Answer(*ui, Ex(), i != 0);
             if (i % 1000 == 0) {
                 midi.sent.clear();
                 clock.sleeps.clear();

@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(ChooseExFormTest, ListsTheChaptersPartsInTheChosenMode) {
-    ChooseExForm chooser(8, *form, form);
+    ChooseExForm chooser(8, *host, form);
     EXPECT_EQ(chooser.windowTitle(), "Chapter Nine");
     EXPECT_TRUE(chooser.MajorButton->isChecked());
     EXPECT_EQ(Lines(chooser), QStringList({"Part 1: iii"}));
@@ -32,13 +32,13 @@ TEST_F(ChooseExFormTest, ListsTheChaptersPartsInTheChosenMode) {
     chooser.MinorButton->click();
     EXPECT_EQ(Lines(chooser), QStringList({"Part 1: III"}));
 
-    ChooseExForm first(0, *form, form);
+    ChooseExForm first(0, *host, form);
     first.MinorButton->click();
     EXPECT_EQ(Lines(first), QStringList({"Part 1: i, V", "Part 2: i, V, V7"}));
 }
 
 TEST_F(ChooseExFormTest, SwitchingModeKeepsTheSelectedPart) {
-    ChooseExForm chooser(5, *form, form);
+    ChooseExForm chooser(5, *host, form);
     chooser.ExerciseList->setCurrentRow(2);
     chooser.MinorButton->click();
     EXPECT_EQ(SelectedRow(chooser), 2);
@@ -49,7 +49,7 @@ TEST_F(ChooseExFormTest, SwitchingModeKeepsTheSelectedPart) {
 
 TEST_F(ChooseExFormTest, ModeChangedWithoutAClickRefillsTheList) {
     // Keyboard and assistive technology change the mode without a mouse click.
-    ChooseExForm chooser(3, *form, form);
+    ChooseExForm chooser(3, *host, form);
     chooser.ExerciseList->setCurrentRow(2);
     chooser.MinorButton->setChecked(true);
     EXPECT_EQ(Lines(chooser), QStringList({"Part 1: iv", "Part 2: iv, ii", "Part 3: iv, ii, ii6"}));
@@ -60,7 +60,7 @@ TEST_F(ChooseExFormTest, ModeChangedWithoutAClickRefillsTheList) {
 }
 
 TEST_F(ChooseExFormTest, DoubleClickSelectsTheExerciseAndCloses) {
-    ChooseExForm chooser(0, *form, form);
+    ChooseExForm chooser(0, *host, form);
     chooser.show();
     QListWidget* list = chooser.ExerciseList;
     const QRect line = list->visualItemRect(list->item(1));
@@ -80,7 +80,7 @@ TEST_F(ChooseExFormTest, CancelLeavesTheSelectionAndTheRunningExercise) {
     Select(3, 1, 0);
     ui->StartButton->click();
     CExercise* running = root->Exercises()->Current();
-    ChooseExForm chooser(6, *form, form);
+    ChooseExForm chooser(6, *host, form);
     chooser.MinorButton->click();
     chooser.CancelButton->click();
     EXPECT_EQ(chooser.result(), QDialog::Rejected);
@@ -116,7 +116,7 @@ TEST_F(ChooseExFormTest, ChaptersMenuOpensTheChooserForItsChapterAndOkSelects) {
 
 TEST_F(ChooseExFormTest, OpensCentredOnTheMainWindow) {
     form->move(100, 80);
-    ChooseExForm chooser(0, *form, form);
+    ChooseExForm chooser(0, *host, form);
     const QPoint mainCentre = form->frameGeometry().center();
     const QPoint ownCentre = chooser.frameGeometry().center();
     EXPECT_LE(std::abs(mainCentre.x() - ownCentre.x()), 1);

@@ -2,6 +2,7 @@
 // waits until the chord has ended and is then handled, as if the program had been asleep.
 
 #include "app/AppRoot.h"
+#include "app/ExerciseController.h"
 #include "app/CommandLine.h"
 #include "app/MainForm.h"
 #include "app/QtCommonDialog.h"
@@ -79,7 +80,7 @@ TEST(ExerciseClicksTest, AnAnswerClickedWhileTheChordSoundsIsJudgedOnceItHasEnde
     MainForm& form = root->Window();
     root->Startup(ParseCommandLine({QStringLiteral("triadix")}));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kWindowManagerLimitMs));
-    SelectExercise(form, 0, 1, 0);
+    SelectExercise(root->Controller(), 0, 1, 0);
     root->Settings().chordDuration = 300;
     auto* start = form.findChild<QPushButton*>(QStringLiteral("StartButton"));
     auto* answer = form.findChild<QPushButton*>(QStringLiteral("AnsButton0"));

@@ -23,7 +23,7 @@ protected:
         prompts.inputs.clear();
     }
 
-    void Select(int chapter, int part, int mode) { SelectExercise(*form, chapter, part, mode); }
+    void Select(int chapter, int part, int mode) { SelectExercise(*host, chapter, part, mode); }
     CExercise& Ex() { return *root->Exercises()->Current(); }
     QPushButton* ButtonCaptioned(const QString& caption) {
         for (QPushButton* b : ui->AnsButton)

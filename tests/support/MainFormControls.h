@@ -18,7 +18,7 @@ class MainFormControls {
 
 public:
     explicit MainFormControls(const MainForm& form) : form_(form) {
-        for (int k = 0; k < IAnswerButtons::kCount; ++k)
+        for (int k = 0; k < MainForm::kAnswerButtons; ++k)
             AnsButton[static_cast<size_t>(k)] = Find<QPushButton>(QStringLiteral("AnsButton%1").arg(k));
         for (int c = 0; c < kChapters; ++c)
             cmdChap[static_cast<size_t>(c)] = Find<QAction>(QStringLiteral("cmdChap%1").arg(c));
@@ -26,7 +26,7 @@ public:
                          Find<QAction>(QStringLiteral("mnuButtonItem1"))};
     }
 
-    std::array<QPushButton*, IAnswerButtons::kCount> AnsButton{};
+    std::array<QPushButton*, MainForm::kAnswerButtons> AnsButton{};
     std::array<QAction*, kChapters> cmdChap{};
     std::array<QAction*, 2> mnuButtonItem{};
 #define TRIADIX_CONTROL(Type, name) Type* const name = Find<Type>(QStringLiteral(#name));

@@ -4,6 +4,7 @@
 
 #include "app/AppRoot.h"
 #include "app/CommandLine.h"
+#include "app/ExerciseController.h"
 #include "app/MainForm.h"
 #include "core/AppContext.h"
 #include "core/Globals.h"
@@ -32,6 +33,8 @@ protected:
     RecordingPrinter printer;
     std::unique_ptr<AppRoot> root;
     MainForm* form = nullptr;
+    // The exercises' host: the Chapters menu, the chooser and the custom editor select through it.
+    ExerciseController* host = nullptr;
     std::unique_ptr<MainFormControls> ui;
     // The program's command line, as main() reads it.
     QStringList arguments{QStringLiteral("triadix")};
@@ -52,6 +55,7 @@ protected:
         root = std::make_unique<AppRoot>(
             AppContext{prompts, clock, random, dialog, Output(), printer, folder.path()});
         form = &root->Window();
+        host = &root->Controller();
         ui = std::make_unique<MainFormControls>(*form);
         root->Startup(ParseCommandLine(arguments));
     }
@@ -61,6 +65,7 @@ protected:
     void TearDown() override {
         ui.reset();
         form = nullptr;
+        host = nullptr;
         root.reset();
     }
 };
