@@ -590,7 +590,7 @@ bool MainForm::EditorHoldsSelectedExercise() const {
     const CExercise* exercise = Exercise();
     return customForm_ && exercise && exercise->Selection().IsCustom() &&
            customForm_->File().curMode == exercise->Selection().mode &&
-           ChordsOf(customChords) == exercise->Selection().customChords;
+           ChordsOf(customForm_->File().Chords()) == exercise->Selection().customChords;
 }
 
 void MainForm::ShowCustomForm() {

@@ -45,9 +45,13 @@ struct CurriculumChapter {
 namespace curriculum_rows {
 
 // Functions by their major symbols, so that a list reads like the chord names the student sees.
-inline constexpr ChordFunction I = ChordFunction::I, II = ChordFunction::II, III = ChordFunction::III,
-                               IV = ChordFunction::IV, V = ChordFunction::V, VI = ChordFunction::VI,
-                               VII = ChordFunction::VII;
+inline constexpr ChordFunction I = ChordFunction::I;
+inline constexpr ChordFunction II = ChordFunction::II;
+inline constexpr ChordFunction III = ChordFunction::III;
+inline constexpr ChordFunction IV = ChordFunction::IV;
+inline constexpr ChordFunction V = ChordFunction::V;
+inline constexpr ChordFunction VI = ChordFunction::VI;
+inline constexpr ChordFunction VII = ChordFunction::VII;
 
 // One helper per figure ("V6/5" is F65(V)).
 constexpr Chord R(ChordFunction f) {

@@ -66,7 +66,7 @@ bool CCustomFile::WriteCustom() {
     if (fileName.isEmpty())
         return false;
     QByteArray bytes;
-    for (const CCustom& entry : customChords)
+    for (const CCustom& entry : chords_)
         EncodeCustomRecord({curMode, entry.Func(), entry.Position()}, bytes);
     if (const int error = SafeFile::Replace(fileName, bytes); error != 0) {
         ReportFileError(prompts_, error);
@@ -131,7 +131,7 @@ bool CCustomFile::ReadCustom(bool createMissing) {
     int mode = curMode;
     if (!ReadFile(fileName, createMissing, chords, mode))
         return false;
-    customChords = std::move(chords);
+    chords_ = std::move(chords);
     curMode = mode;
     return true;
 }
@@ -144,7 +144,7 @@ bool CCustomFile::Open(const QString& path, const QString& title, bool createMis
     if (!ReadFile(path, createMissing, chords, mode))
         return false;
     fileName = path;
-    customChords = std::move(chords);
+    chords_ = std::move(chords);
     curMode = mode;
     UseTitle(title);
     view_.SelectMode(curMode);
@@ -193,9 +193,9 @@ bool CCustomFile::ConfirmSaveCustom() {
 }
 
 void CCustomFile::NewCustom() {
-    if (customChords.empty() || !ConfirmSaveCustom())
+    if (chords_.empty() || !ConfirmSaveCustom())
         return;
-    customChords.clear();
+    chords_.clear();
     IsDirty = false;
     SetCaption(kCaptionPrefix + QStringLiteral("Untitled"));
     fileName.clear();

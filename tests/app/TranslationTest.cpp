@@ -148,7 +148,6 @@ TEST_F(TranslationTest, TheCustomExerciseEditorShowsItsTextsTranslated) {
     // custom file's.
     ExpectTranslated(editor, QStringLiteral("CustomForm"),
                      {QStringLiteral("CustomForm"), QStringLiteral("FuncCombo"), QStringLiteral("InvCombo")});
-    customChords.clear();
 }
 
 TEST_F(TranslationTest, TheChordViewShowsItsTextsAndItsDrawingsTranslated) {
