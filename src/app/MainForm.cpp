@@ -215,7 +215,7 @@ void MainForm::BuildMenus() {
     mnuChapters = bar->addMenu(QStringLiteral("&Chapters"));
     mnuChapters->setObjectName(QStringLiteral("mnuChapters"));
     for (int c = 0; c < kChapters; ++c) {
-        cmdChap[c] = mnuChapters->addAction(QString::fromLatin1(CurriculumChapterNumbered(c + 1).menuItem));
+        cmdChap[c] = mnuChapters->addAction(ChapterMenuItem(c));
         cmdChap[c]->setObjectName(QStringLiteral("cmdChap%1").arg(c));
         connect(cmdChap[c], &QAction::triggered, this, [this, c] { ::ShowExerciseChooser(*this, c); });
     }

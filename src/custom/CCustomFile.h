@@ -6,6 +6,7 @@
 
 #include "custom/CCustom.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -26,6 +27,8 @@ public:
 };
 
 class CCustomFile {
+    Q_DECLARE_TR_FUNCTIONS(CCustomFile)
+
 public:
     // The open dialog starts in the custom exercise folder of `preferences` as it is then, or in
     // `programFolder` while none is set.
@@ -59,7 +62,8 @@ public:
     // save was cancelled or failed stays.
     void NewCustom();
 
-    static const QString kUntitledCaption;
+    // The caption of the list before it was first opened or saved.
+    static QString UntitledCaption();
 
 private:
     void SetCaption(const QString& caption);

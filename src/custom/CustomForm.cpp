@@ -346,7 +346,7 @@ void CustomForm::PrintCustom() {
                          tr("%1 %2", "the date and time of printing")
                              .arg(locale.toString(now.date(), QLocale::LongFormat),
                                   locale.toString(now.time(), QLocale::LongFormat)),
-                         space, tr("Mode: %1").arg(file_.curMode == 0 ? majorSuffix : minorSuffix), space,
+                         space, tr("Mode:  %1").arg(file_.curMode == 0 ? tr("Major") : tr("Minor")), space,
                          tr("Chords in this exercise:"), space}) &&
                    printer.SetFontBold(false);
     // A printout with a chord missing is no printout of the exercise: any failing line drops the document.
