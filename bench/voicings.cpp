@@ -48,6 +48,7 @@ struct Options {
     int parts = -1;
     int restarts = CGenerator::kSampleRestarts;
     bool custom = false;
+    std::vector<CCustom> customEntries;
     std::optional<std::uint64_t> seed;
 };
 
@@ -73,9 +74,9 @@ long Number(const char* text, long low, long high, const char* what) {
     return value;
 }
 
-// "F:I,F:I,...": the entries of the custom exercise, into customChords.
-void ParseCustom(const char* text) {
-    customChords.clear();
+// "F:I,F:I,...": the entries of the custom exercise.
+std::vector<CCustom> ParseCustom(const char* text) {
+    std::vector<CCustom> entries;
     const std::string list = text;
     std::size_t at = 0;
     while (at <= list.size()) {
@@ -89,11 +90,12 @@ void ParseCustom(const char* text) {
             static_cast<int>(Number(item.substr(0, colon).c_str(), 0, kCustomFunctions - 1, "function")));
         entry.Position(
             static_cast<int>(Number(item.substr(colon + 1).c_str(), 0, kCustomInversions - 1, "inversion")));
-        customChords.push_back(entry);
-        if (static_cast<int>(customChords.size()) > kMaxCustomChords)
+        entries.push_back(entry);
+        if (static_cast<int>(entries.size()) > kMaxCustomChords)
             Usage("a custom exercise holds at most 12 chords");
         at = comma + 1;
     }
+    return entries;
 }
 
 Options Parse(int argc, char** argv) {
@@ -120,7 +122,7 @@ Options Parse(int argc, char** argv) {
         else if (!std::strcmp(flag, "--restarts"))
             o.restarts = static_cast<int>(Number(value, 0, 1000, flag));
         else if (!std::strcmp(flag, "--custom")) {
-            ParseCustom(value);
+            o.customEntries = ParseCustom(value);
             o.custom = true;
         } else if (!std::strcmp(flag, "--seed"))
             o.seed = static_cast<std::uint64_t>(std::strtoull(value, nullptr, 10));
@@ -157,7 +159,7 @@ struct World {
             random = std::make_unique<SeededRandom>(*o.seed);
         else
             random = std::make_unique<SystemRandom>();
-        generator = std::make_unique<CGenerator>(*random, ChordsOf(customChords));
+        generator = std::make_unique<CGenerator>(*random, ChordsOf(o.customEntries));
         generator->SetSampleRestarts(o.restarts);
     }
 

@@ -106,12 +106,12 @@ public:
     void SetCaption(const QString& theCaption) override { caption = theCaption; }
 };
 
-void CheckEntries(const std::vector<Entry>& model, int nameMode, const char* stage) {
-    CHECK(customChords.size() == model.size(), std::string(stage) + ": " +
-                                                   std::to_string(customChords.size()) +
-                                                   " entries, the model has " + std::to_string(model.size()));
+void CheckEntries(const std::vector<CCustom>& chords, const std::vector<Entry>& model, int nameMode,
+                  const char* stage) {
+    CHECK(chords.size() == model.size(), std::string(stage) + ": " + std::to_string(chords.size()) +
+                                             " entries, the model has " + std::to_string(model.size()));
     for (std::size_t k = 0; k < model.size(); ++k) {
-        const CCustom& real = customChords[k];
+        const CCustom& real = chords[k];
         const std::string where = std::string(stage) + ", entry " + std::to_string(k + 1);
         CHECK(real.Func() == model[k].func, where + ": function " + std::to_string(real.Func()) +
                                                 ", the model " + std::to_string(model[k].func));
@@ -143,13 +143,13 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
     file.fileName = QtPath(input);
     // The list the editor had, which a refused file leaves as it is.
     const std::vector<Entry> before = {{startMode, 4, 3}, {startMode, 7, 1}, {startMode, 9, 6}};
-    customChords.clear();
+    std::vector<CCustom>& chords = file.Chords();
     for (const Entry& e : before) {
         CCustom entry;
         entry.Func(e.func);
         entry.Position(e.position);
         entry.CreateName(startMode);
-        customChords.push_back(entry);
+        chords.push_back(entry);
     }
 
     // Read.
@@ -168,11 +168,11 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
         // Each entry is named in its own record's mode until the editor selects the file's mode.
         for (std::size_t k = 0; k < model.entries.size(); ++k) {
             const std::string name = ModelName(model.entries[k].mode, model.entries[k]);
-            CHECK(customChords[k].Name().toStdString() == name,
-                  "entry " + std::to_string(k + 1) + " named \"" + customChords[k].Name().toStdString() +
-                      "\", the model \"" + name + "\"");
+            CHECK(chords[k].Name().toStdString() == name, "entry " + std::to_string(k + 1) + " named \"" +
+                                                              chords[k].Name().toStdString() +
+                                                              "\", the model \"" + name + "\"");
         }
-        for (CCustom& entry : customChords)
+        for (CCustom& entry : chords)
             entry.CreateName(mode);
     } else {
         CHECK(prompts.boxes.size() == 1,
@@ -185,7 +185,7 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
         CHECK(file.curMode == startMode, "a failed read changed the mode");
     }
     const std::vector<Entry>& entries = model.ok ? model.entries : before;
-    CheckEntries(entries, mode, "after the read");
+    CheckEntries(chords, entries, mode, "after the read");
     prompts.boxes.clear();
 
     // Save under another name, over a longer file.
@@ -207,8 +207,7 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
     CHECK(file.ReadCustom(), "reading the saved file back failed");
     CHECK(prompts.boxes.empty(), "reading the saved file back showed a box");
     CHECK(file.curMode == (entries.empty() ? 1 - mode : mode), "the saved file reads in another mode");
-    CheckEntries(entries, mode, "read back");
-    customChords.clear();
+    CheckEntries(chords, entries, mode, "read back");
 }
 
 } // namespace

@@ -34,7 +34,7 @@ bool CustomEditorOwner::HoldsSelectedExercise() const {
     const CExercise* exercise = controller_.Exercise();
     return editor_ && exercise && exercise->Selection().IsCustom() &&
            editor_->File().curMode == exercise->Selection().mode &&
-           ChordsOf(customChords) == exercise->Selection().customChords;
+           ChordsOf(editor_->File().Chords()) == exercise->Selection().customChords;
 }
 
 void CustomEditorOwner::Show() {

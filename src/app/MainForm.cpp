@@ -187,18 +187,18 @@ void MainForm::BuildControls() {
 
     const Qt::Alignment center = Qt::AlignHCenter;
     const Qt::Alignment left = Qt::AlignLeft;
-    KeyLabel = MakeLabel(DisplayArea, "KeyLabel", QStringLiteral("Key of C Major"),
+    KeyLabel = MakeLabel(DisplayArea, "KeyLabel", tr("Key of C Major"),
                          TwipsRect(0, 120, 4575, 375), center, 12, true);
-    ChordLabel = MakeLabel(DisplayArea, "ChordLabel", QStringLiteral("Chord #"), TwipsRect(0, 480, 4575, 375),
+    ChordLabel = MakeLabel(DisplayArea, "ChordLabel", tr("Chord #"), TwipsRect(0, 480, 4575, 375),
                            center, 12, true);
-    ScoreLabel = MakeLabel(DisplayArea, "ScoreLabel", QStringLiteral("Score: 0"),
+    ScoreLabel = MakeLabel(DisplayArea, "ScoreLabel", tr("Score: 0"),
                            TwipsRect(0, 840, 4575, 375), center, 12, true);
     // The answers share the row unevenly: "Correct Answer:" is the longer prefix.
-    YourAnswerLabel = MakeLabel(DisplayArea, "YourAnswerLabel", QStringLiteral("Your Answer: "),
+    YourAnswerLabel = MakeLabel(DisplayArea, "YourAnswerLabel", tr("Your Answer: "),
                                 TwipsRect(120, 1320, 2115, 375), left, 9.75, false);
-    CorrectAnswerLabel = MakeLabel(DisplayArea, "CorrectAnswerLabel", QStringLiteral("Correct Answer:"),
+    CorrectAnswerLabel = MakeLabel(DisplayArea, "CorrectAnswerLabel", tr("Correct Answer:"),
                                    TwipsRect(2250, 1320, 2325, 375), left, 9.75, false);
-    RightWrongLabel = MakeLabel(DisplayArea, "RightWrongLabel", QStringLiteral("Right!"),
+    RightWrongLabel = MakeLabel(DisplayArea, "RightWrongLabel", tr("Right!"),
                                 TwipsRect(0, 1680, 4575, 495), center, 18, true);
 
     Picture1 = new QFrame(client);
@@ -209,9 +209,9 @@ void MainForm::BuildControls() {
     ChordsLabel = MakeLabel(Picture1, "ChordsLabel", QStringLiteral("I, V, V7"),
                             TwipsRect(120, 120, 7215, 255), center, kClassicDialogPoints, false);
     // Wide enough for "Chapter Fourteen Part Three"; the chord list's centred text never reaches it.
-    ChapLabel = MakeLabel(Picture1, "ChapLabel", QStringLiteral("Chap. 1 Part 1"),
+    ChapLabel = MakeLabel(Picture1, "ChapLabel", tr("Chap. 1 Part 1"),
                           TwipsRect(120, 120, 2535, 255), left, kClassicDialogPoints, false);
-    ModeLabel = MakeLabel(Picture1, "ModeLabel", QStringLiteral("Major Mode"),
+    ModeLabel = MakeLabel(Picture1, "ModeLabel", tr("Major Mode"),
                           TwipsRect(5280, 120, 1935, 255), Qt::AlignRight, kClassicDialogPoints, false);
     ChapLabel->hide();
     ChordsLabel->hide();
@@ -253,7 +253,7 @@ void MainForm::BuildMenus() {
     mnuChapters = bar->addMenu(tr("&Chapters"));
     mnuChapters->setObjectName(QStringLiteral("mnuChapters"));
     for (int c = 0; c < kChapters; ++c) {
-        cmdChap[c] = mnuChapters->addAction(QString::fromLatin1(CurriculumChapterNumbered(c + 1).menuItem));
+        cmdChap[c] = mnuChapters->addAction(ChapterMenuItem(c));
         cmdChap[c]->setObjectName(QStringLiteral("cmdChap%1").arg(c));
         connect(cmdChap[c], &QAction::triggered, this, [this, c] { ::ShowExerciseChooser(controller_, c); });
     }

@@ -7,6 +7,7 @@
 #include "core/FileNames.h"
 #include "core/Prompts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <stdexcept>
 #include <string>
@@ -18,10 +19,21 @@ void CheckIndex(int value, int count, const char* what) {
         throw std::out_of_range(std::string(what) + " index " + std::to_string(value) + " out of range");
 }
 
-// Major keys give the flat name first, minor keys the sharp name first.
-constexpr const char* kKeyWords[kPitchClasses][kModes] = {
-    {"C", "C"},      {"C#/Db", "C#"}, {"D", "D"},      {"Eb", "Eb/D#"}, {"E", "E"},      {"F", "F"},
-    {"F#/Gb", "F#"}, {"G", "G"},      {"Ab", "Ab/G#"}, {"A", "A"},      {"Bb", "Bb/A#"}, {"B/Cb", "B"},
+// Whole names, so that a language may write a key its own way ("As-Dur"). Major keys give the flat name
+// first, minor keys the sharp name first.
+constexpr const char* kKeyNames[kPitchClasses][kModes] = {
+    {QT_TRANSLATE_NOOP("KeyNames", "C Major"), QT_TRANSLATE_NOOP("KeyNames", "C Minor")},
+    {QT_TRANSLATE_NOOP("KeyNames", "C#/Db Major"), QT_TRANSLATE_NOOP("KeyNames", "C# Minor")},
+    {QT_TRANSLATE_NOOP("KeyNames", "D Major"), QT_TRANSLATE_NOOP("KeyNames", "D Minor")},
+    {QT_TRANSLATE_NOOP("KeyNames", "Eb Major"), QT_TRANSLATE_NOOP("KeyNames", "Eb/D# Minor")},
+    {QT_TRANSLATE_NOOP("KeyNames", "E Major"), QT_TRANSLATE_NOOP("KeyNames", "E Minor")},
+    {QT_TRANSLATE_NOOP("KeyNames", "F Major"), QT_TRANSLATE_NOOP("KeyNames", "F Minor")},
+    {QT_TRANSLATE_NOOP("KeyNames", "F#/Gb Major"), QT_TRANSLATE_NOOP("KeyNames", "F# Minor")},
+    {QT_TRANSLATE_NOOP("KeyNames", "G Major"), QT_TRANSLATE_NOOP("KeyNames", "G Minor")},
+    {QT_TRANSLATE_NOOP("KeyNames", "Ab Major"), QT_TRANSLATE_NOOP("KeyNames", "Ab/G# Minor")},
+    {QT_TRANSLATE_NOOP("KeyNames", "A Major"), QT_TRANSLATE_NOOP("KeyNames", "A Minor")},
+    {QT_TRANSLATE_NOOP("KeyNames", "Bb Major"), QT_TRANSLATE_NOOP("KeyNames", "Bb/A# Minor")},
+    {QT_TRANSLATE_NOOP("KeyNames", "B/Cb Major"), QT_TRANSLATE_NOOP("KeyNames", "B Minor")},
 };
 
 constexpr const char* kFunctionWords[kModes][kFunctions - 1] = {
@@ -35,39 +47,28 @@ struct ErrorText {
 };
 
 constexpr ErrorText kFileErrorTexts[] = {
-    {ClassicError::FileNotFound, "File Not Found"},
-    {ClassicError::BadFileMode, "Bad File Mode"},
-    {ClassicError::FileAlreadyOpen, "File Already Open"},
-    {ClassicError::DeviceIOError, "Device I/O Error"},
-    {ClassicError::FileAlreadyExists, "File Already Exists"},
-    {ClassicError::DiskFull, "Disk Full"},
-    {ClassicError::TooManyFiles, "Too Many Files"},
-    {ClassicError::DeviceUnavailable, "Device Unavailable"},
-    {ClassicError::PermissionDenied, "Permission Denied"},
-    {ClassicError::DeviceNotReady, "Device Not Ready"},
-    {ClassicError::PathFileError, "Path/File Error"},
-    {ClassicError::PathNotFound, "Path Not Found"},
+    {ClassicError::FileNotFound, QT_TRANSLATE_NOOP("FileErrors", "File Not Found")},
+    {ClassicError::BadFileMode, QT_TRANSLATE_NOOP("FileErrors", "Bad File Mode")},
+    {ClassicError::FileAlreadyOpen, QT_TRANSLATE_NOOP("FileErrors", "File Already Open")},
+    {ClassicError::DeviceIOError, QT_TRANSLATE_NOOP("FileErrors", "Device I/O Error")},
+    {ClassicError::FileAlreadyExists, QT_TRANSLATE_NOOP("FileErrors", "File Already Exists")},
+    {ClassicError::DiskFull, QT_TRANSLATE_NOOP("FileErrors", "Disk Full")},
+    {ClassicError::TooManyFiles, QT_TRANSLATE_NOOP("FileErrors", "Too Many Files")},
+    {ClassicError::DeviceUnavailable, QT_TRANSLATE_NOOP("FileErrors", "Device Unavailable")},
+    {ClassicError::PermissionDenied, QT_TRANSLATE_NOOP("FileErrors", "Permission Denied")},
+    {ClassicError::DeviceNotReady, QT_TRANSLATE_NOOP("FileErrors", "Device Not Ready")},
+    {ClassicError::PathFileError, QT_TRANSLATE_NOOP("FileErrors", "Path/File Error")},
+    {ClassicError::PathNotFound, QT_TRANSLATE_NOOP("FileErrors", "Path Not Found")},
 };
 
 using FunctionNameTable = std::array<std::array<QString, kFunctions>, kModes>;
-using KeyNameTable = std::array<std::array<QString, kModes>, kPitchClasses>;
 using NoteNumberTable = std::array<std::array<int, kPitchClasses>, kOctaves>;
-using ChapterNameTable = std::array<QString, kChapters>;
-using PartNameTable = std::array<std::array<std::array<QString, kModes>, kParts>, kChapters>;
 
 FunctionNameTable MakeFunctionNames() {
     FunctionNameTable names;
     for (int m = 0; m < kModes; ++m)
         for (int f = 0; f < kFunctions - 1; ++f)
             names[m][f] = QString::fromLatin1(kFunctionWords[m][f]);
-    return names;
-}
-
-KeyNameTable MakeKeyNames() {
-    KeyNameTable names;
-    for (int p = 0; p < kPitchClasses; ++p)
-        for (int m = 0; m < kModes; ++m)
-            names[p][m] = QString::fromLatin1(kKeyWords[p][m]);
     return names;
 }
 
@@ -82,21 +83,13 @@ constexpr NoteNumberTable MakeNoteTable() {
 
 constexpr NoteNumberTable kNoteTable = MakeNoteTable();
 
-ChapterNameTable MakeChapterNames() {
-    ChapterNameTable names;
-    for (const CurriculumChapter& chapter : Curriculum())
-        names[chapter.number - 1] = QString::fromLatin1(chapter.word);
-    return names;
+QString CurriculumText(const char* text) {
+    return QCoreApplication::translate("Curriculum", text);
 }
 
-PartNameTable MakePartNames() {
-    PartNameTable names;
-    for (const CurriculumChapter& chapter : Curriculum())
-        for (int p = 0; p < chapter.partCount; ++p) {
-            const CurriculumPart& part = chapter.parts[p];
-            names[chapter.number - 1][p] = {QString::fromLatin1(part.major), QString::fromLatin1(part.minor)};
-        }
-    return names;
+const CurriculumChapter& ChapterRow(int chapter) {
+    CheckIndex(chapter, kChapters, "curriculum chapter");
+    return CurriculumChapterNumbered(chapter + 1);
 }
 
 } // namespace
@@ -108,11 +101,10 @@ const QString& FunctionNames(int mode, int function) {
     return names[mode][function];
 }
 
-const QString& KeyNames(int pitchClass, int mode) {
-    CheckIndex(pitchClass, kPitchClasses, "KeyNames pitch class");
-    CheckIndex(mode, kModes, "KeyNames mode");
-    static const KeyNameTable names = MakeKeyNames();
-    return names[pitchClass][mode];
+QString KeyName(int pitchClass, int mode) {
+    CheckIndex(pitchClass, kPitchClasses, "KeyName pitch class");
+    CheckIndex(mode, kModes, "KeyName mode");
+    return QCoreApplication::translate("KeyNames", kKeyNames[pitchClass][mode]);
 }
 
 int NoteTable(int octave, int pitchClass) {
@@ -121,18 +113,39 @@ int NoteTable(int octave, int pitchClass) {
     return kNoteTable[octave][pitchClass];
 }
 
-const QString& ChapterNames(int chapter) {
-    CheckIndex(chapter, kChapters, "ChapterNames chapter");
-    static const ChapterNameTable names = MakeChapterNames();
-    return names[chapter];
+QString ChapterNames(int chapter) {
+    return CurriculumText(ChapterRow(chapter).word);
 }
 
-const QString& PartNames(int chapter, int part, int mode) {
-    CheckIndex(chapter, kChapters, "PartNames chapter");
-    CheckIndex(part, kParts, "PartNames part");
-    CheckIndex(mode, kModes, "PartNames mode");
-    static const PartNameTable names = MakePartNames();
-    return names[chapter][part][mode];
+QString PartChords(int chapter, int part, int mode) {
+    const CurriculumChapter& row = ChapterRow(chapter);
+    CheckIndex(part, kParts, "curriculum part");
+    CheckIndex(mode, kModes, "curriculum mode");
+    if (part >= row.partCount)
+        return QString();
+    const CurriculumPart& chords = row.parts[static_cast<std::size_t>(part)];
+    return CurriculumText(mode == 0 ? chords.major : chords.minor);
+}
+
+QString PartNames(int chapter, int part, int mode) {
+    const QString chords = PartChords(chapter, part, mode);
+    if (chords.isEmpty())
+        return QString();
+    return QCoreApplication::translate("Curriculum", "Part %1: %2").arg(QString::number(part + 1), chords);
+}
+
+QString ChapterMenuItem(int chapter) {
+    const CurriculumChapter& row = ChapterRow(chapter);
+    QString number = QString::number(row.number);
+    number.insert(number.size() - 1, QLatin1Char('&'));
+    return QCoreApplication::translate("Curriculum", "%1: %2", "a Chapters menu item: the number, the chords")
+        .arg(number, CurriculumText(row.menuChords));
+}
+
+QString ChapterReportEntry(int chapter) {
+    const CurriculumChapter& row = ChapterRow(chapter);
+    return CurriculumText(row.reportPattern)
+        .arg(QString::number(row.number), CurriculumText(row.reportChords));
 }
 
 namespace {
@@ -169,46 +182,55 @@ QString InvalidFileNameMessage(const QString& fileName) {
     constexpr qsizetype kShownLength = 60;
     if (shown.size() > kShownLength)
         shown = shown.left(kShownLength / 2 - 1) + QChar(0x2026) + shown.right(kShownLength / 2 - 1);
-    const QString name = QStringLiteral("The file name \"%1\" ").arg(shown);
+    const auto text = [&shown](const char* source) {
+        return QCoreApplication::translate("FileErrors", source).arg(shown);
+    };
     switch (fault.kind) {
     case Fault::Empty:
-        return QStringLiteral("The file name is empty.");
+        return QCoreApplication::translate("FileErrors", "The file name is empty.");
     case Fault::Hidden:
-        return name + QStringLiteral("starts with a dot, which would hide the file.");
+        return text(QT_TRANSLATE_NOOP("FileErrors",
+                                      "The file name \"%1\" starts with a dot, which would hide the file."));
     case Fault::Blank:
-        return name + QStringLiteral("has nothing but spaces before its extension.");
+        return text(QT_TRANSLATE_NOOP("FileErrors",
+                                      "The file name \"%1\" has nothing but spaces before its extension."));
     case Fault::TooLong:
-        return name + QStringLiteral("is too long: it takes %1 bytes, and this system allows at most %2.")
-                          .arg(fault.bytes)
-                          .arg(CommonDialog::kMaxNameBytes);
+        return QCoreApplication::translate(
+                   "FileErrors",
+                   "The file name \"%1\" is too long: it takes %2 bytes, and this system allows at most %3.")
+            .arg(shown, QString::number(fault.bytes), QString::number(CommonDialog::kMaxNameBytes));
     case Fault::ControlCharacter:
-        return name + QStringLiteral("contains a control character, such as a tab or a line break.");
+        return text(QT_TRANSLATE_NOOP(
+            "FileErrors",
+            "The file name \"%1\" contains a control character, such as a tab or a line break."));
     case Fault::ReservedCharacter: {
         QStringList reserved;
         for (const char* c = CommonDialog::kReservedCharacters; *c; ++c)
             reserved.append(QString(QLatin1Char(*c)));
-        return name + QStringLiteral("contains \"%1\". A file name may contain none of these characters: %2")
-                          .arg(QString(fault.character), reserved.join(QLatin1Char(' ')));
+        return QCoreApplication::translate("FileErrors", "The file name \"%1\" contains \"%2\". A file name "
+                                                         "may contain none of these characters: %3")
+            .arg(shown, QString(fault.character), reserved.join(QLatin1Char(' ')));
     }
     case Fault::None:
         break;
     }
-    return name + QStringLiteral("cannot name a file.");
+    return text(QT_TRANSLATE_NOOP("FileErrors", "The file name \"%1\" cannot name a file."));
 }
 
 void ReportInvalidFileName(IPrompts& prompts, const QString& fileName) {
-    prompts.MsgBox(InvalidFileNameMessage(fileName), QStringLiteral("Invalid File Name"),
-                   IPrompts::Buttons::Ok, IPrompts::Icon::Exclamation);
+    prompts.MsgBox(InvalidFileNameMessage(fileName),
+                   QCoreApplication::translate("FileErrors", "Invalid File Name"), IPrompts::Buttons::Ok,
+                   IPrompts::Icon::Exclamation);
 }
 
-QString FileErrorMessage(int theError) {
-    QString text = QStringLiteral("Error ") + QString::number(theError) + QLatin1Char('\n');
+QString FileErrorMessage(int error) {
+    QString text;
     for (const ErrorText& e : kFileErrorTexts)
-        if (e.number == theError)
-            text += QString::fromLatin1(e.text);
-    return text;
+        if (e.number == error)
+            text = QCoreApplication::translate("FileErrors", e.text);
+    return QCoreApplication::translate("FileErrors", "Error %1\n%2").arg(QString::number(error), text);
 }
 
-void ReportFileError(IPrompts& prompts, int theError) {
-    prompts.MsgBox(FileErrorMessage(theError), kAppTitle, IPrompts::Buttons::Ok, IPrompts::Icon::None);
+void ReportFileError(IPrompts& prompts, int error) {
+    prompts.MsgBox(FileErrorMessage(error), kAppTitle, IPrompts::Buttons::Ok, IPrompts::Icon::None);
 }

@@ -15,8 +15,6 @@ class IPrompts;
 
 inline const QString majorSuffix = QStringLiteral(" Major");
 inline const QString minorSuffix = QStringLiteral(" Minor");
-inline const QString keyPrefix = QStringLiteral("Key Of ");
-inline const QString chapterPrefix = QStringLiteral("Chapter ");
 
 inline constexpr int kModes = 2;
 inline constexpr int kFunctions = 12;
@@ -24,12 +22,22 @@ inline constexpr int kPitchClasses = 12;
 inline constexpr int kOctaves = 5;
 
 // Table lookups, ready without any start-up call; an index outside the table's bounds throws
-// std::out_of_range and reads nothing.
+// std::out_of_range and reads nothing. The functions' symbols are the same in every language; the names come
+// through translation: the keys in the "KeyNames" context, the chapters' and parts' texts in "Curriculum".
 const QString& FunctionNames(int mode, int function);
-const QString& KeyNames(int pitchClass, int mode);
+// The whole name of a key as the program shows it: "Ab Major", "Eb/D# Minor".
+QString KeyName(int pitchClass, int mode);
 int NoteTable(int octave, int pitchClass);
-const QString& ChapterNames(int chapter);
-const QString& PartNames(int chapter, int part, int mode);
+// The chapter's number word ("Seven"); chapter is 0-based, as in the selection.
+QString ChapterNames(int chapter);
+// The chooser's caption of a part, "Part 1: IV7"; empty for a part the chapter does not have.
+QString PartNames(int chapter, int part, int mode);
+// The chords of a part as the status bar lists them, "IV7"; empty for a part the chapter does not have.
+QString PartChords(int chapter, int part, int mode);
+// The Chapters menu's item, "&7: IV7", its shortcut on the number's last digit.
+QString ChapterMenuItem(int chapter);
+// The report window's entry of a chapter, "Ch7: IV7".
+QString ChapterReportEntry(int chapter);
 
 // Ends the host's exercise and makes a new one of the selection the current one: a part of a chapter, or the
 // custom exercise of `customChords` (a copy: later edits reach no exercise until selected again).
@@ -45,6 +53,6 @@ inline const QString kAppTitle = QStringLiteral("Triadix");
 void ReportInvalidFileName(IPrompts& prompts, const QString& fileName);
 // The message text ReportInvalidFileName shows.
 QString InvalidFileNameMessage(const QString& fileName);
-void ReportFileError(IPrompts& prompts, int theError);
-// The message text ReportFileError shows.
-QString FileErrorMessage(int theError);
+void ReportFileError(IPrompts& prompts, int error);
+// The message text ReportFileError shows: "Error 53", and the error's text on a second line.
+QString FileErrorMessage(int error);

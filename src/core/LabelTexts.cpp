@@ -1,43 +1,54 @@
 #include "core/LabelTexts.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The labels' texts are translated in a context of their own, whichever window shows them.
+class LabelTexts {
+    Q_DECLARE_TR_FUNCTIONS(LabelTexts)
+};
+
+} // namespace
+
 QString ChapterLabelText(const ExerciseSelection& selection) {
     if (selection.chapter == -1)
         return QString();
-    return chapterPrefix + ChapterNames(selection.chapter) + QLatin1Char(' ') +
-           PartNames(selection.chapter, selection.part, selection.mode).left(4) + QLatin1Char(' ') +
-           ChapterNames(selection.part);
+    // The parts are counted in the chapters' number words.
+    return LabelTexts::tr("Chapter %1 Part %2")
+        .arg(ChapterNames(selection.chapter), ChapterNames(selection.part));
 }
 
 QString ChordsLabelText(const ExerciseSelection& selection, const QString& customCaption) {
     if (selection.chapter == -1)
         return customCaption;
-    return PartNames(selection.chapter, selection.part, selection.mode).mid(8);
+    return PartChords(selection.chapter, selection.part, selection.mode);
 }
 
 QString ModeLabelText(int mode) {
-    return mode == 0 ? QStringLiteral("Major Mode") : QStringLiteral("Minor Mode");
+    return mode == 0 ? LabelTexts::tr("Major Mode") : LabelTexts::tr("Minor Mode");
 }
 
-QString KeyLabelText(int keyChoose, int mode) {
-    return keyPrefix + KeyNames(keyChoose, mode) + (mode == 0 ? majorSuffix : minorSuffix);
+QString KeyLabelText(int pitchClass, int mode) {
+    return LabelTexts::tr("Key Of %1").arg(KeyName(pitchClass, mode));
 }
 
 QString ChordLabelText(int totalChords) {
-    return QStringLiteral("Chord #") + QString::number(totalChords);
+    return LabelTexts::tr("Chord #%1").arg(totalChords);
 }
 
 QString ScoreLabelText(int score) {
-    return QStringLiteral("Score:  ") + QString::number(score) + QLatin1Char('%');
+    return LabelTexts::tr("Score:  %1%").arg(score);
 }
 
 QString YourAnswerLabelText(const QString& answer) {
-    return QStringLiteral("Your Answer:  ") + answer;
+    return LabelTexts::tr("Your Answer:  %1").arg(answer);
 }
 
 QString CorrectAnswerLabelText(const QString& answer) {
-    return QStringLiteral("Correct Answer:  ") + answer;
+    return LabelTexts::tr("Correct Answer:  %1").arg(answer);
 }
 
 QString RightWrongLabelText(bool right) {
-    return right ? QStringLiteral("Right!") : QStringLiteral("Wrong");
+    return right ? LabelTexts::tr("Right!") : LabelTexts::tr("Wrong");
 }

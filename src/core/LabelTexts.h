@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the main window's display and status-bar labels, worked out from the selection and the
 // current exercise's figures. The window only puts them on its labels, so they are testable without one.
+// They are translated in the "LabelTexts" context.
 
 #include "core/Globals.h"
 
@@ -11,7 +12,7 @@ QString ChapterLabelText(const ExerciseSelection& selection);
 // The chord list of the selected part, or the custom exercise's caption.
 QString ChordsLabelText(const ExerciseSelection& selection, const QString& customCaption);
 QString ModeLabelText(int mode);
-QString KeyLabelText(int keyChoose, int mode);
+QString KeyLabelText(int pitchClass, int mode);
 QString ChordLabelText(int totalChords);
 QString ScoreLabelText(int score);
 QString YourAnswerLabelText(const QString& answer);

@@ -6,8 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-std::vector<CCustom> customChords;
-
 namespace {
 
 // I to vii in every figure; the Neapolitan as the triad in root position and first inversion, its sixth

@@ -1,6 +1,6 @@
 #pragma once
-// One chord of a custom exercise (a function and an inversion figure) and the process-wide list of them that
-// the editor builds, the files hold and the generator reads.
+// One chord of a custom exercise: a function and an inversion figure, as the editor lists it and the files
+// hold it.
 
 #include "core/Chord.h"
 
@@ -56,6 +56,3 @@ bool SameChords(const std::vector<CCustom>& a, const std::vector<CCustom>& b);
 
 // The chords of a list, in order; entries that are no chord are left out.
 std::vector<Chord> ChordsOf(const std::vector<CCustom>& entries);
-
-// The list the editor works on: entries in the order the user gave them, all in one mode (the editor's).
-extern std::vector<CCustom> customChords;

@@ -15,9 +15,6 @@
 namespace {
 
 const QString kCustomDefaultExt = QStringLiteral("*.tdc");
-const QString kCustomFilter = QStringLiteral("Custom Exercises (*.tdc)|*.tdc");
-const QString kCaptionPrefix = QStringLiteral("CustomExercise: ");
-const QString kInvalidTitle = QStringLiteral("Invalid Custom Exercise");
 
 bool IsCustomMode(int mode) {
     return mode == 0 || mode == 1;
@@ -25,12 +22,14 @@ bool IsCustomMode(int mode) {
 
 } // namespace
 
-const QString CCustomFile::kUntitledCaption = QStringLiteral("Custom Exercise: Untitled");
+QString CCustomFile::UntitledCaption() {
+    return tr("Custom Exercise: Untitled");
+}
 
 CCustomFile::CCustomFile(IPrompts& prompts, CommonDialog& dialog, ICustomView& view,
                          const Preferences& preferences, QString programFolder)
     : prompts_(prompts), dialog_(dialog), view_(view), preferences_(preferences),
-      programFolder_(std::move(programFolder)), caption_(kUntitledCaption) {}
+      programFolder_(std::move(programFolder)), caption_(UntitledCaption()) {}
 
 void CCustomFile::SetCaption(const QString& caption) {
     caption_ = caption;
@@ -39,14 +38,14 @@ void CCustomFile::SetCaption(const QString& caption) {
 
 void CCustomFile::UseTitle(const QString& title) {
     // Every name the dialog gives ends in ".tdc", so the last four characters are the extension.
-    SetCaption(kCaptionPrefix + ShownFileName(title.left(title.size() - 4)));
+    SetCaption(tr("CustomExercise: %1").arg(ShownFileName(title.left(title.size() - 4))));
     fileTitle = title;
 }
 
 std::optional<QString> CCustomFile::AskFile(bool saving) {
     CommonDialog::FileRequest request;
     request.defaultExt = kCustomDefaultExt;
-    request.filter = kCustomFilter;
+    request.filter = tr("Custom Exercises (*.tdc)|*.tdc");
     request.overwritePrompt = saving;
     request.fileName = saving ? fileTitle : fileName;
     // Saving a list that has a file starts beside it; otherwise both start in the custom exercise folder of
@@ -66,7 +65,7 @@ bool CCustomFile::WriteCustom() {
     if (fileName.isEmpty())
         return false;
     QByteArray bytes;
-    for (const CCustom& entry : customChords)
+    for (const CCustom& entry : chords_)
         EncodeCustomRecord({curMode, entry.Func(), entry.Position()}, bytes);
     if (const int error = SafeFile::Replace(fileName, bytes); error != 0) {
         ReportFileError(prompts_, error);
@@ -109,14 +108,14 @@ bool CCustomFile::ReadFile(const QString& path, bool createMissing, std::vector<
         return false;
     }
     if (badRecord || tooMany) {
-        const QString record = QStringLiteral("Record %1 of \"%2\" ")
-                                   .arg(recordNumber)
-                                   .arg(ShownFileName(QFileInfo(path).fileName()));
-        const QString what = tooMany
-                                 ? QStringLiteral("is one chord more than the %1 a custom exercise holds.")
-                                       .arg(kMaxCustomChords)
-                                 : QStringLiteral("is not a chord of a custom exercise.");
-        prompts_.MsgBox(record + what, kInvalidTitle, IPrompts::Buttons::Ok, IPrompts::Icon::Exclamation);
+        const QString number = QString::number(recordNumber);
+        const QString name = ShownFileName(QFileInfo(path).fileName());
+        const QString text =
+            tooMany ? tr("Record %1 of \"%2\" is one chord more than the %3 a custom exercise holds.")
+                          .arg(number, name, QString::number(kMaxCustomChords))
+                    : tr("Record %1 of \"%2\" is not a chord of a custom exercise.").arg(number, name);
+        prompts_.MsgBox(text, tr("Invalid Custom Exercise"), IPrompts::Buttons::Ok,
+                        IPrompts::Icon::Exclamation);
         return false;
     }
     chords = std::move(read);
@@ -131,7 +130,7 @@ bool CCustomFile::ReadCustom(bool createMissing) {
     int mode = curMode;
     if (!ReadFile(fileName, createMissing, chords, mode))
         return false;
-    customChords = std::move(chords);
+    chords_ = std::move(chords);
     curMode = mode;
     return true;
 }
@@ -144,7 +143,7 @@ bool CCustomFile::Open(const QString& path, const QString& title, bool createMis
     if (!ReadFile(path, createMissing, chords, mode))
         return false;
     fileName = path;
-    customChords = std::move(chords);
+    chords_ = std::move(chords);
     curMode = mode;
     UseTitle(title);
     view_.SelectMode(curMode);
@@ -188,16 +187,16 @@ bool CCustomFile::SaveCustomAs() {
 }
 
 bool CCustomFile::ConfirmSaveCustom() {
-    return SaveFirst(prompts_, IsDirty, QStringLiteral("Save the current custom exercise?"),
-                     QStringLiteral("Save Custom Exercise"), [this] { return SaveCustom(); });
+    return SaveFirst(prompts_, IsDirty, tr("Save the current custom exercise?"), tr("Save Custom Exercise"),
+                     [this] { return SaveCustom(); });
 }
 
 void CCustomFile::NewCustom() {
-    if (customChords.empty() || !ConfirmSaveCustom())
+    if (chords_.empty() || !ConfirmSaveCustom())
         return;
-    customChords.clear();
+    chords_.clear();
     IsDirty = false;
-    SetCaption(kCaptionPrefix + QStringLiteral("Untitled"));
+    SetCaption(tr("CustomExercise: %1").arg(tr("Untitled")));
     fileName.clear();
     fileTitle.clear();
     view_.DisplayList();

@@ -1,13 +1,16 @@
 #pragma once
 // The custom exercise editor's file state and file commands: the mode the entries are named in, the file the
 // list was last opened from or saved to, its title, the window caption and the unsaved mark, with New, Open,
-// Save and Save As. It works on customChords and draws through ICustomView, so it runs without widgets.
+// Save and Save As. It owns the list the editor works on and draws through ICustomView, so it runs without
+// widgets.
 
+#include "custom/CCustom.h"
+
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <vector>
 
-class CCustom;
 class CommonDialog;
 class IPrompts;
 struct Preferences;
@@ -16,7 +19,7 @@ struct Preferences;
 class ICustomView {
 public:
     virtual ~ICustomView() = default;
-    // Refills the list from customChords.
+    // Refills the list from the file state's chords.
     virtual void DisplayList() = 0;
     // Selects the mode button of `mode`, which renames the entries as a mode change does.
     virtual void SelectMode(int mode) = 0;
@@ -24,6 +27,8 @@ public:
 };
 
 class CCustomFile {
+    Q_DECLARE_TR_FUNCTIONS(CCustomFile)
+
 public:
     // The open dialog starts in the custom exercise folder of `preferences` as it is then, or in
     // `programFolder` while none is set.
@@ -37,6 +42,9 @@ public:
     QString fileTitle;
     bool IsDirty = false;
     const QString& Caption() const { return caption_; }
+    // The list the editor works on: entries in the order the user gave them, all named in one mode.
+    std::vector<CCustom>& Chords() { return chords_; }
+    const std::vector<CCustom>& Chords() const { return chords_; }
 
     bool WriteCustom();
     // Replaces the list and the mode by the file's, when the whole file is a custom exercise; otherwise
@@ -54,7 +62,8 @@ public:
     // save was cancelled or failed stays.
     void NewCustom();
 
-    static const QString kUntitledCaption;
+    // The caption of the list before it was first opened or saved.
+    static QString UntitledCaption();
 
 private:
     void SetCaption(const QString& caption);
@@ -74,4 +83,5 @@ private:
     const Preferences& preferences_;
     QString programFolder_;
     QString caption_;
+    std::vector<CCustom> chords_;
 };

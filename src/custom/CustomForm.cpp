@@ -133,7 +133,6 @@ CustomForm::CustomForm(AppContext context, const Preferences& preferences, IExer
     FuncCombo->setCurrentIndex(0);
     InvCombo->setCurrentIndex(0);
     file_.IsDirty = false;
-    customChords.clear();
     UpdateExerciseMenu();
     CenterOnScreen(*this);
 }
@@ -153,7 +152,7 @@ void CustomForm::MakeFunctions() {
     FuncCombo->setCurrentIndex(remembered);
     FuncCombo->blockSignals(false);
     FuncComboChanged();
-    for (CCustom& entry : customChords)
+    for (CCustom& entry : file_.Chords())
         entry.CreateName(file_.curMode);
     CustomBox->clear();
 }
@@ -188,7 +187,7 @@ void CustomForm::FuncComboChanged() {
 
 void CustomForm::ModeButtonClick() {
     MakeFunctions();
-    if (!customChords.empty())
+    if (!file_.Chords().empty())
         file_.IsDirty = true;
     DisplayList();
 }
@@ -202,7 +201,7 @@ void CustomForm::SelectMode(int mode) {
 }
 
 void CustomForm::MoveButtonClick() {
-    if (static_cast<int>(customChords.size()) >= kMaxCustomChords) {
+    if (static_cast<int>(file_.Chords().size()) >= kMaxCustomChords) {
         ctx_.prompts.MsgBox(
             tr("The maximum number of chords is %1.\nRemove a chord if you want to add another.")
                 .arg(kMaxCustomChords),
@@ -213,14 +212,14 @@ void CustomForm::MoveButtonClick() {
     entry.Func(FuncCombo->currentIndex());
     entry.Position(InvCombo->currentIndex());
     entry.CreateName(file_.curMode);
-    customChords.push_back(entry);
+    file_.Chords().push_back(entry);
     file_.IsDirty = true;
     DisplayList();
 }
 
 void CustomForm::DisplayList() {
     CustomBox->clear();
-    for (const CCustom& entry : customChords)
+    for (const CCustom& entry : file_.Chords())
         CustomBox->addItem(entry.Name());
     if (CustomBox->count() == 0) {
         ClearButton->setEnabled(false);
@@ -254,15 +253,15 @@ void CustomForm::RemoveButtonClick() {
     // Rows and entries are walked together; a removed entry's place is taken by the next, so the position
     // stays where it is.
     std::size_t position = 0;
-    for (int row = 0; row < CustomBox->count() && position < customChords.size(); ++row) {
+    for (int row = 0; row < CustomBox->count() && position < file_.Chords().size(); ++row) {
         if (CustomBox->item(row)->isSelected())
-            customChords.erase(customChords.begin() + static_cast<std::ptrdiff_t>(position));
+            file_.Chords().erase(file_.Chords().begin() + static_cast<std::ptrdiff_t>(position));
         else
             ++position;
     }
     CustomBox->clearSelection();
     RemoveButton->setEnabled(false);
-    if (!customChords.empty())
+    if (!file_.Chords().empty())
         file_.IsDirty = true;
     DisplayList();
 }
@@ -270,19 +269,19 @@ void CustomForm::RemoveButtonClick() {
 void CustomForm::ClearButtonClick() {
     if (!ConfirmClearAll())
         return;
-    customChords.clear();
+    file_.Chords().clear();
     file_.IsDirty = false;
     DisplayList();
 }
 
 void CustomForm::OKButtonClick() {
-    if (!customChords.empty())
-        SelectCustomExercise(host_, SelectedMode(), ChordsOf(customChords));
+    if (!file_.Chords().empty())
+        SelectCustomExercise(host_, SelectedMode(), ChordsOf(file_.Chords()));
     accept();
 }
 
 void CustomForm::UpdateExerciseMenu() {
-    const bool empty = customChords.empty();
+    const bool empty = file_.Chords().empty();
     mnuSave->setEnabled(!empty && file_.IsDirty);
     mnuSaveAs->setEnabled(!empty);
     mnuPrint->setEnabled(!empty);
@@ -320,7 +319,7 @@ void CustomForm::SetupPrintSplash() {
     splash_ = std::make_unique<PrintSplash>(parentWidget());
     PrintProgressBar& bar = splash_->PrintProgress();
     bar.SetMin(1);
-    bar.SetMax(static_cast<double>(customChords.size()));
+    bar.SetMax(static_cast<double>(file_.Chords().size()));
     splash_->DocTitle->setText(file_.fileTitle);
     ShowPrintSplash(*splash_, ctx_.printer);
 }
@@ -347,13 +346,13 @@ void CustomForm::PrintCustom() {
                          tr("%1 %2", "the date and time of printing")
                              .arg(locale.toString(now.date(), QLocale::LongFormat),
                                   locale.toString(now.time(), QLocale::LongFormat)),
-                         space, tr("Mode: %1").arg(file_.curMode == 0 ? majorSuffix : minorSuffix), space,
+                         space, tr("Mode:  %1").arg(file_.curMode == 0 ? tr("Major") : tr("Minor")), space,
                          tr("Chords in this exercise:"), space}) &&
                    printer.SetFontBold(false);
     // A printout with a chord missing is no printout of the exercise: any failing line drops the document.
     PrintProgressBar& bar = splash_->PrintProgress();
-    for (std::size_t k = 0; printed && k < customChords.size(); ++k) {
-        printed = printer.PrintLine(tr("%1: %2").arg(QString::number(k + 1), customChords[k].Name()));
+    for (std::size_t k = 0; printed && k < file_.Chords().size(); ++k) {
+        printed = printer.PrintLine(tr("%1: %2").arg(QString::number(k + 1), file_.Chords()[k].Name()));
         bar.SetValue(bar.Value() + 1);
     }
     if (printed)

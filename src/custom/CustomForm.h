@@ -33,7 +33,7 @@ public:
                QWidget* parent = nullptr);
     ~CustomForm() override;
 
-    // The file state and commands: curMode, fileName, fileTitle, IsDirty.
+    // The list, its file state and the file commands: Chords(), curMode, fileName, fileTitle, IsDirty.
     CCustomFile& File() { return file_; }
     const CCustomFile& File() const { return file_; }
 

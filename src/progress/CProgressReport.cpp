@@ -47,7 +47,7 @@ int LikeNumber(int value) {
 } // namespace
 
 QString ReportChapterEntry(int chapter) {
-    return QString::fromLatin1(CurriculumChapterNumbered(chapter + 1).reportEntry);
+    return ChapterReportEntry(chapter);
 }
 
 CProgressReport::CProgressReport(IPrompts& prompts, CommonDialog& dialog, IClock& clock,

@@ -415,7 +415,6 @@ TEST_F(CaptionFitTest, CustomExerciseEditorHoldsItsCaptionsAndEveryEntry) {
         EXPECT_TRUE(LabelFits(ui->ChordsLabel));
         EXPECT_LE(TextSpan(ui->ChordsLabel).second + kStatusGap, TextSpan(ui->ModeLabel).first);
     }
-    customChords.clear();
 }
 
 TEST_F(CaptionFitTest, PlaybackSettingsHoldEveryChannelProgramAndInstrument) {

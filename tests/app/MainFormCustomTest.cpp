@@ -37,10 +37,6 @@ protected:
         editor.InvCombo->setCurrentIndex(inversion);
         editor.MoveButton->click();
     }
-    void TearDown() override {
-        ExerciseFixture::TearDown();
-        customChords.clear();
-    }
     static void Choose(CustomForm& editor, QAction* item) {
         emit editor.mnuExercise->aboutToShow();
         item->trigger();
@@ -50,7 +46,7 @@ protected:
         prompts.answers = {IPrompts::Result::No};
         Choose(editor, editor.mnuNew);
         prompts.answers.clear();
-        ASSERT_TRUE(customChords.empty());
+        ASSERT_TRUE(editor.File().Chords().empty());
     }
     void SaveAs(CustomForm& editor, const QString& name) {
         dialog.choices.push_back({true, QDir(folder.path()).filePath(name)});

@@ -99,7 +99,6 @@ TEST_F(MainFormInputTest, KeysTypedInAnotherWindowNeverReachTheExercise) {
         w.window->hide();
     }
     EXPECT_TRUE(prompts.boxes.empty());
-    customChords.clear();
 }
 
 TEST_F(MainFormInputTest, RightClickOnAnAnswerLeavesTheFocusSoEnterDoesNotAnswerWithIt) {

@@ -48,7 +48,7 @@ TEST_F(MainFormTest, StartUpShowsFramesAndMenusOnly) {
     EXPECT_EQ(root->Exercises()->Current(), nullptr) << "no exercise before one is chosen";
     EXPECT_EQ(root->Settings().progressFolder, folder.path());
     EXPECT_EQ(root->Settings().customFolder, folder.path());
-    EXPECT_EQ(KeyNames(0, 0), "C") << "the tables are built";
+    EXPECT_EQ(KeyName(0, 0), "C Major") << "the tables are built";
     ASSERT_TRUE(root->Player());
     EXPECT_EQ(midi.opens, 1);
     EXPECT_TRUE(prompts.boxes.empty()) << "no box when the MIDI output opens";

@@ -41,8 +41,6 @@ protected:
         qprinter.setOutputFormat(QPrinter::PdfFormat);
         qprinter.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
     }
-    void TearDown() override { customChords.clear(); }
-
     // The report of one grade, complete, one copy, printed to `path` through the real printer.
     void PrintReportTo(const QString& path, IPrompts& prompts) {
         qprinter.setOutputFileName(path);
@@ -73,7 +71,6 @@ protected:
             void ClearForStart() override {}
             void ShowExerciseChooser(int) override {}
         } host;
-        customChords.clear();
         qprinter.setOutputFileName(path);
         QtLinePrinter printer(qprinter);
         FakeClock clock;

@@ -116,12 +116,12 @@ TEST_F(StartupWithACustomExerciseTest, TheEditorOpensWithTheFilesChords) {
     ASSERT_EQ(shown[0], editor);
     EXPECT_EQ(editor->windowTitle(), "CustomExercise: Cadences");
     EXPECT_TRUE(editor->ModeButton[1]->isChecked());
-    ASSERT_EQ(customChords.size(), 2u);
-    EXPECT_EQ(customChords[0].Name(), "ii 6/5");
-    EXPECT_EQ(customChords[1].Name(), "V 7");
+    const std::vector<CCustom>& chords = editor->File().Chords();
+    ASSERT_EQ(chords.size(), 2u);
+    EXPECT_EQ(chords[0].Name(), "ii 6/5");
+    EXPECT_EQ(chords[1].Name(), "V 7");
     EXPECT_FALSE(editor->File().IsDirty);
     EXPECT_TRUE(prompts.boxes.empty());
-    customChords.clear();
 }
 
 TEST_F(StartupWithACustomExerciseTest, AMissingFileIsReportedAndNeitherCreatedNorShown) {
@@ -143,7 +143,7 @@ TEST_F(StartupWithACustomExerciseTest, ABadRecordLeavesNoHalfReadListBehind) {
     RunEventLoop();
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_TRUE(shown.empty());
-    EXPECT_TRUE(customChords.empty());
+    EXPECT_TRUE(root->CustomEditor().Editor()->File().Chords().empty());
     EXPECT_TRUE(root->CustomEditor().Editor()->File().fileName.isEmpty());
 }
 
@@ -201,8 +201,7 @@ TEST_F(StartupWithAnExerciseOfAnyBytesTest, ItsChordsAreRead) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(root->CustomEditor().Editor()->windowTitle(),
               QString::fromUtf8("CustomExercise: Cad\xef\xbf\xbdnces"));
-    EXPECT_EQ(customChords.size(), 2u);
-    customChords.clear();
+    EXPECT_EQ(root->CustomEditor().Editor()->File().Chords().size(), 2u);
     EXPECT_EQ(RawEntries(elsewhere), QList<QByteArray>{"Cad\xe9nces.tdc"});
 }
 

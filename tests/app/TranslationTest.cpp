@@ -8,6 +8,10 @@
 #include "app/SplashForm.h"
 #include "chordview/CChordDisplay.h"
 #include "chordview/ChordView.h"
+#include "core/Globals.h"
+#include "core/LabelTexts.h"
+#include "core/Preferences.h"
+#include "custom/CCustomFile.h"
 #include "custom/CustomForm.h"
 #include "exercise/ChooseExForm.h"
 #include "midi/PlaybackForm.h"
@@ -22,6 +26,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -35,8 +40,8 @@
 
 namespace {
 
-// The object names of controls whose texts are no program text of the window: data, or texts the models
-// make (the curriculum's lines, numerals and figures, the custom file's caption) in contexts of their own.
+// The object names of controls whose texts are no program text of the window: data (numerals and figures,
+// names, folders).
 using Exceptions = std::set<QString>;
 
 // Every visible non-empty text of `window` that is not marked, each with where it stands.
@@ -86,11 +91,14 @@ class TranslationTest : public ExerciseFixture {
 protected:
     MarkingTranslator translator;
 
-    // The window's texts are all marked, and came from its own context.
-    void ExpectTranslated(const QWidget& window, const QString& context, const Exceptions& exceptions = {}) {
+    // The window's texts are all marked, and came from its own context and those of the models it shows.
+    void ExpectTranslated(const QWidget& window, const QString& context, const Exceptions& exceptions = {},
+                          const std::set<QString>& modelContexts = {}) {
         SCOPED_TRACE(context.toStdString());
         EXPECT_EQ(UnmarkedTexts(window, exceptions), QStringList());
-        EXPECT_EQ(translator.ProgramContexts(), std::set<QString>{context});
+        std::set<QString> contexts = modelContexts;
+        contexts.insert(context);
+        EXPECT_EQ(translator.ProgramContexts(), contexts);
     }
     bool Asked(const char* context, const char* source) const {
         return translator.Asked().count({QString::fromUtf8(context), QString::fromUtf8(source)}) > 0;
@@ -102,51 +110,53 @@ TEST_F(TranslationTest, EveryWindowShowsItsTextsTranslatedInItsOwnContext) {
         const char* context;
         std::function<std::unique_ptr<QWidget>()> make;
         Exceptions exceptions;
+        std::set<QString> modelContexts;
     } cases[] = {
         {"ChooseExForm",
-         [&] { return std::make_unique<ChooseExForm>(8, *host, form); },
-         {QStringLiteral("ExerciseList")}}, // the curriculum's part lines
+         [&] { return std::make_unique<ChooseExForm>(15, *host, form); },
+         {},
+         {QStringLiteral("Curriculum")}}, // the parts' captions
         {"GetUserForm",
          [] {
              return std::make_unique<GetUserForm>(QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")});
          },
-         {QStringLiteral("ReportList")}}, // the students' names
+         {QStringLiteral("ReportList")}, // the students' names
+         {}},
         {"PrintForm",
          [&] { return std::make_unique<PrintForm>(*report); },
-         {QStringLiteral("ChapCombo")}}, // the curriculum's report entries
-        {"PrintSplash", [] { return std::make_unique<PrintSplash>(); }, {}},
-        {"SplashForm", [] { return std::make_unique<SplashForm>(); }, {}},
+         {},
+         {QStringLiteral("Curriculum")}}, // the chapters' report entries
+        {"PrintSplash", [] { return std::make_unique<PrintSplash>(); }, {}, {}},
+        {"SplashForm", [] { return std::make_unique<SplashForm>(); }, {}, {}},
         {"PlaybackForm",
          [&] { return std::make_unique<PlaybackForm>(*root->Player(), clock, root->Settings(), form); },
+         {},
          {}},
         {"OptionsForm",
          [&] {
              return std::make_unique<OptionsForm>(
                  dialog, [](QDialog&) {}, root->Settings(), [] {}, form);
          },
-         {QStringLiteral("ProgressLocText"), QStringLiteral("CustomLocText")}}, // the folders, in tooltips
+         {QStringLiteral("ProgressLocText"), QStringLiteral("CustomLocText")}, // the folders, in tooltips
+         {}},
     };
     for (const auto& c : cases) {
         translator.Clear();
         const std::unique_ptr<QWidget> window = c.make();
         window->show();
-        ExpectTranslated(*window, QString::fromLatin1(c.context), c.exceptions);
+        ExpectTranslated(*window, QString::fromLatin1(c.context), c.exceptions, c.modelContexts);
     }
 }
 
 // The main window's own texts: the captions of the display and status-bar labels come from the label texts
 // and the Chapters menu's items from the curriculum, each translated in a context of its own elsewhere; the
 // answer buttons show chord names, written alike in every language.
+// The answer buttons and the chord-list label carry the chords' numerals and figures, which read the same in
+// every language.
 Exceptions MainWindowExceptions() {
-    Exceptions names = {QStringLiteral("KeyLabel"),           QStringLiteral("ChordLabel"),
-                        QStringLiteral("ScoreLabel"),         QStringLiteral("YourAnswerLabel"),
-                        QStringLiteral("CorrectAnswerLabel"), QStringLiteral("RightWrongLabel"),
-                        QStringLiteral("ChapLabel"),          QStringLiteral("ChordsLabel"),
-                        QStringLiteral("ModeLabel")};
+    Exceptions names = {QStringLiteral("ChordsLabel")};
     for (int k = 0; k < MainForm::kAnswerButtons; ++k)
         names.insert(QStringLiteral("AnsButton%1").arg(k));
-    for (int c = 0; c < kChapters; ++c)
-        names.insert(QStringLiteral("cmdChap%1").arg(c));
     return names;
 }
 
@@ -156,7 +166,9 @@ TEST_F(TranslationTest, TheMainWindowShowsItsTextsTranslatedInItsOwnContext) {
     MainForm window(AppContext{prompts, clock, random, dialog, midi, printer, folder.path()},
                     root->Settings(), controller);
     window.show();
-    ExpectTranslated(window, QStringLiteral("MainForm"), MainWindowExceptions());
+    // The Chapters menu names the chapters as the curriculum writes them.
+    ExpectTranslated(window, QStringLiteral("MainForm"), MainWindowExceptions(),
+                     {QStringLiteral("Curriculum")});
 }
 
 TEST_F(TranslationTest, TheMainWindowAndTheExerciseSpeakTranslatedDuringARun) {
@@ -214,8 +226,110 @@ TEST_F(TranslationTest, TheCustomExerciseEditorShowsItsTextsTranslated) {
     // The functions' numerals and the figures are written alike in every language; the caption is the
     // custom file's.
     ExpectTranslated(editor, QStringLiteral("CustomForm"),
-                     {QStringLiteral("CustomForm"), QStringLiteral("FuncCombo"), QStringLiteral("InvCombo")});
-    customChords.clear();
+                     {QStringLiteral("FuncCombo"), QStringLiteral("InvCombo")},
+                     {QStringLiteral("CCustomFile")});
+}
+
+TEST_F(TranslationTest, TheCustomFilesMessagesAndCaptionsAreTranslated) {
+    class View : public ICustomView {
+    public:
+        void DisplayList() override {}
+        void SelectMode(int) override {}
+        void SetCaption(const QString&) override {}
+    } view;
+    const Preferences preferences;
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QString good = write("good.tdc", QByteArray::fromHex("000004000300"));
+    const QString bad = write("bad.tdc", QByteArray::fromHex("000063000000"));
+    const QString full = write("full.tdc", QByteArray::fromHex("000004000300").repeated(13));
+    const struct {
+        const char* what;
+        std::function<void(CCustomFile&)> act;
+    } cases[] = {
+        {"a record that is no chord", [&](CCustomFile& file) { file.OpenFile(bad); }},
+        {"one record too many", [&](CCustomFile& file) { file.OpenFile(full); }},
+        {"a missing file",
+         [&](CCustomFile& file) { file.OpenFile(folder.filePath(QStringLiteral("no.tdc"))); }},
+        {"a name no file may have",
+         [&](CCustomFile& file) {
+             file.Chords().resize(1);
+             dialog.choices.push_back({true, folder.filePath(QStringLiteral("a:b.tdc"))});
+             file.SaveCustomAs();
+         }},
+        {"a list not saved yet",
+         [&](CCustomFile& file) {
+             file.Chords().resize(1);
+             file.IsDirty = true;
+             prompts.answers = {IPrompts::Result::Cancel};
+             file.NewCustom();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.boxes.clear();
+        CCustomFile file(prompts, dialog, view, preferences, folder.path());
+        c.act(file);
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_TRUE(MarkingTranslator::IsMarked(prompts.boxes[0].text))
+            << prompts.boxes[0].text.toStdString();
+        EXPECT_TRUE(prompts.boxes[0].title == kAppTitle ||
+                    MarkingTranslator::IsMarked(prompts.boxes[0].title))
+            << prompts.boxes[0].title.toStdString();
+    }
+
+    CCustomFile file(prompts, dialog, view, preferences, folder.path());
+    EXPECT_TRUE(MarkingTranslator::IsMarked(file.Caption())) << file.Caption().toStdString();
+    ASSERT_TRUE(file.OpenFile(good));
+    EXPECT_TRUE(MarkingTranslator::IsMarked(file.Caption())) << file.Caption().toStdString();
+    file.NewCustom();
+    EXPECT_TRUE(MarkingTranslator::IsMarked(file.Caption())) << file.Caption().toStdString();
+}
+
+TEST_F(TranslationTest, EveryKeyNameOfBothModesIsTranslatedWhole) {
+    const char* const major[] = {"C Major",  "C#/Db Major", "D Major",     "Eb Major",
+                                 "E Major",  "F Major",     "F#/Gb Major", "G Major",
+                                 "Ab Major", "A Major",     "Bb Major",    "B/Cb Major"};
+    const char* const minor[] = {"C Minor",     "C# Minor", "D Minor",     "Eb/D# Minor",
+                                 "E Minor",     "F Minor",  "F# Minor",    "G Minor",
+                                 "Ab/G# Minor", "A Minor",  "Bb/A# Minor", "B Minor"};
+    for (int pitchClass = 0; pitchClass < kPitchClasses; ++pitchClass)
+        for (int mode = 0; mode < kModes; ++mode) {
+            const char* name = (mode == 0 ? major : minor)[pitchClass];
+            SCOPED_TRACE(name);
+            translator.Clear();
+            const QString label = KeyLabelText(pitchClass, mode);
+            EXPECT_TRUE(Asked("KeyNames", name));
+            EXPECT_TRUE(label.contains(MarkingTranslator::kOpen + QString::fromLatin1(name) +
+                                       MarkingTranslator::kClose))
+                << label.toStdString();
+            EXPECT_TRUE(MarkingTranslator::IsMarked(label)) << label.toStdString();
+        }
+}
+
+TEST_F(TranslationTest, TheMainWindowsLabelsAndTheCurriculumsCaptionsAreTranslated) {
+    const ExerciseSelection neapolitan{14, 1, 1};
+    const QString texts[] = {ChapterLabelText(neapolitan),
+                             ChordsLabelText(neapolitan, QString()),
+                             ModeLabelText(0),
+                             ModeLabelText(1),
+                             ChordLabelText(3),
+                             ScoreLabelText(50),
+                             YourAnswerLabelText(QStringLiteral("V")),
+                             CorrectAnswerLabelText(QStringLiteral("I")),
+                             RightWrongLabelText(true),
+                             RightWrongLabelText(false),
+                             FileErrorMessage(53),
+                             InvalidFileNameMessage(QStringLiteral(".hidden.tdc"))};
+    for (const QString& text : texts)
+        EXPECT_TRUE(MarkingTranslator::IsMarked(text)) << text.toStdString();
+    EXPECT_TRUE(Asked("Curriculum", "Fifteen"));
+    EXPECT_TRUE(Asked("Curriculum", "Neapolitan Sixth"));
+    EXPECT_TRUE(Asked("LabelTexts", "Chapter %1 Part %2"));
 }
 
 TEST_F(TranslationTest, TheChordViewShowsItsTextsAndItsDrawingsTranslated) {

@@ -43,8 +43,8 @@ TEST_P(CurriculumTable, ChapterMatchesThePublishedCourse) {
     EXPECT_EQ(row.number, published.number);
     EXPECT_STREQ(row.word, published.word);
     EXPECT_EQ(ChapterNames(index).toStdString(), published.word);
-    EXPECT_STREQ(row.menuItem, published.menuItem);
-    EXPECT_STREQ(row.reportEntry, published.reportEntry);
+    EXPECT_EQ(ChapterMenuItem(index).toStdString(), published.menuItem);
+    EXPECT_EQ(ChapterReportEntry(index).toStdString(), published.reportEntry);
     EXPECT_EQ(row.oneListForEveryPart, published.oneListForEveryPart);
     EXPECT_EQ(row.repeatsAllowed, published.repeatsAllowed);
     ASSERT_EQ(row.partCount, static_cast<int>(published.parts.size()));

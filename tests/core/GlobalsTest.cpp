@@ -28,35 +28,35 @@ TEST_F(GlobalsTest, FunctionNamesEveryEntry) {
     }
 }
 
-TEST_F(GlobalsTest, KeyNamesEveryEntryAndTheKeyWords) {
+TEST_F(GlobalsTest, KeyNameEveryEntryWholeAndTheModeWords) {
     const char* names[12][2] = {{"C", "C"},      {"C#/Db", "C#"}, {"D", "D"},      {"Eb", "Eb/D#"},
                                 {"E", "E"},      {"F", "F"},      {"F#/Gb", "F#"}, {"G", "G"},
                                 {"Ab", "Ab/G#"}, {"A", "A"},      {"Bb", "Bb/A#"}, {"B/Cb", "B"}};
     for (int p = 0; p < kPitchClasses; ++p)
         for (int m = 0; m < kModes; ++m)
-            EXPECT_EQ(KeyNames(p, m), QString::fromLatin1(names[p][m])) << p << "," << m;
+            EXPECT_EQ(KeyName(p, m), QString::fromLatin1(names[p][m]) + (m == 0 ? " Major" : " Minor"))
+                << p << "," << m;
     EXPECT_EQ(majorSuffix, " Major");
     EXPECT_EQ(minorSuffix, " Minor");
-    EXPECT_EQ(keyPrefix, "Key Of ");
 }
 
-// The chapter words and part captions are compared with the course in CurriculumTest.
-TEST_F(GlobalsTest, ChapterPrefix) {
-    EXPECT_EQ(chapterPrefix, "Chapter ");
-}
+// The chapter words and part captions are compared with the course in CurriculumTest, the labels built of
+// them in LabelTextsTest.
 
 TEST_F(GlobalsTest, LookupsOutsideTheTablesAreRefused) {
     EXPECT_THROW(NoteTable(5, 0), std::out_of_range);
     EXPECT_THROW(NoteTable(0, -1), std::out_of_range);
     EXPECT_THROW(FunctionNames(2, 0), std::out_of_range);
     EXPECT_THROW(FunctionNames(0, 12), std::out_of_range);
-    EXPECT_THROW(KeyNames(12, 0), std::out_of_range);
-    EXPECT_THROW(KeyNames(0, 2), std::out_of_range);
+    EXPECT_THROW(KeyName(12, 0), std::out_of_range);
+    EXPECT_THROW(KeyName(0, 2), std::out_of_range);
     EXPECT_THROW(ChapterNames(kChapters), std::out_of_range);
     EXPECT_THROW(ChapterNames(-1), std::out_of_range);
     EXPECT_THROW(PartNames(kChapters, 0, 0), std::out_of_range);
     EXPECT_THROW(PartNames(0, 4, 0), std::out_of_range);
     EXPECT_THROW(PartNames(0, 0, 2), std::out_of_range);
+    EXPECT_THROW(ChapterMenuItem(kChapters), std::out_of_range);
+    EXPECT_THROW(ChapterReportEntry(-1), std::out_of_range);
 }
 
 TEST_F(GlobalsTest, AFreshSelectionIsChapterOnePartOneMajor) {

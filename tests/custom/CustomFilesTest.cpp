@@ -65,9 +65,9 @@ TEST_F(CustomFilesTest, SaveAsWritesSixBytesPerChordUnderANameEndingInTdc) {
     form->CustomBox->item(0)->setSelected(true);
     prompts.answers = {Result::Yes};
     form->RemoveButton->click();
-    ASSERT_EQ(customChords.size(), 1u);
-    customChords[0].Func(1);
-    customChords[0].Position(4);
+    ASSERT_EQ(Chords().size(), 1u);
+    Chords()[0].Func(1);
+    Chords()[0].Position(4);
     ASSERT_TRUE(File().IsDirty);
     Choose(form->mnuSave);
     EXPECT_EQ(ReadFile(path), QByteArray::fromHex("010001000400"));
@@ -139,7 +139,7 @@ TEST_F(CustomFilesTest, SaveAsStartsInTheFolderOfTheListsFile) {
 TEST_F(CustomFilesTest, OpeningANewNameCreatesItEmptyAndCancellingChangesNothing) {
     Add(4, 3);
     Open(QStringLiteral("Fresh"));
-    EXPECT_TRUE(customChords.empty());
+    EXPECT_TRUE(Chords().empty());
     EXPECT_EQ(ReadFile(PathOf(QStringLiteral("Fresh.tdc"))), QByteArray());
     EXPECT_EQ(form->windowTitle(), "CustomExercise: Fresh");
 
@@ -202,7 +202,7 @@ TEST_F(CustomFilesTest, AFileThatIsNoCustomExerciseIsRefusedWholeAndTheEditorSta
         EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Exclamation);
         // Nothing of the file is taken: list, mode, name, caption and the unsaved mark are as they were.
         EXPECT_EQ(Shown(), names);
-        EXPECT_EQ(customChords.size(), 3u);
+        EXPECT_EQ(Chords().size(), 3u);
         EXPECT_EQ(File().curMode, 1);
         EXPECT_TRUE(form->ModeButton[1]->isChecked());
         EXPECT_EQ(File().fileName, good);
@@ -245,11 +245,11 @@ TEST_F(CustomFilesTest, TheReaderTakesExactlyTheFiguresTheEditorOffers) {
                              .arg(position)
                              .toStdString());
             prompts.boxes.clear();
-            customChords.clear();
+            Chords().clear();
             WriteFile(path, Records({{0, func, position}}));
             Open(QStringLiteral("One.tdc"));
             const bool taken = oneShape || (position >= 0 && position < offered);
-            EXPECT_EQ(customChords.size(), taken ? 1u : 0u);
+            EXPECT_EQ(Chords().size(), taken ? 1u : 0u);
             EXPECT_EQ(prompts.boxes.size(), taken ? 0u : 1u);
             if (taken && !oneShape) {
                 EXPECT_EQ(Shown(), QStringList{form->FuncCombo->itemText(func) + QLatin1Char(' ') +
@@ -350,7 +350,7 @@ TEST_F(CustomFilesTest, NewOffersToSaveAChangedListAndKeepsItUnlessItWasSavedOrG
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        customChords.clear();
+        Chords().clear();
         File().IsDirty = false;
         dialog.saves = 0;
         prompts.boxes.clear();
@@ -426,7 +426,7 @@ TEST_F(CustomFilesTest, NewClearsASavedListWithoutAskingAndAnEmptyOneNotAtAll) {
     SaveAs(QStringLiteral("Kept"));
     Choose(form->mnuNew);
     EXPECT_TRUE(prompts.boxes.empty());
-    EXPECT_TRUE(customChords.empty());
+    EXPECT_TRUE(Chords().empty());
     EXPECT_TRUE(File().fileName.isEmpty());
     EXPECT_TRUE(File().fileTitle.isEmpty());
     EXPECT_EQ(form->windowTitle(), "CustomExercise: Untitled");

@@ -63,12 +63,10 @@ protected:
             AppContext{prompts, clock, random, dialog, midi, printer, folder.path()}, preferences, host);
         form->show();
     }
-    void TearDown() override {
-        form.reset();
-        customChords.clear();
-    }
+    void TearDown() override { form.reset(); }
 
     CCustomFile& File() { return form->File(); }
+    std::vector<CCustom>& Chords() { return form->File().Chords(); }
     // Picks a function and an inversion in the lists and presses Move >>.
     void Add(int func, int inversion = -1) {
         form->FuncCombo->setCurrentIndex(func);

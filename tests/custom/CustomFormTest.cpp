@@ -39,7 +39,7 @@ TEST_F(CustomFormTest, OpensUntitledInMajorWithAnEmptyListAndTheFunctionsOfTheMo
 TEST_F(CustomFormTest, MoveAppendsTheChosenChordUpToTwelve) {
     for (int i = 0; i < kMaxCustomChords; ++i)
         Add(i % 7, i % 7);
-    ASSERT_EQ(customChords.size(), 12u);
+    ASSERT_EQ(Chords().size(), 12u);
     EXPECT_TRUE(prompts.boxes.empty());
     EXPECT_EQ(Shown().first(), "I 5/3");
     EXPECT_EQ(Shown()[4], "V 6/5");
@@ -54,14 +54,14 @@ TEST_F(CustomFormTest, MoveAppendsTheChosenChordUpToTwelve) {
     EXPECT_EQ(prompts.boxes[0].title, "Custom Exercise List Full");
     EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::Ok);
     EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Exclamation);
-    EXPECT_EQ(customChords.size(), 12u);
+    EXPECT_EQ(Chords().size(), 12u);
 
     SelectRows({0});
     prompts.answers = {Result::Yes};
     form->RemoveButton->click();
-    ASSERT_EQ(customChords.size(), 11u);
+    ASSERT_EQ(Chords().size(), 11u);
     Add(4, 3);
-    EXPECT_EQ(customChords.size(), 12u);
+    EXPECT_EQ(Chords().size(), 12u);
     EXPECT_EQ(Shown().last(), "V 7");
 }
 
@@ -80,8 +80,8 @@ TEST_F(CustomFormTest, TheNeapolitanOffersTwoFiguresAndTheAugmentedSixthsNone) {
     EXPECT_EQ(form->InvCombo->currentIndex(), 5);
     form->MoveButton->click();
     EXPECT_EQ(Shown(), QStringList({"N 6/3", "IV 4/3", "Gr6"}));
-    EXPECT_EQ(customChords.back().Func(), 9);
-    EXPECT_EQ(customChords.back().Position(), 5);
+    EXPECT_EQ(Chords().back().Func(), 9);
+    EXPECT_EQ(Chords().back().Position(), 5);
 
     form->FuncCombo->setCurrentIndex(2);
     EXPECT_TRUE(form->InvCombo->isEnabled());
@@ -136,7 +136,7 @@ TEST_F(CustomFormTest, RemovalQuestionsCountTheSelectionAndNoKeepsEverything) {
         form->RemoveButton->click();
         ASSERT_EQ(prompts.boxes.size(), 1u);
         EXPECT_EQ(prompts.boxes[0].text, c.text);
-        EXPECT_EQ(customChords.size(), 4u);
+        EXPECT_EQ(Chords().size(), 4u);
     }
 
     prompts.boxes.clear();
@@ -146,11 +146,11 @@ TEST_F(CustomFormTest, RemovalQuestionsCountTheSelectionAndNoKeepsEverything) {
     EXPECT_EQ(prompts.boxes[0].text, "Clear all items?");
     EXPECT_EQ(prompts.boxes[0].title, "Clear Custom Exercise");
     EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Question);
-    EXPECT_EQ(customChords.size(), 4u);
+    EXPECT_EQ(Chords().size(), 4u);
 
     prompts.answers = {Result::Yes};
     form->ClearButton->click();
-    EXPECT_TRUE(customChords.empty());
+    EXPECT_TRUE(Chords().empty());
     EXPECT_TRUE(Shown().isEmpty());
     EXPECT_FALSE(File().IsDirty);
     EXPECT_FALSE(form->ClearButton->isEnabled());
@@ -171,7 +171,7 @@ TEST_F(CustomFormTest, OkSelectsTheCustomExerciseOnlyWithEntries) {
     EXPECT_EQ(host.selected.part, 0);
     EXPECT_EQ(host.selected.mode, 1);
     EXPECT_EQ(host.selected.customChords.size(), 1u);
-    EXPECT_EQ(host.selected.customChords, ChordsOf(customChords)) << "the exercise drills the list at OK";
+    EXPECT_EQ(host.selected.customChords, ChordsOf(Chords())) << "the exercise drills the list at OK";
     EXPECT_FALSE(form->isVisible());
 }
 
@@ -183,8 +183,26 @@ TEST_F(CustomFormTest, CancelHidesAndKeepsTheList) {
     EXPECT_EQ(host.selections, 0);
     form->show();
     EXPECT_EQ(Shown(), QStringList({"V 7", "I 5/3"}));
-    EXPECT_EQ(customChords.size(), 2u);
+    EXPECT_EQ(Chords().size(), 2u);
     EXPECT_TRUE(File().IsDirty);
+}
+
+TEST_F(CustomFormTest, EachEditorKeepsItsOwnList) {
+    Add(4, 3);
+    RecordingHost otherHost;
+    // A second editor starts empty and leaves the first one's list alone.
+    CustomForm other(AppContext{prompts, clock, random, dialog, midi, printer, folder.path()}, preferences,
+                     otherHost);
+    EXPECT_EQ(other.CustomBox->count(), 0);
+    other.FuncCombo->setCurrentIndex(0);
+    other.MoveButton->click();
+    other.MoveButton->click();
+
+    form->OKButton->click();
+    EXPECT_EQ(host.selections, 1);
+    EXPECT_EQ(host.selected.customChords, std::vector<Chord>{Chord(ChordFunction::V, Figure::Seven)});
+    other.OKButton->click();
+    EXPECT_EQ(otherHost.selected.customChords.size(), 2u);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ TEST_F(CExerciseTest, AWholeRunOfChapterOnePartOne) {
     EXPECT_EQ(std::vector<std::uint32_t>(sent.begin(), sent.begin() + 4),
               NoteOns({48 + center, 55 + center, 64 + center, 72 + center}));
     EXPECT_EQ(clock.sleeps.front(), 1000);
-    EXPECT_EQ(ui->KeyLabel->text(), keyPrefix + KeyNames(key, 0) + majorSuffix);
+    EXPECT_EQ(ui->KeyLabel->text(), QStringLiteral("Key Of ") + KeyName(key, 0));
     EXPECT_EQ(ui->StartButton->text(), "Play New Chord");
     EXPECT_EQ(ui->AnsButton[0]->text(), "I");
     EXPECT_EQ(ui->AnsButton[1]->text(), "V");

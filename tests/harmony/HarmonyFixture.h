@@ -50,8 +50,6 @@ protected:
     // Set-ups whose sample chords were not all voiced (the exercise warns of each).
     int warnings = 0;
 
-    void SetUp() override { customChords.clear(); }
-    void TearDown() override { customChords.clear(); }
     // Makes the generator's custom exercise the list of (function, inversion index) entries.
     void UseCustomList(std::initializer_list<std::pair<int, int>> entries) {
         std::vector<CCustom> list;

@@ -360,7 +360,6 @@ TEST_F(PrintingWindowTest, TheCustomExercisesPrintingIsOnScreen) {
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("printed.pdf"))));
     EXPECT_TRUE(prompts.boxes.empty());
     ExpectOnScreenAndMoving(looks);
-    customChords.clear();
 }
 
 } // namespace
