@@ -133,7 +133,7 @@ ChapterRows::ChapterRows(ScoresModel& table, const CProgressReport& report, QObj
 }
 
 bool ChapterRows::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
-    return !sourceParent.isValid() && table_.ChapterOfRow(sourceRow) == report_.ChapterOnShow();
+    return !sourceParent.isValid() && table_.RowInChapter(sourceRow, report_.ChapterOnShow());
 }
 
 std::vector<int> ChapterRows::Positions(const QModelIndexList& rows) const {

@@ -40,6 +40,10 @@ public:
     // The chapter of a row and its position (from 1) in that chapter's list.
     int ChapterOfRow(int row) const;
     int PositionOfRow(int row) const;
+    bool RowInChapter(int row, int chapter) const {
+        return row >= firstRow_[static_cast<std::size_t>(chapter)] &&
+               row < firstRow_[static_cast<std::size_t>(chapter) + 1];
+    }
 
 private:
     void Reread();
