@@ -273,8 +273,8 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
               "a good file showed the box \"" + prompts.boxes.front().text.toStdString() + "\"");
         CHECK(!report.IsDirty(), "a report just read is marked unsaved");
         CHECK(report.ChapterOnShow() == startChapter, "the read moved the chapter on show to " +
-                                                  std::to_string(report.ChapterOnShow()) + " from " +
-                                                  std::to_string(startChapter)));
+                                                          std::to_string(report.ChapterOnShow()) + " from " +
+                                                          std::to_string(startChapter));
     } else {
         CHECK(prompts.boxes.size() == 1,
               "a bad chapter showed " + std::to_string(prompts.boxes.size()) + " boxes");
@@ -287,8 +287,8 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
                                                          " grades read");
         const int expected = model.filed > 0 ? model.lastChapter : startChapter;
         CHECK(report.ChapterOnShow() == expected, "after a failed read the chapter on show is " +
-                                              std::to_string(report.ChapterOnShow()) + ", not " +
-                                              std::to_string(expected)));
+                                                      std::to_string(report.ChapterOnShow()) + ", not " +
+                                                      std::to_string(expected));
     }
     prompts.boxes.clear();
 
