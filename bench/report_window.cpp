@@ -69,7 +69,7 @@ void Fill(CProgressReport& report, IClock& clock, int count, bool wholeDays, std
         grade->TotChords(chords(random));
         report.RecordScore(grade);
     }
-    report.curChap = 0;
+    report.ShowChapter(0);
 }
 
 // Runs the events the step left behind until none is left and the window is on the screen (a window
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
             {
                 CProgressReport written(prompts, dialog, clock, preferences);
                 Fill(written, clock, n, wholeDays, grades);
-                written.fileName = file;
+                written.SetFileName(file);
                 if (!written.WriteReport())
                     return 1;
             }
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
                 return 1;
             read.push_back(MsSince(start));
             perGrade.push_back(static_cast<double>(HeapInUse() - before) / n);
-            report.curChap = 0;
+            report.ShowChapter(0);
             ProgressForm form(AppContext{prompts, clock, random, dialog, midiOut, printer, folder.path()},
                               report);
             if (!family.isEmpty())

@@ -12,8 +12,8 @@
 #include "FuzzSupport.h"
 #include "core/Globals.h"
 #include "core/Preferences.h"
-#include "core/ReportPorts.h"
 #include "progress/CProgressReport.h"
+#include "progress/ScoresModel.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -166,18 +166,23 @@ void CheckReport(const CProgressReport& report, const Chapters& model, const cha
         CheckList(RealList(report, c), model[static_cast<std::size_t>(c)], c, stage);
 }
 
-class RecordingView : public IReportView {
+// The rows of the chapter on show through the models the report window shows, and how often the report
+// announced that its grades changed.
+class RecordingView {
 public:
-    QStringList rows;
-    int adjustments = 0;
-
-    void ShowScores(int count, std::function<QString(int)> rowText) override {
-        rows.clear();
-        for (int r = 0; r < count; ++r)
-            rows.append(rowText(r));
+    explicit RecordingView(CProgressReport& report) : table(report), shown(table, report) {
+        QObject::connect(&report, &CProgressReport::gradesChanged, [this] { ++changes; });
     }
-    void AdjustFormButtons() override { ++adjustments; }
-    void ReportChanged() override {}
+    QStringList Rows() const {
+        QStringList rows;
+        for (int r = 0; r < shown.rowCount(); ++r)
+            rows.append(shown.index(r, ScoresModel::kLine).data().toString());
+        return rows;
+    }
+
+    ScoresModel table;
+    ChapterRows shown;
+    int changes = 0;
 };
 
 // The end of a score line, everything after the date.
@@ -190,11 +195,12 @@ QString ScoreTail(const Record& r) {
 
 void CheckShown(const RecordingView& view, const std::vector<Record>& model, int chapter, const char* stage) {
     const std::string where = std::string(stage) + ", chapter " + std::to_string(chapter);
-    CHECK(view.rows.size() == static_cast<qsizetype>(model.size()),
-          where + ": " + std::to_string(view.rows.size()) + " rows shown for " +
-              std::to_string(model.size()) + " grades");
+    const QStringList rows = view.Rows();
+    CHECK(rows.size() == static_cast<qsizetype>(model.size()), where + ": " + std::to_string(rows.size()) +
+                                                                   " rows shown for " +
+                                                                   std::to_string(model.size()) + " grades");
     for (std::size_t k = 0; k < model.size(); ++k) {
-        const QString& row = view.rows[static_cast<qsizetype>(k)];
+        const QString& row = rows[static_cast<qsizetype>(k)];
         const Record& r = model[k];
         const QString tail = ScoreTail(r);
         const std::string rowText =
@@ -246,16 +252,15 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
     FakeClock clock;
     FakePrompts prompts;
     FakeCommonDialog dialog;
-    RecordingView view;
     const Preferences preferences;
     CProgressReport report(prompts, dialog, clock, preferences);
     report.SetLocale(QLocale::c());
-    report.SetView(&view);
+    RecordingView view(report);
     report.progressPath = QtPath(scratch) + QLatin1Char('/');
     report.UserName(QStringLiteral("Student"));
-    report.fileName = QtPath(input);
+    report.SetFileName(QtPath(input));
     const int startChapter = static_cast<int>(size % kChapterCount);
-    report.curChap = startChapter;
+    report.ShowChapter(startChapter);
 
     // Read.
     const bool read = report.ReadReport();
@@ -266,44 +271,45 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
     if (model.ok) {
         CHECK(prompts.boxes.empty(),
               "a good file showed the box \"" + prompts.boxes.front().text.toStdString() + "\"");
-        CHECK(!report.IsDirty, "a report just read is marked unsaved");
-        CHECK(report.curChap == startChapter, "the read moved the chapter on show to " +
-                                                  std::to_string(report.curChap) + " from " +
-                                                  std::to_string(startChapter));
+        CHECK(!report.IsDirty(), "a report just read is marked unsaved");
+        CHECK(report.ChapterOnShow() == startChapter, "the read moved the chapter on show to " +
+                                                          std::to_string(report.ChapterOnShow()) + " from " +
+                                                          std::to_string(startChapter));
     } else {
         CHECK(prompts.boxes.size() == 1,
               "a bad chapter showed " + std::to_string(prompts.boxes.size()) + " boxes");
         const QString firstLine = prompts.boxes.front().text.section(QLatin1Char('\n'), 0, 0);
         CHECK(firstLine == QStringLiteral("Error ") + QString::number(kSubscriptOutOfRange),
               "a bad chapter showed \"" + firstLine.toStdString() + "\"");
-        CHECK(report.IsDirty == (model.filed > 0), "after a failed read the report is marked " +
-                                                       std::string(report.IsDirty ? "unsaved" : "saved") +
-                                                       " with " + std::to_string(model.filed) +
-                                                       " grades read");
+        CHECK(report.IsDirty() == (model.filed > 0), "after a failed read the report is marked " +
+                                                         std::string(report.IsDirty() ? "unsaved" : "saved") +
+                                                         " with " + std::to_string(model.filed) +
+                                                         " grades read");
         const int expected = model.filed > 0 ? model.lastChapter : startChapter;
-        CHECK(report.curChap == expected, "after a failed read the chapter on show is " +
-                                              std::to_string(report.curChap) + ", not " +
-                                              std::to_string(expected));
+        CHECK(report.ChapterOnShow() == expected, "after a failed read the chapter on show is " +
+                                                      std::to_string(report.ChapterOnShow()) + ", not " +
+                                                      std::to_string(expected));
     }
     prompts.boxes.clear();
 
     // Show, sort and delete, chapter by chapter.
     for (int c = 0; c < kChapterCount; ++c) {
         auto& list = chapters[static_cast<std::size_t>(c)];
-        report.curChap = c;
-        report.Display();
+        report.ShowChapter(c);
         CheckShown(view, list, c, "shown");
         if (list.empty())
             continue;
         for (const int sortType : {1, 2}) {
-            report.IsDirty = false;
-            const int adjusted = view.adjustments;
+            report.SetDirty(false);
+            const int changes = view.changes;
             report.SortReport(sortType);
             const std::vector<Record> sorted = RealList(report, c);
             CheckSorted(list, sorted, sortType, c);
-            CHECK(report.IsDirty, "a sort left the report marked saved");
-            CHECK(report.curChap == c, "a sort changed the chapter on show");
-            CHECK(view.adjustments > adjusted, "a sort did not show the list again");
+            CHECK(report.IsDirty(), "a sort left the report marked saved");
+            CHECK(report.ChapterOnShow() == c, "a sort changed the chapter on show");
+            // A single grade has no order to change.
+            CHECK(view.changes == changes + (list.size() >= 2 ? 1 : 0),
+                  "a sort announced " + std::to_string(view.changes - changes) + " changes of the grades");
             // Equal keys may come out in any order: from here on the model follows the report's.
             list = sorted;
             CheckShown(view, list, c, "shown after a sort");
@@ -311,10 +317,10 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
         if (list.size() >= 2) {
             const int position =
                 1 + static_cast<int>(static_cast<std::uint16_t>(list.front().Key()) % list.size());
-            report.IsDirty = false;
+            report.SetDirty(false);
             report.DeleteGrade(position);
             list.erase(list.begin() + (position - 1));
-            CHECK(report.IsDirty, "a deletion left the report marked saved");
+            CHECK(report.IsDirty(), "a deletion left the report marked saved");
             CheckList(RealList(report, c), list, c, "after a deletion");
         }
     }
@@ -322,13 +328,13 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
     CHECK(prompts.boxes.empty(), "showing, sorting or deleting showed a box");
 
     // Save under another name, over a longer file.
-    report.fileName = QtPath(copy);
+    report.SetFileName(QtPath(copy));
     const bool written = report.WriteReport();
     CHECK(written, "WriteReport failed" + (prompts.boxes.empty()
                                                ? std::string()
                                                : ": \"" + prompts.boxes.front().text.toStdString() + "\""));
     CHECK(prompts.boxes.empty(), "a successful save showed a box");
-    CHECK(!report.IsDirty, "a saved report is still marked unsaved");
+    CHECK(!report.IsDirty(), "a saved report is still marked unsaved");
     const std::string saved = ReadFile(copy);
     const std::string expected = ModelWriteFile(chapters);
     CHECK(saved.size() == expected.size(), "the saved file holds " + std::to_string(saved.size()) +
@@ -340,10 +346,10 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
     FakePrompts againPrompts;
     CProgressReport again(againPrompts, dialog, clock, preferences);
     again.SetLocale(QLocale::c());
-    again.fileName = QtPath(copy);
+    again.SetFileName(QtPath(copy));
     CHECK(again.ReadReport(), "reading the saved file back failed");
     CHECK(againPrompts.boxes.empty(), "reading the saved file back showed a box");
-    CHECK(!again.IsDirty, "the report read back is marked unsaved");
+    CHECK(!again.IsDirty(), "the report read back is marked unsaved");
     CheckReport(again, chapters, "read back");
 }
 

@@ -277,7 +277,7 @@ void MainForm::BuildMenus() {
 }
 
 void MainForm::UpdateFileMenu() {
-    mnuSaveReport->setEnabled(report_ && report_->IsDirty);
+    mnuSaveReport->setEnabled(report_ && report_->IsDirty());
 }
 
 void MainForm::ConnectReportCommands() {

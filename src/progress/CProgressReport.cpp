@@ -2,7 +2,6 @@
 
 #include "core/Curriculum.h"
 #include "core/Prompts.h"
-#include "core/ReportPorts.h"
 #include "progress/OleDate.h"
 #include "progress/ReportFileSystem.h"
 
@@ -74,35 +73,68 @@ void CProgressReport::SetFileSystem(ReportFileSystem* files) {
 const CProgressReport::GradeList& CProgressReport::Scores(int chapter) const {
     if (chapter < 0 || chapter >= kChapters)
         throw std::out_of_range("CProgressReport chapter");
-    return theScores[static_cast<std::size_t>(chapter)];
+    return chapters_[static_cast<std::size_t>(chapter)];
 }
 
 CProgressReport::GradeList& CProgressReport::ChapterList(int chapter) {
     if (chapter < 0 || chapter >= kChapters)
         throw std::out_of_range("CProgressReport chapter");
-    return theScores[static_cast<std::size_t>(chapter)];
+    return chapters_[static_cast<std::size_t>(chapter)];
 }
 
-void CProgressReport::RecordScore(const std::shared_ptr<CGrade>& theGrade) {
-    if (!theGrade)
+void CProgressReport::ShowChapter(int chapter) {
+    if (chapter < 0 || chapter >= kChapters)
+        throw std::out_of_range("CProgressReport chapter");
+    if (chapter == chapter_)
+        return;
+    chapter_ = chapter;
+    Changed();
+}
+
+void CProgressReport::SetDirty(bool dirty) {
+    if (dirty == dirty_)
+        return;
+    dirty_ = dirty;
+    emit fileStateChanged();
+}
+
+void CProgressReport::SetFileName(const QString& fileName) {
+    if (fileName == fileName_)
+        return;
+    fileName_ = fileName;
+    emit fileStateChanged();
+}
+
+void CProgressReport::UserName(const QString& name) {
+    if (name == userName_)
+        return;
+    userName_ = name;
+    emit fileStateChanged();
+}
+
+void CProgressReport::FileGrade(const std::shared_ptr<CGrade>& grade) {
+    if (!grade)
         throw std::invalid_argument("CProgressReport::RecordScore without a grade");
-    const int chapter = theGrade->Exercise(0);
+    const int chapter = grade->Exercise(0);
     GradeList& list = ChapterList(chapter);
-    curChap = chapter;
-    list.push_back(theGrade);
-    IsDirty = true;
-    theGrade->Saved(true);
+    chapter_ = chapter;
+    list.push_back(grade);
+    grade->Saved(true);
+}
+
+void CProgressReport::RecordScore(const std::shared_ptr<CGrade>& grade) {
+    FileGrade(grade);
+    SetDirty(true);
     Changed();
 }
 
 bool CProgressReport::ConfirmRecordScore() {
-    return prompts_.MsgBox(QStringLiteral("Do you wish to record your current score?"),
-                           QStringLiteral("Save Scores"), IPrompts::Buttons::YesNo,
-                           IPrompts::Icon::Question) == IPrompts::Result::Yes;
+    return prompts_.MsgBox(tr("Do you wish to record your current score?"), tr("Save Scores"),
+                           IPrompts::Buttons::YesNo, IPrompts::Icon::Question) == IPrompts::Result::Yes;
 }
 
 void CProgressReport::DeleteGrades(std::vector<int> positions) {
-    GradeList& list = ChapterList(curChap);
+    GradeList& list = ChapterList(chapter_);
     const int size = static_cast<int>(list.size());
     for (int p : positions)
         if (p < 1 || p > size)
@@ -118,35 +150,35 @@ void CProgressReport::DeleteGrades(std::vector<int> positions) {
         if (!doomed[i])
             list[kept++] = std::move(list[i]);
     list.resize(kept);
-    IsDirty = true;
+    SetDirty(true);
     Changed();
 }
 
 void CProgressReport::DeleteGrade(int index) {
-    GradeList& list = ChapterList(curChap);
+    GradeList& list = ChapterList(chapter_);
     if (index < 1 || index > static_cast<int>(list.size()))
         throw std::out_of_range("CProgressReport::DeleteGrade position");
     list.erase(list.begin() + (index - 1));
-    IsDirty = true;
+    SetDirty(true);
     Changed();
 }
 
 void CProgressReport::ClearReport() {
-    for (GradeList& list : theScores)
+    for (GradeList& list : chapters_)
         list.clear();
-    userName_.clear();
-    fileName.clear();
+    UserName(QString());
+    SetFileName(QString());
     Changed();
 }
 
 bool CProgressReport::ConfirmReportOverwrite() {
     bool empty = true;
-    for (const GradeList& list : theScores)
+    for (const GradeList& list : chapters_)
         empty = empty && list.empty();
     if (empty)
         return true;
-    return prompts_.MsgBox(QStringLiteral("This will delete all your current information. Continue?"),
-                           QStringLiteral("Progress Report Warning"), IPrompts::Buttons::YesNo,
+    return prompts_.MsgBox(tr("This will delete all your current information. Continue?"),
+                           tr("Progress Report Warning"), IPrompts::Buttons::YesNo,
                            IPrompts::Icon::Question) != IPrompts::Result::No;
 }
 
@@ -155,12 +187,12 @@ void CProgressReport::NewReport() {
         ClearReport();
 }
 
-QString CProgressReport::MakeScoreString(const CGrade& curGrade) const {
-    return ScoreDate(curGrade) + ScorePart(curGrade) + ScoreChords(curGrade) + ScoreResult(curGrade);
+QString CProgressReport::MakeScoreString(const CGrade& grade) const {
+    return ScoreDate(grade) + ScorePart(grade) + ScoreChords(grade) + ScoreResult(grade);
 }
 
-QString CProgressReport::ScoreDate(const CGrade& curGrade) const {
-    const OleDateTime when = SplitOleDate(curGrade.GradeDate());
+QString CProgressReport::ScoreDate(const CGrade& grade) const {
+    const OleDateTime when = SplitOleDate(grade.GradeDate());
     if (!when.date.isValid())
         return {};
     return JoinScoreDate(ScoreDay(when.date), ScoreTime(when.time));
@@ -195,34 +227,21 @@ QString CProgressReport::JoinScoreDate(const QString& day, const QString& time) 
     return time.isEmpty() ? day : day + QLatin1Char(' ') + time;
 }
 
-QString CProgressReport::ScorePart(const CGrade& curGrade) {
-    return QStringLiteral(" ") + QStringLiteral("Part ") + QString::number(curGrade.Exercise(1) + 1) +
-           QStringLiteral(" ") + (curGrade.Exercise(2) != 0 ? minorSuffix : majorSuffix) +
-           QStringLiteral("    ");
+QString CProgressReport::ScorePart(const CGrade& grade) {
+    //: A score line's part and mode: " Part 2  Minor    "
+    return tr(" Part %1 %2    ")
+        .arg(QString::number(grade.Exercise(1) + 1), grade.Exercise(2) != 0 ? minorSuffix : majorSuffix);
 }
 
-QString CProgressReport::ScoreChords(const CGrade& curGrade) {
-    return QString::number(curGrade.TotChords());
+QString CProgressReport::ScoreChords(const CGrade& grade) {
+    return QString::number(grade.TotChords());
 }
 
-QString CProgressReport::ScoreResult(const CGrade& curGrade) {
-    return QStringLiteral(" ") + QStringLiteral("chords ") + QString::number(curGrade.Score()) +
-           QStringLiteral("%");
+QString CProgressReport::ScoreResult(const CGrade& grade) {
+    //: What follows a score line's number of chords: " chords 80%"
+    return tr(" chords %1%").arg(grade.Score());
 }
 
 void CProgressReport::Changed() {
-    ++revision_;
-    if (view_)
-        view_->ReportChanged();
-}
-
-void CProgressReport::Display() {
-    if (!view_)
-        return;
-    // The rows keep the grades they were drawn from; sorting changes grades in place but draws again at once.
-    auto rows = std::make_shared<const GradeList>(ChapterList(curChap));
-    view_->ShowScores(static_cast<int>(rows->size()), [this, rows](int row) {
-        return MakeScoreString(*rows->at(static_cast<std::size_t>(row)));
-    });
-    view_->AdjustFormButtons();
+    emit gradesChanged();
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The student's progress report: every recorded grade, filed by chapter, with the student's name and the
-// report file. One exists per run; the report window owns it.
+// report file. One exists per run; whoever builds the report window owns it, and the window follows it
+// through its signals.
 
 #include "core/Globals.h"
 #include "progress/CGrade.h"
 
 #include <QLocale>
+#include <QObject>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -16,7 +18,6 @@
 class CommonDialog;
 class IClock;
 class IPrompts;
-class IReportView;
 class IUserChooser;
 class ReportFileSystem;
 struct Preferences;
@@ -25,17 +26,16 @@ struct Preferences;
 // table).
 QString ReportChapterEntry(int chapter);
 
-class CProgressReport {
+class CProgressReport : public QObject {
+    Q_OBJECT
 public:
     // Grades are shared with the exercise run that earned them.
     using GradeList = std::vector<std::shared_ptr<CGrade>>;
 
     // Its files are found and saved from the progress folder of `preferences` as it is then.
     CProgressReport(IPrompts& prompts, CommonDialog& dialog, IClock& clock, const Preferences& preferences);
-    ~CProgressReport();
+    ~CProgressReport() override;
 
-    // Where Display draws; none means nothing is drawn.
-    void SetView(IReportView* view) { view_ = view; }
     // Who shows the list of students at start-up; none means nobody is chosen.
     void SetUserChooser(IUserChooser* chooser) { chooser_ = chooser; }
     // The disk; none means the real one.
@@ -44,39 +44,42 @@ public:
     void SetLocale(const QLocale& locale);
     const QLocale& Locale() const { return locale_; }
 
-    int curChap = 0;
+    // The chapter whose grades the report window shows, sorts and deletes from (0 to kChapters - 1).
+    int ChapterOnShow() const { return chapter_; }
+    void ShowChapter(int chapter);
+
     // The last choice of the print dialog: whether to print, and the chapter (-1 for all of them).
     bool doPrint = false;
     int printChapter = -1;
-    bool IsDirty = false;
-    QString fileName;
+    // Whether grades changed since the report was last read or saved.
+    bool IsDirty() const { return dirty_; }
+    void SetDirty(bool dirty);
+    // The report's file; empty while it has none.
+    const QString& FileName() const { return fileName_; }
+    void SetFileName(const QString& fileName);
     QString progressPath; // ends in a separator
 
-    // Grows with every change of the grades or of the chapter on show made through the report, so a view
-    // can tell whether the rows it drew still stand for what the report holds.
-    unsigned Revision() const { return revision_; }
-
     const QString& UserName() const { return userName_; }
-    void UserName(const QString& theName) { userName_ = theName; }
+    void UserName(const QString& name);
 
     // The grades of a chapter; position p of the report is element p - 1. Throws std::out_of_range for a
     // chapter outside 0-15.
     const GradeList& Scores(int chapter) const;
 
     // Grades and questions.
-    void RecordScore(const std::shared_ptr<CGrade>& theGrade);
+    void RecordScore(const std::shared_ptr<CGrade>& grade);
     bool ConfirmRecordScore();
     void DeleteGrade(int index);
-    // Deletes the grades at these positions of curChap (from 1, in any order) in one change; throws
-    // std::out_of_range and deletes none when a position is outside the list.
+    // Deletes the grades at these positions of the chapter on show (from 1, in any order) in one change;
+    // throws std::out_of_range and deletes none when a position is outside the list.
     void DeleteGrades(std::vector<int> positions);
     void ClearReport();
     bool ConfirmReportOverwrite();
     void NewReport();
-    QString MakeScoreString(const CGrade& curGrade) const;
+    QString MakeScoreString(const CGrade& grade) const;
     // The pieces of a score line, which is ScoreDate + ScorePart + ScoreChords + ScoreResult: the date (and
     // time, if any), the part and mode, the number of chords, and the score.
-    QString ScoreDate(const CGrade& curGrade) const;
+    QString ScoreDate(const CGrade& grade) const;
     // ScoreDate of a grade with a valid date is JoinScoreDate(ScoreDay(its day), ScoreTime(its time of day)).
     QString ScoreDay(const QDate& day) const;
     // Empty for midnight: a grade without a time of day shows its date alone.
@@ -90,10 +93,9 @@ public:
     // alike, its text is as wide.
     QDate ScoreDayLike(const QDate& day) const;
     QTime ScoreTimeLike(const QTime& time) const;
-    static QString ScorePart(const CGrade& curGrade);
-    static QString ScoreChords(const CGrade& curGrade);
-    static QString ScoreResult(const CGrade& curGrade);
-    void Display();
+    static QString ScorePart(const CGrade& grade);
+    static QString ScoreChords(const CGrade& grade);
+    static QString ScoreResult(const CGrade& grade);
 
     // Report files.
     bool OpenReport();
@@ -118,15 +120,26 @@ public:
     // unnamed: false then.
     bool OpenStartupReport(const QString& path);
 
-    // Sorting the list of curChap: kSortByDate by date, any other key by part.
+    // Sorting the list of the chapter on show: kSortByDate by date, any other key by part.
     enum SortType : int { kSortByDate = 1, kSortByPart = 2 };
     void SortReport(int sortType);
-    void QSort(int theKey, GradeList& theSc, int theL, int theR);
-    void ExchangeGrades(GradeList& theSc, int aIndex, int bIndex);
+    // Positions first..last (from 1) of `grades`, by date or by part.
+    void QSort(int sortType, GradeList& grades, int first, int last);
+    void ExchangeGrades(GradeList& grades, int aIndex, int bIndex);
     static void CopyGrade(const CGrade& sourceGrade, CGrade& targetGrade);
+
+signals:
+    // The grades changed (one recorded, deleted or sorted; a report read, opened or begun anew) or the
+    // chapter on show did: rows drawn before no longer stand for them. Once per change, however many grades
+    // it moved.
+    void gradesChanged();
+    // The file, the student's name or the unsaved state changed.
+    void fileStateChanged();
 
 private:
     GradeList& ChapterList(int chapter);
+    // Files a grade without telling anyone; throws std::out_of_range for a chapter outside the report.
+    void FileGrade(const std::shared_ptr<CGrade>& grade);
     // The report files of progressPath as (student name as shown, file name as listed) pairs; false when the
     // folder cannot be read.
     bool ListStudents(QStringList& names, QStringList& files, int* error = nullptr);
@@ -142,7 +155,6 @@ private:
     CommonDialog& dialog_;
     IClock& clock_;
     const Preferences& preferences_;
-    IReportView* view_ = nullptr;
     IUserChooser* chooser_ = nullptr;
     std::unique_ptr<ReportFileSystem> ownFiles_;
     ReportFileSystem* files_;
@@ -153,6 +165,8 @@ private:
     int timeGrain_ = 1;
     bool dateNamesWeekday_ = false;
     QString userName_;
-    unsigned revision_ = 0;
-    std::array<GradeList, kChapters> theScores;
+    QString fileName_;
+    bool dirty_ = false;
+    int chapter_ = 0;
+    std::array<GradeList, kChapters> chapters_;
 };

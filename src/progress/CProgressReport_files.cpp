@@ -15,7 +15,6 @@
 namespace {
 
 const QString kReportDefaultExt = QStringLiteral("*.tdp");
-const QString kReportFilter = QStringLiteral("Progress Reports (*.tdp)|*.tdp");
 const QString kReportSuffix = QStringLiteral(".tdp");
 
 // The student's name is the file's name without its ".tdp".
@@ -29,16 +28,16 @@ QString StudentOf(const QString& fileTitle) {
 
 void CProgressReport::SetFile(const QString& path) {
     const QString title = QFileInfo(path).fileName();
-    fileName = path;
-    userName_ = ShownFileName(StudentOf(title));
-    progressPath = fileName.left(fileName.size() - title.size());
+    SetFileName(path);
+    UserName(ShownFileName(StudentOf(title)));
+    progressPath = path.left(path.size() - title.size());
 }
 
 std::optional<QString> CProgressReport::AskReportFile(const QString& offered, bool saving) {
     CommonDialog::FileRequest request;
     request.fileName = offered;
     request.defaultExt = kReportDefaultExt;
-    request.filter = kReportFilter;
+    request.filter = tr("Progress Reports (*.tdp)") + QStringLiteral("|*.tdp");
     request.initialFolder = progressPath;
     request.overwritePrompt = saving;
     const CommonDialog::FileChoice choice =
@@ -60,7 +59,7 @@ bool CProgressReport::OpenReport() {
 }
 
 bool CProgressReport::SaveReport() {
-    if (fileName.isEmpty() && !SaveReportAs())
+    if (fileName_.isEmpty() && !SaveReportAs())
         return false;
     return WriteReport();
 }
@@ -74,17 +73,17 @@ bool CProgressReport::SaveReportAs() {
 }
 
 bool CProgressReport::WriteReport() {
-    if (fileName.isEmpty())
+    if (fileName_.isEmpty())
         return false;
     QByteArray bytes;
-    for (const GradeList& list : theScores)
+    for (const GradeList& list : chapters_)
         for (const auto& grade : list)
             EncodeGradeRecord(*grade, bytes);
-    if (const int error = files_->Replace(fileName, bytes); error != 0) {
+    if (const int error = files_->Replace(fileName_, bytes); error != 0) {
         ReportFileError(prompts_, error);
         return false;
     }
-    IsDirty = false;
+    SetDirty(false);
     return true;
 }
 
@@ -93,55 +92,65 @@ bool CProgressReport::ReadReport() {
 }
 
 bool CProgressReport::ReadReportFile(bool createMissing) {
-    if (fileName.isEmpty())
+    if (fileName_.isEmpty())
         return false;
-    const int rememberedChap = curChap;
+    const int rememberedChap = chapter_;
     bool outOfRange = false;
+    int filed = 0;
     // Every field of a grade comes from its record; a fresh grade would ask the clock for today's date each
     // time, so each is a copy of one blank grade.
     const CGrade blank(clock_);
     int error = files_->ReadRecords(
-        fileName, kReportRecordSize,
+        fileName_, kReportRecordSize,
         [&](const char* record) {
             auto grade = std::make_shared<CGrade>(blank);
             DecodeGradeRecord(record, *grade);
             try {
-                RecordScore(grade);
+                FileGrade(grade);
+                ++filed;
             } catch (const std::out_of_range&) {
                 outOfRange = true;
             }
             return !outOfRange;
         },
         createMissing);
+    // A failed read keeps the grades it filed, unsaved.
+    if (filed > 0)
+        SetDirty(true);
     if (outOfRange)
         error = ClassicError::SubscriptOutOfRange;
     if (error != 0) {
         ReportFileError(prompts_, error);
         // The file holds grades this report does not: saving the report back under the same name would
         // destroy them, so the next save asks where to write.
-        fileName.clear();
+        SetFileName(QString());
+        // The grades read so far count as one change, however many there are.
+        if (filed > 0)
+            Changed();
         return false;
     }
-    curChap = rememberedChap;
-    IsDirty = false;
+    chapter_ = rememberedChap;
+    SetDirty(false);
+    if (filed > 0)
+        Changed();
     return true;
 }
 
 bool CProgressReport::OpenStartupReport(const QString& path) {
     const QFileInfo file(AbsoluteFileName(path));
-    fileName = file.filePath();
-    userName_ = ShownFileName(StudentOf(file.fileName()));
+    SetFileName(file.filePath());
+    UserName(ShownFileName(StudentOf(file.fileName())));
     progressPath = file.path() + QLatin1Char('/');
     // Only an existing report is opened: a mistyped name must not leave an empty report behind.
     if (ReadReportFile(false))
         return true;
     ClearReport();
-    IsDirty = false;
+    SetDirty(false);
     return false;
 }
 
 bool CProgressReport::ConfirmSaveReport() {
     // A save that failed or was cancelled keeps the program running, so the grades are not lost with it.
-    return SaveFirst(prompts_, IsDirty, QStringLiteral("Shall I save your Progress Report before exiting?"),
-                     QStringLiteral("Triadix Exit"), [this] { return SaveReport(); });
+    return SaveFirst(prompts_, dirty_, tr("Shall I save your Progress Report before exiting?"),
+                     tr("Triadix Exit"), [this] { return SaveReport(); });
 }

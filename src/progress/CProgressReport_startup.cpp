@@ -9,12 +9,6 @@
 #include "progress/CProgressReport.h"
 #include "progress/ReportFileSystem.h"
 
-namespace {
-
-const QChar kNewLine(u'\n');
-
-} // namespace
-
 void CProgressReport::GetStartupReport() {
     GetDefaultProgressPath();
     const int n = ReadProgressDirectory();
@@ -27,7 +21,7 @@ void CProgressReport::GetStartupReport() {
         if (ConfirmUserName())
             ReadReportFile(false);
         else
-            userName_.clear();
+            UserName(QString());
     } else {
         ChooseUserName();
         if (!userName_.isEmpty())
@@ -68,28 +62,25 @@ int CProgressReport::ReadProgressDirectory() {
 }
 
 void CProgressReport::InformFutureProgress() {
-    const QString text =
-        QStringLiteral("There is no disk in the drive: ") + kNewLine + kNewLine + progressPath + kNewLine +
-        kNewLine + QStringLiteral("which is the designated default ") +
-        QStringLiteral("drive for progress reports.") + kNewLine + QStringLiteral("If you wish to open ") +
-        QStringLiteral("a progress report after the program has started, ") + kNewLine +
-        QStringLiteral("please use the Open ") + QStringLiteral("command on the File Menu.");
-    prompts_.MsgBox(text, QStringLiteral("Triadix Startup Message"), IPrompts::Buttons::Ok,
-                    IPrompts::Icon::None);
+    prompts_.MsgBox(
+        tr("There is no disk in the drive: \n\n%1\n\nwhich is the designated default drive for "
+           "progress reports.\nIf you wish to open a progress report after the program has started, "
+           "\nplease use the Open command on the File Menu.")
+            .arg(progressPath),
+        tr("Triadix Startup Message"), IPrompts::Buttons::Ok, IPrompts::Icon::None);
 }
 
 bool CProgressReport::ConfirmUserName() {
     QStringList names, files;
     if (!ListStudents(names, files) || files.isEmpty())
         return false;
-    userName_ = names.first();
-    if (prompts_.MsgBox(QStringLiteral("Shall I open your current progress report, ") + userName_ +
-                            QStringLiteral("?"),
-                        QStringLiteral("Triadix Startup"), IPrompts::Buttons::YesNo,
+    UserName(names.first());
+    if (prompts_.MsgBox(tr("Shall I open your current progress report, %1?").arg(userName_),
+                        tr("Triadix Startup"), IPrompts::Buttons::YesNo,
                         IPrompts::Icon::None) == IPrompts::Result::No)
         return false;
     // The file as listed: its extension may be written in capitals.
-    fileName = progressPath + files.first();
+    SetFileName(progressPath + files.first());
     return true;
 }
 
@@ -101,31 +92,30 @@ void CProgressReport::WelcomeNewUser() {
     const QString title = userName_ + QStringLiteral(".tdp");
     if (!CommonDialog::IsValidFileName(title)) {
         ReportInvalidFileName(prompts_, title);
-        userName_.clear();
+        UserName(QString());
         return;
     }
-    fileName = progressPath + title;
+    SetFileName(progressPath + title);
     if (MakeNewUserReport())
         ReadReport();
 }
 
 bool CProgressReport::RequestUserName() {
     const std::optional<QString> answer =
-        prompts_.InputBox(QStringLiteral("Welcome to Triadix!") + kNewLine +
-                              QStringLiteral("Enter your name to start a new progress report:"),
-                          QStringLiteral("Welcome to Triadix"), QString());
+        prompts_.InputBox(tr("Welcome to Triadix!\nEnter your name to start a new progress report:"),
+                          tr("Welcome to Triadix"), QString());
     if (!answer || answer->isEmpty())
         return false;
-    userName_ = *answer;
+    UserName(*answer);
     return true;
 }
 
 bool CProgressReport::MakeNewUserReport() {
     // A file of that name that the folder listing passed over (a hidden one, say) may hold grades; it is
     // opened as it is rather than replaced by an empty report.
-    if (files_->Exists(fileName))
+    if (files_->Exists(fileName_))
         return true;
-    if (const int error = files_->Replace(fileName, QByteArrayLiteral("New\r\n")); error != 0) {
+    if (const int error = files_->Replace(fileName_, QByteArrayLiteral("New\r\n")); error != 0) {
         ReportFileError(prompts_, error);
         return false;
     }
@@ -142,6 +132,6 @@ void CProgressReport::ChooseUserName() {
     const qsizetype row = names.indexOf(*chosen);
     if (row < 0)
         return;
-    userName_ = names[row];
-    fileName = progressPath + files[row];
+    UserName(names[row]);
+    SetFileName(progressPath + files[row]);
 }

@@ -49,7 +49,7 @@ PrintForm::PrintForm(CProgressReport& report, QWidget* parent)
     connect(CancelBtn, &QPushButton::clicked, this, &PrintForm::CancelBtn_Click);
 
     CompleteOption->setChecked(true);
-    ChapCombo->setCurrentIndex(report_.curChap);
+    ChapCombo->setCurrentIndex(report_.ChapterOnShow());
     CenterOnScreen(*this);
 }
 

@@ -10,6 +10,7 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -50,7 +51,7 @@ ProgressForm::ProgressForm(AppContext context, CProgressReport& report, QWidget*
     [[maybe_unused]] static const bool accessibleAsWindow =
         (QAccessible::installFactory(ReportWindowAccessible), true);
     setObjectName(QStringLiteral("ProgressForm"));
-    setWindowTitle(QStringLiteral("Progress Report"));
+    setWindowTitle(tr("Progress Report"));
     // Hiding this window must never end the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(TwipsToPixels(7245), TwipsToPixels(4620));
@@ -69,10 +70,14 @@ ProgressForm::ProgressForm(AppContext context, CProgressReport& report, QWidget*
     for (int c = 0; c < kChapters; ++c)
         ChapCombo->addItem(ReportChapterEntry(c));
 
-    scores_ = new ScoresModel(this);
+    table_ = new ScoresModel(*report_, this);
+    // Only a window on show follows the grades (showEvent).
+    table_->Follow(false);
+    rows_ = new ChapterRows(*table_, *report_, this);
     ScoresList = new QListView(this);
     ScoresList->setObjectName(QStringLiteral("ScoresList"));
-    ScoresList->setModel(scores_);
+    ScoresList->setModel(rows_);
+    ScoresList->setModelColumn(ScoresModel::kLine);
     // Every row is one line of the same font in a grid cell, so the list never measures the rows one by one.
     ScoresList->setUniformItemSizes(true);
     ScoresList->setGeometry(TwipsRect(240, 960, 6735, 2595));
@@ -85,20 +90,18 @@ ProgressForm::ProgressForm(AppContext context, CProgressReport& report, QWidget*
     ScoresList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SetColumnWidth(0);
 
-    ByDateBtn =
-        MakeButton(this, "ByDateBtn", QStringLiteral("Sort by Date"), TwipsRect(240, 3720, 1215, 375));
-    ByTypeBtn =
-        MakeButton(this, "ByTypeBtn", QStringLiteral("Sort by Part"), TwipsRect(240, 4080, 1215, 375));
-    ClearAllBtn =
-        MakeButton(this, "ClearAllBtn", QStringLiteral("Delete All"), TwipsRect(1560, 3720, 1575, 375));
-    ClearSelButton = MakeButton(this, "ClearSelButton", QStringLiteral("Delete Selection"),
-                                TwipsRect(1560, 4080, 1575, 375));
-    SaveBtn = MakeButton(this, "SaveBtn", QStringLiteral("Save"), TwipsRect(3240, 3720, 1575, 375));
-    PrintBtn = MakeButton(this, "PrintBtn", QStringLiteral("Print"), TwipsRect(3240, 4080, 1575, 375));
-    CloseBtn = MakeButton(this, "CloseBtn", QStringLiteral("Close"), TwipsRect(5280, 3720, 1695, 735));
+    ByDateBtn = MakeButton(this, "ByDateBtn", tr("Sort by Date"), TwipsRect(240, 3720, 1215, 375));
+    ByTypeBtn = MakeButton(this, "ByTypeBtn", tr("Sort by Part"), TwipsRect(240, 4080, 1215, 375));
+    ClearAllBtn = MakeButton(this, "ClearAllBtn", tr("Delete All"), TwipsRect(1560, 3720, 1575, 375));
+    ClearSelButton =
+        MakeButton(this, "ClearSelButton", tr("Delete Selection"), TwipsRect(1560, 4080, 1575, 375));
+    SaveBtn = MakeButton(this, "SaveBtn", tr("Save"), TwipsRect(3240, 3720, 1575, 375));
+    PrintBtn = MakeButton(this, "PrintBtn", tr("Print"), TwipsRect(3240, 4080, 1575, 375));
+    CloseBtn = MakeButton(this, "CloseBtn", tr("Close"), TwipsRect(5280, 3720, 1695, 735));
 
-    report_->SetView(this);
     report_->SetUserChooser(this);
+    connect(report_, &CProgressReport::gradesChanged, this, &ProgressForm::GradesChanged);
+    connect(report_, &CProgressReport::fileStateChanged, this, &ProgressForm::FileStateChanged);
 
     connect(ChapCombo, &QComboBox::currentIndexChanged, this, &ProgressForm::ChapCombo_Click);
     connect(ScoresList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -109,10 +112,7 @@ ProgressForm::ProgressForm(AppContext context, CProgressReport& report, QWidget*
             [this] { SortButton_Click(CProgressReport::kSortByPart); });
     connect(ClearAllBtn, &QPushButton::clicked, this, &ProgressForm::ClearAllBtn_Click);
     connect(ClearSelButton, &QPushButton::clicked, this, &ProgressForm::ClearSelButton_Click);
-    connect(SaveBtn, &QPushButton::clicked, this, [this] {
-        report_->SaveReport();
-        AdjustFormButtons();
-    });
+    connect(SaveBtn, &QPushButton::clicked, this, [this] { report_->SaveReport(); });
     connect(PrintBtn, &QPushButton::clicked, this, &ProgressForm::printRequested);
     connect(CloseBtn, &QPushButton::clicked, this, &QWidget::hide);
 
@@ -120,7 +120,6 @@ ProgressForm::ProgressForm(AppContext context, CProgressReport& report, QWidget*
 }
 
 ProgressForm::~ProgressForm() {
-    report_->SetView(nullptr);
     report_->SetUserChooser(nullptr);
 }
 
@@ -149,8 +148,8 @@ void ProgressForm::SetUserChooser(IUserChooser* chooser) {
 
 void ProgressForm::RepaintReport() {
     const QSignalBlocker quiet(ChapCombo);
-    ChapCombo->setCurrentIndex(report_->curChap);
-    report_->Display();
+    ChapCombo->setCurrentIndex(report_->ChapterOnShow());
+    RefreshList();
     DateLabel->setText(report_->Locale().toString(ctx_.clock.Today(), QLocale::LongFormat));
     NameLabel->setText(report_->UserName());
 }
@@ -161,40 +160,48 @@ void ProgressForm::SetColumnWidth(int widestRow) {
     ScoresList->setGridSize(QSize(std::max(half, widestRow), ScoresList->fontMetrics().height() + 2));
 }
 
-void ProgressForm::ShowScores(int count, std::function<QString(int row)> rowText) {
-    // Display draws the list of the report's chapter as it is at this moment.
+void ProgressForm::RefreshList() {
+    // The rows follow the report by themselves; what they need around them is measured here.
     shown_ = ReportNow();
-    scores_->ShowRows(count, std::move(rowText));
     if (!sorting_)
         widestRow_ = WidestRow();
     SetColumnWidth(widestRow_);
+    AdjustFormButtons();
 }
 
 int ProgressForm::WidestRow() const {
     const int widest =
-        ScoreLineWidths(*report_, ScoresList->font()).Widest(report_->Scores(report_->curChap));
+        ScoreLineWidths(*report_, ScoresList->font()).Widest(report_->Scores(report_->ChapterOnShow()));
     return widest > 0 ? widest + 12 : 0;
 }
 
 void ProgressForm::AdjustFormButtons() {
-    const int rows = scores_->rowCount();
+    const int rows = rows_->rowCount();
     const bool anySelected = ScoresList->selectionModel()->hasSelection();
     ClearAllBtn->setEnabled(rows >= 1);
     PrintBtn->setEnabled(rows >= 1);
     ByDateBtn->setEnabled(rows >= 2);
     ByTypeBtn->setEnabled(rows >= 2);
     ClearSelButton->setEnabled(anySelected);
-    SaveBtn->setEnabled(report_->IsDirty);
+    SaveBtn->setEnabled(report_->IsDirty());
     CloseBtn->setEnabled(true);
 }
 
-void ProgressForm::ReportChanged() {
-    // One refresh after the changes in hand, not one per grade read or deleted; StillShows guards every
-    // action until it runs.
+void ProgressForm::GradesChanged() {
+    ++changes_;
+    // The rows are already the report's; the column width and the buttons follow once after the changes in
+    // hand, not once per grade recorded. StillShows guards every action until then.
     if (refreshPosted_ || !isVisible())
         return;
     refreshPosted_ = true;
     QMetaObject::invokeMethod(this, &ProgressForm::RefreshIfChanged, Qt::QueuedConnection);
+}
+
+void ProgressForm::FileStateChanged() {
+    if (!isVisible())
+        return;
+    NameLabel->setText(report_->UserName());
+    AdjustFormButtons();
 }
 
 void ProgressForm::RefreshIfChanged() {
@@ -204,7 +211,7 @@ void ProgressForm::RefreshIfChanged() {
 }
 
 ProgressForm::Shown ProgressForm::ReportNow() const {
-    return {report_->curChap, report_->Revision()};
+    return {report_->ChapterOnShow(), changes_};
 }
 
 bool ProgressForm::StillShows(const Shown& seen) {
@@ -219,37 +226,35 @@ std::optional<QString> ProgressForm::ChooseUser(const QStringList& names) {
 }
 
 bool ProgressForm::WarnDeletion() {
-    const int count = static_cast<int>(ScoresList->selectionModel()->selectedRows().size());
-    const QString text = count < 2 ? QStringLiteral("Delete this selected item?")
-                                   : QStringLiteral("Delete these ") + QString::number(count) +
-                                         QStringLiteral(" ") + QStringLiteral("selected items?");
-    return ctx_.prompts.MsgBox(text, QStringLiteral("Delete Selection"), IPrompts::Buttons::YesNo,
+    const int count = static_cast<int>(ScoresList->selectionModel()->selectedIndexes().size());
+    const QString text =
+        count < 2 ? tr("Delete this selected item?") : tr("Delete these %1 selected items?").arg(count);
+    return ctx_.prompts.MsgBox(text, tr("Delete Selection"), IPrompts::Buttons::YesNo,
                                IPrompts::Icon::Question) == IPrompts::Result::Yes;
 }
 
 bool ProgressForm::WarnAllDeletion() {
-    return ctx_.prompts.MsgBox(QStringLiteral("Delete all the scores for this Chapter?"),
-                               QStringLiteral("Delete All"), IPrompts::Buttons::YesNo,
-                               IPrompts::Icon::Question) == IPrompts::Result::Yes;
+    return ctx_.prompts.MsgBox(tr("Delete all the scores for this Chapter?"), tr("Delete All"),
+                               IPrompts::Buttons::YesNo, IPrompts::Icon::Question) == IPrompts::Result::Yes;
 }
 
 void ProgressForm::ReportNoSelection() {
-    ctx_.prompts.MsgBox(QStringLiteral("There are no items selected."), QStringLiteral("Clear Selection"),
-                        IPrompts::Buttons::Ok, IPrompts::Icon::Exclamation);
+    ctx_.prompts.MsgBox(tr("There are no items selected."), tr("Clear Selection"), IPrompts::Buttons::Ok,
+                        IPrompts::Icon::Exclamation);
 }
 
 void ProgressForm::ChapCombo_Click(int index) {
     if (index < 0)
         return;
-    report_->curChap = index;
-    report_->Display();
+    report_->ShowChapter(index);
+    RefreshList();
 }
 
 void ProgressForm::ClearAllBtn_Click() {
     const Shown asked = shown_;
     if (!StillShows(asked))
         return;
-    const int rows = scores_->rowCount();
+    const int rows = rows_->rowCount();
     if (rows == 0)
         return;
     // While the question is open other windows run; a score recorded meanwhile must not be deleted with
@@ -261,25 +266,22 @@ void ProgressForm::ClearAllBtn_Click() {
         std::iota(all.begin(), all.end(), 1);
         report_->DeleteGrades(std::move(all));
     }
-    report_->Display();
+    RefreshList();
 }
 
 void ProgressForm::ClearSelButton_Click() {
     const Shown asked = shown_;
     if (!StillShows(asked))
         return;
-    std::vector<int> rows;
-    for (const QItemSelectionRange& range : ScoresList->selectionModel()->selection())
-        for (int r = range.top(); r <= range.bottom(); ++r)
-            rows.push_back(r + 1);
-    if (rows.empty()) {
+    std::vector<int> positions = rows_->Positions(ScoresList->selectionModel()->selectedIndexes());
+    if (positions.empty()) {
         ReportNoSelection();
     } else if (WarnDeletion()) {
         if (!StillShows(asked))
             return;
-        report_->DeleteGrades(std::move(rows));
+        report_->DeleteGrades(std::move(positions));
     }
-    report_->Display();
+    RefreshList();
 }
 
 void ProgressForm::SortButton_Click(int sortType) {
@@ -290,16 +292,25 @@ void ProgressForm::SortButton_Click(int sortType) {
     // A sort only puts the lines on show in another order, so the column keeps the width they need.
     const QScopedValueRollback<bool> keepWidth(sorting_, true);
     report_->SortReport(sortType);
+    RefreshList();
 }
 
 void ProgressForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    table_->Follow(true);
     RepaintReport();
+}
+
+void ProgressForm::hideEvent(QHideEvent* event) {
+    // Closed or hidden, not minimized: a window that comes back from the task bar keeps its selection.
+    if (!event->spontaneous())
+        table_->Follow(false);
+    QWidget::hideEvent(event);
 }
 
 bool ProgressForm::ShowsReportAsItIs() const {
     const CProgressReport& report = *report_;
-    return shown_ == ReportNow() && ChapCombo->currentIndex() == report.curChap &&
+    return shown_ == ReportNow() && ChapCombo->currentIndex() == report.ChapterOnShow() &&
            NameLabel->text() == report.UserName() &&
            DateLabel->text() == report.Locale().toString(ctx_.clock.Today(), QLocale::LongFormat);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The progress report window: the student's name, today's date and the score lines of one chapter, with
 // sorting, deleting, saving and printing. It shows the one progress report of the run, which whoever builds
-// the window owns and keeps alive longer; Close only hides it.
+// the window owns and keeps alive longer, and follows it through the report's signals; Close only hides it.
 
 #include "core/AppContext.h"
 #include "core/ReportPorts.h"
@@ -13,9 +13,10 @@ class QComboBox;
 class QLabel;
 class QListView;
 class QPushButton;
+class ChapterRows;
 class ScoresModel;
 
-class ProgressForm : public QWidget, public IReportView, public IUserChooser {
+class ProgressForm : public QWidget, public IUserChooser {
     Q_OBJECT
 public:
     ProgressForm(AppContext context, CProgressReport& report, QWidget* parent = nullptr);
@@ -34,11 +35,6 @@ public:
 
     // The student picks from the real dialog unless another chooser is given (tests script one).
     void SetUserChooser(IUserChooser* chooser);
-
-    // IReportView
-    void ShowScores(int count, std::function<QString(int row)> rowText) override;
-    void AdjustFormButtons() override;
-    void ReportChanged() override;
 
     // IUserChooser: the start-up dialog GetUserForm.
     std::optional<QString> ChooseUser(const QStringList& names) override;
@@ -65,6 +61,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -74,16 +71,22 @@ private slots:
     void ClearAllBtn_Click();
     void ClearSelButton_Click();
     void SortButton_Click(int sortType);
+    void GradesChanged();
+    void FileStateChanged();
     void RefreshIfChanged();
 
 private:
+    // Enables the buttons for the rows on show, the selection and the unsaved state.
+    void AdjustFormButtons();
     void SetColumnWidth(int widestRow);
     // The width the widest score line of the chapter on show needs.
     int WidestRow() const;
-    // Which chapter of which revision of the report the rows were drawn from.
+    // The column width and the buttons for the rows as they are now.
+    void RefreshList();
+    // Which chapter, after how many changes of the report's grades, the window last showed.
     struct Shown {
         int chapter = -1;
-        unsigned revision = 0;
+        unsigned changes = 0;
         bool operator==(const Shown&) const = default;
     };
     Shown ReportNow() const;
@@ -96,7 +99,10 @@ private:
     AppContext ctx_;
     CProgressReport* report_;
     bool loaded_ = false;
-    ScoresModel* scores_;
+    ScoresModel* table_;
+    ChapterRows* rows_;
+    // How many times the report has announced that its grades or the chapter on show changed.
+    unsigned changes_ = 0;
     Shown shown_;
     // The width the widest line of the rows on show needs, kept while a sort draws them again.
     int widestRow_ = 0;

@@ -48,7 +48,7 @@ TEST_F(MainFormReportTest, SaveAsWritesUnderTheChosenName) {
     dialog.choices = {FakeCommonDialog::Choice{true, path, 0, 1}};
     ui->mnuSaveReportAs->trigger();
     EXPECT_TRUE(QFile::exists(path));
-    EXPECT_FALSE(report->IsDirty);
+    EXPECT_FALSE(report->IsDirty());
 }
 
 TEST_F(MainFormReportTest, ExitOffersToSaveUnsavedGradesAndCancelKeepsRunning) {
@@ -78,7 +78,7 @@ TEST_F(MainFormStartUpChoiceTest, OneReportInTheFolderIsOfferedAtStartUp) {
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text, "Shall I open your current progress report, Ben?");
     EXPECT_EQ(root->Report()->UserName(), "Ben");
-    EXPECT_EQ(root->Report()->fileName, folder.filePath(QStringLiteral("Ben.tdp")));
+    EXPECT_EQ(root->Report()->FileName(), folder.filePath(QStringLiteral("Ben.tdp")));
 }
 
 } // namespace

@@ -55,7 +55,7 @@ TEST_F(StartupWithAReportTest, TheReportIsOpenedWithNoQuestion) {
     EXPECT_TRUE(prompts.inputs.empty());
     CProgressReport& report = *root->Report();
     EXPECT_EQ(report.UserName(), "Cleo");
-    EXPECT_EQ(report.fileName, Elsewhere(QStringLiteral("Cleo.tdp")));
+    EXPECT_EQ(report.FileName(), Elsewhere(QStringLiteral("Cleo.tdp")));
     ASSERT_EQ(report.Scores(0).size(), 1u);
     EXPECT_EQ(report.Scores(0)[0]->Score(), 75);
     ASSERT_EQ(report.Scores(3).size(), 1u);

@@ -17,8 +17,10 @@
 #include "midi/PlaybackForm.h"
 #include "options/BrowseForm.h"
 #include "options/OptionsForm.h"
+#include "progress/CProgressReport.h"
 #include "progress/GetUserForm.h"
 #include "progress/PrintForm.h"
+#include "progress/ProgressForm.h"
 #include "support/ExerciseFixture.h"
 #include "support/MarkingTranslator.h"
 #include "widgets/PrintSplash.h"
@@ -26,10 +28,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -126,6 +130,14 @@ TEST_F(TranslationTest, EveryWindowShowsItsTextsTranslatedInItsOwnContext) {
          [&] { return std::make_unique<PrintForm>(*report); },
          {},
          {QStringLiteral("Curriculum")}}, // the chapters' report entries
+        {"ProgressForm",
+         [&] {
+             return std::make_unique<ProgressForm>(
+                 AppContext{prompts, clock, random, dialog, midi, printer, folder.path()}, *report);
+         },
+         // the student's name and today's date; the chapters' report entries
+         {QStringLiteral("NameLabel"), QStringLiteral("DateLabel")},
+         {QStringLiteral("Curriculum")}},
         {"PrintSplash", [] { return std::make_unique<PrintSplash>(); }, {}, {}},
         {"SplashForm", [] { return std::make_unique<SplashForm>(); }, {}, {}},
         {"PlaybackForm",
@@ -399,6 +411,115 @@ TEST_F(TranslationTest, TheCommandLineSpeaksThroughItsOwnContext) {
             << command.text.toStdString();
         EXPECT_TRUE(MarkingTranslator::IsMarked(command.text)) << command.text.toStdString();
     }
+}
+
+TEST_F(TranslationTest, TheReportsScoreLinesAreMadeOfTranslatedTexts) {
+    auto grade = std::make_shared<CGrade>(clock);
+    grade->Exercise(0, 3);
+    grade->Exercise(1, 1);
+    grade->Exercise(2, 1);
+    grade->Score(80);
+    grade->TotChords(12);
+    report->RecordScore(grade);
+    ProgressForm& window = *form->progressForm();
+    translator.Clear();
+    window.ShowReport();
+    ASSERT_EQ(window.ScoresList->model()->rowCount(), 1);
+    const QString line = window.ScoresList->model()->index(0, 0).data().toString();
+    // The date is the locale's, the number of chords a numeral; the words around them are translated.
+    const auto marked = [](const QString& text) {
+        return MarkingTranslator::kOpen + text + MarkingTranslator::kClose;
+    };
+    EXPECT_TRUE(line.contains(marked(QStringLiteral(" Part 2  Minor    ")) + QStringLiteral("12") +
+                              marked(QStringLiteral(" chords 80%"))))
+        << line.toStdString();
+    EXPECT_TRUE(Asked("CProgressReport", " Part %1 %2    "));
+    EXPECT_TRUE(Asked("CProgressReport", " chords %1%"));
+    EXPECT_EQ(translator.ProgramContexts(), std::set<QString>{QStringLiteral("CProgressReport")});
+    window.hide();
+}
+
+TEST_F(TranslationTest, TheReportsAndItsWindowsBoxesShowTranslatedTexts) {
+    QTemporaryDir reports;
+    ASSERT_TRUE(reports.isValid());
+    Preferences preferences;
+    preferences.progressFolder = reports.path();
+    CProgressReport model(prompts, dialog, clock, preferences);
+    ProgressForm& window = *form->progressForm();
+    const auto addGrades = [this](CProgressReport& to, int count) {
+        for (int g = 0; g < count; ++g) {
+            auto grade = std::make_shared<CGrade>(clock);
+            grade->TotChords(10);
+            to.RecordScore(grade);
+        }
+    };
+    const struct {
+        const char* context;
+        const char* what;
+        std::function<void()> ask;
+    } cases[] = {
+        {"CProgressReport", "record the score", [&] { model.ConfirmRecordScore(); }},
+        {"CProgressReport", "overwrite the report",
+         [&] {
+             addGrades(model, 1);
+             prompts.boxes.clear();
+             prompts.answers = {IPrompts::Result::No};
+             model.ConfirmReportOverwrite();
+         }},
+        {"CProgressReport", "save before exiting",
+         [&] {
+             prompts.answers = {IPrompts::Result::No};
+             model.ConfirmSaveReport();
+         }},
+        {"CProgressReport", "no disk in the drive", [&] { model.InformFutureProgress(); }},
+        {"CProgressReport", "open the only report",
+         [&] {
+             QFile only(QDir(reports.path()).filePath(QStringLiteral("Ann.tdp")));
+             ASSERT_TRUE(only.open(QIODevice::WriteOnly));
+             only.close();
+             model.GetDefaultProgressPath();
+             prompts.answers = {IPrompts::Result::No};
+             model.ConfirmUserName();
+         }},
+        {"CProgressReport", "the new student's name",
+         [&] {
+             prompts.typed = {std::nullopt};
+             model.RequestUserName();
+         }},
+        {"ProgressForm", "delete one", [&] { window.WarnDeletion(); }},
+        {"ProgressForm", "delete several",
+         [&] {
+             addGrades(*report, 3);
+             window.ShowReport();
+             window.ScoresList->selectAll();
+             prompts.boxes.clear();
+             window.WarnDeletion();
+         }},
+        {"ProgressForm", "delete all", [&] { window.WarnAllDeletion(); }},
+        {"ProgressForm", "nothing selected", [&] { window.ReportNoSelection(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.boxes.clear();
+        prompts.inputs.clear();
+        translator.Clear();
+        c.ask();
+        ASSERT_EQ(prompts.boxes.size() + prompts.inputs.size(), 1u);
+        for (const FakePrompts::Box& box : prompts.boxes) {
+            EXPECT_TRUE(MarkingTranslator::IsMarked(box.text)) << box.text.toStdString();
+            EXPECT_TRUE(MarkingTranslator::IsMarked(box.title)) << box.title.toStdString();
+        }
+        for (const FakePrompts::Input& input : prompts.inputs) {
+            EXPECT_TRUE(MarkingTranslator::IsMarked(input.prompt)) << input.prompt.toStdString();
+            EXPECT_TRUE(MarkingTranslator::IsMarked(input.title)) << input.title.toStdString();
+        }
+        // The box's own context; a window's box may show score lines of the report on the way.
+        std::set<QString> contexts = translator.ProgramContexts();
+        EXPECT_EQ(contexts.erase(QString::fromLatin1(c.context)), 1u);
+        contexts.erase(QStringLiteral("CProgressReport"));
+        EXPECT_EQ(contexts, std::set<QString>());
+    }
+    window.hide();
 }
 
 } // namespace

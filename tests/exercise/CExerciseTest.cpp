@@ -83,7 +83,7 @@ TEST_F(CExerciseTest, AWholeRunOfChapterOnePartOne) {
     EXPECT_EQ(g.Score(), 66);
     EXPECT_EQ(g.TotChords(), 3);
     EXPECT_TRUE(g.Saved());
-    EXPECT_TRUE(report->IsDirty);
+    EXPECT_TRUE(report->IsDirty());
     EXPECT_EQ(ui->StartButton->text(), "Start");
     EXPECT_TRUE(ui->AnsButton[0]->isHidden());
     EXPECT_TRUE(ui->KeyLabel->isHidden());

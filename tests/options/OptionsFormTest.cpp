@@ -226,7 +226,7 @@ TEST_F(OptionsFormTest, AVanishedFolderOpensAtItsNearestParent) {
 
 TEST_F(OptionsFormTest, ANewProgressFolderIsWhereTheNextOpenAndSaveStart) {
     const QString reports = Made(QStringLiteral("reports"));
-    const QString reportFile = report->fileName;
+    const QString reportFile = report->FileName();
     WithOptions(
         [&](OptionsForm& options) {
             options.ProgressLocBrowse->click();
@@ -236,7 +236,7 @@ TEST_F(OptionsFormTest, ANewProgressFolderIsWhereTheNextOpenAndSaveStart) {
             OpenSubfolder(browser, QStringLiteral("reports"));
             browser.OKButton->click();
         });
-    EXPECT_EQ(report->fileName, reportFile) << "the open report stays where it is";
+    EXPECT_EQ(report->FileName(), reportFile) << "the open report stays where it is";
     report->OpenReport();
     EXPECT_EQ(dialog.seenRequest.initialFolder, reports + QLatin1Char('/'));
 }

@@ -12,27 +12,30 @@ using Result = IPrompts::Result;
 class CProgressReportTest : public ProgressFixture {};
 
 TEST_F(CProgressReportTest, RecordScoreFilesTheGradeItselfUnderItsChapter) {
-    report->curChap = 2;
+    report->ShowChapter(2);
+    const int changes = view.gradeChanges;
     report->RecordScore(Grade(7, 0));
     auto grade = Grade(7, 1);
     report->RecordScore(grade);
-    EXPECT_EQ(report->curChap, 7);
+    EXPECT_EQ(report->ChapterOnShow(), 7);
     ASSERT_EQ(report->Scores(7).size(), 2u);
     EXPECT_EQ(report->Scores(7).back(), grade); // the same object the exercise holds
     EXPECT_TRUE(grade->Saved());
-    EXPECT_TRUE(report->IsDirty);
-    EXPECT_TRUE(view.rows.isEmpty()); // recording does not redraw the window
+    EXPECT_TRUE(report->IsDirty());
+    // The rows on show follow at once: the chapter of the last grade recorded, with both grades.
+    EXPECT_EQ(view.Rows(ScoresModel::kPart), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(view.gradeChanges, changes + 2);
 }
 
 TEST_F(CProgressReportTest, RecordScoreRefusesAChapterOutsideTheCurriculum) {
-    report->curChap = 3;
+    report->ShowChapter(3);
     for (int chapter : {-1, kChapters}) {
         auto grade = Grade(chapter);
         EXPECT_THROW(report->RecordScore(grade), std::out_of_range) << chapter;
         EXPECT_FALSE(grade->Saved());
     }
-    EXPECT_EQ(report->curChap, 3);
-    EXPECT_FALSE(report->IsDirty);
+    EXPECT_EQ(report->ChapterOnShow(), 3);
+    EXPECT_FALSE(report->IsDirty());
     for (int c = 0; c < kChapters; ++c)
         EXPECT_TRUE(report->Scores(c).empty());
     EXPECT_THROW(report->Scores(kChapters), std::out_of_range);
@@ -53,20 +56,20 @@ TEST_F(CProgressReportTest, DeleteGradeClosesTheGapAndMarksTheReportChanged) {
     auto a = Grade(4), b = Grade(4), c = Grade(4);
     for (const auto& g : {a, b, c})
         report->RecordScore(g);
-    report->IsDirty = false;
+    report->SetDirty(false);
     report->DeleteGrade(1);
     EXPECT_EQ(report->Scores(4), (CProgressReport::GradeList{b, c}));
-    EXPECT_TRUE(report->IsDirty);
+    EXPECT_TRUE(report->IsDirty());
 }
 
 TEST_F(CProgressReportTest, DeleteGradeRefusesPositionsOutsideTheList) {
     report->RecordScore(Grade(4));
     report->RecordScore(Grade(4));
-    report->IsDirty = false;
+    report->SetDirty(false);
     for (int position : {0, 3, -1})
         EXPECT_THROW(report->DeleteGrade(position), std::out_of_range) << position;
     EXPECT_EQ(report->Scores(4).size(), 2u);
-    EXPECT_FALSE(report->IsDirty);
+    EXPECT_FALSE(report->IsDirty());
 }
 
 TEST_F(CProgressReportTest, DeleteGradesTakesAnyPositionsAtOnceAndRefusesAnyOutside) {
@@ -75,42 +78,42 @@ TEST_F(CProgressReportTest, DeleteGradesTakesAnyPositionsAtOnceAndRefusesAnyOuts
         grades.push_back(Grade(4));
         report->RecordScore(grades.back());
     }
-    report->IsDirty = false;
+    report->SetDirty(false);
     for (const std::vector<int>& outside : {std::vector<int>{2, 6}, {0, 1}, {-1}}) {
         EXPECT_THROW(report->DeleteGrades(outside), std::out_of_range) << outside.front();
         EXPECT_EQ(report->Scores(4), grades);
     }
-    EXPECT_FALSE(report->IsDirty);
+    EXPECT_FALSE(report->IsDirty());
     report->DeleteGrades({4, 1, 2});
     EXPECT_EQ(report->Scores(4), (CProgressReport::GradeList{grades[2], grades[4]}));
-    EXPECT_TRUE(report->IsDirty);
+    EXPECT_TRUE(report->IsDirty());
 }
 
 TEST_F(CProgressReportTest, ClearReportEmptiesGradesAndNamesButKeepsTheRest) {
     report->RecordScore(Grade(0));
     report->RecordScore(Grade(15));
     report->UserName(QStringLiteral("Anna"));
-    report->fileName = PathOf(QStringLiteral("Anna.tdp"));
+    report->SetFileName(PathOf(QStringLiteral("Anna.tdp")));
     report->progressPath = folder.path() + QLatin1Char('/');
-    report->curChap = 9;
+    report->ShowChapter(9);
     report->ClearReport();
     for (int c = 0; c < kChapters; ++c)
         EXPECT_TRUE(report->Scores(c).empty()) << c;
     EXPECT_TRUE(report->UserName().isEmpty());
-    EXPECT_TRUE(report->fileName.isEmpty());
-    EXPECT_TRUE(report->IsDirty);
-    EXPECT_EQ(report->curChap, 9);
+    EXPECT_TRUE(report->FileName().isEmpty());
+    EXPECT_TRUE(report->IsDirty());
+    EXPECT_EQ(report->ChapterOnShow(), 9);
     EXPECT_EQ(report->progressPath, folder.path() + QLatin1Char('/'));
 }
 
 TEST_F(CProgressReportTest, AnEmptyReportIsDiscardedWithoutAsking) {
     report->UserName(QStringLiteral("Anna"));
-    report->fileName = QStringLiteral("x.tdp");
+    report->SetFileName(QStringLiteral("x.tdp"));
     EXPECT_TRUE(report->ConfirmReportOverwrite());
     report->NewReport();
     EXPECT_TRUE(prompts.boxes.empty());
     EXPECT_TRUE(report->UserName().isEmpty());
-    EXPECT_TRUE(report->fileName.isEmpty());
+    EXPECT_TRUE(report->FileName().isEmpty());
 }
 
 TEST_F(CProgressReportTest, DiscardingGradesAsksFirstAndNoKeepsThem) {
@@ -130,7 +133,7 @@ TEST_F(CProgressReportTest, DiscardingGradesAsksFirstAndNoKeepsThem) {
     report->NewReport();
     EXPECT_TRUE(report->Scores(11).empty());
     EXPECT_TRUE(report->UserName().isEmpty());
-    EXPECT_TRUE(report->IsDirty); // unsaved changes still count as unsaved
+    EXPECT_TRUE(report->IsDirty()); // unsaved changes still count as unsaved
 }
 
 TEST_F(CProgressReportTest, ScoreLineInAUnitedStatesLocale) {
@@ -231,43 +234,115 @@ TEST_F(CProgressReportTest, DaysAndTimesLikeAnotherReadAlikeButForTheirDigits) {
     }
 }
 
-TEST_F(CProgressReportTest, DisplayShowsTheChapterOnShowInListOrder) {
+TEST_F(CProgressReportTest, TheRowsShowTheChapterOnShowInListOrderLineByLineAndInColumns) {
     report->RecordScore(Grade(2, 0, 0, 10));
     report->RecordScore(Grade(5, 0, 0, 20));
-    report->RecordScore(Grade(2, 1, 0, 30));
-    report->curChap = 2;
-    report->Display();
-    EXPECT_EQ(view.rows, (QStringList{QStringLiteral("12/14/2004 Part 1  Major    10 chords 10%"),
-                                      QStringLiteral("12/14/2004 Part 2  Major    10 chords 30%")}));
-    EXPECT_EQ(view.adjusts, 1);
+    auto late = Grade(2, 1, 1, 30, 12);
+    late->GradeDate(ToOleDate(QDate(2004, 12, 15)) + 0.75);
+    report->RecordScore(late);
+    report->ShowChapter(2);
+    // The locale's short time, whichever space it puts before "PM".
+    const QString evening = report->ScoreTime(QTime(18, 0));
+    ASSERT_TRUE(evening.startsWith(QStringLiteral("6:00")) && evening.endsWith(QStringLiteral("PM")));
+    EXPECT_EQ(view.Rows(), (QStringList{QStringLiteral("12/14/2004 Part 1  Major    10 chords 10%"),
+                                        QStringLiteral("12/15/2004 ") + evening +
+                                            QStringLiteral(" Part 2  Minor    12 chords 30%")}));
+    const struct {
+        int column;
+        QStringList texts;
+    } columns[] = {
+        {ScoresModel::kDate, {QStringLiteral("12/14/2004"), QStringLiteral("12/15/2004")}},
+        {ScoresModel::kTime, {QString(), evening}},
+        {ScoresModel::kPart, {QStringLiteral("1"), QStringLiteral("2")}},
+        {ScoresModel::kMode, {QStringLiteral("Major"), QStringLiteral("Minor")}},
+        {ScoresModel::kChords, {QStringLiteral("10"), QStringLiteral("12")}},
+        {ScoresModel::kScore, {QStringLiteral("10%"), QStringLiteral("30%")}},
+    };
+    for (const auto& c : columns)
+        EXPECT_EQ(view.Rows(c.column), c.texts) << c.column;
+    // Each row knows where its grade stands in the report.
+    for (int r = 0; r < 2; ++r) {
+        const QModelIndex row = view.shown->index(r, 0);
+        EXPECT_EQ(row.data(ScoresModel::ChapterRole).toInt(), 2);
+        EXPECT_EQ(row.data(ScoresModel::PositionRole).toInt(), r + 1);
+    }
+    report->ShowChapter(5);
+    EXPECT_EQ(view.Rows(ScoresModel::kScore), QStringList{QStringLiteral("20%")});
+    report->ShowChapter(0);
+    EXPECT_TRUE(view.Rows().isEmpty());
+    EXPECT_THROW(report->ShowChapter(kChapters), std::out_of_range);
 }
 
-TEST_F(CProgressReportTest, EveryChangeOfGradesOrChapterTellsTheViewAndMovesTheRevision) {
+TEST_F(CProgressReportTest, EveryChangeOfGradesOrChapterIsAnnouncedOnce) {
     struct Case {
         const char* name;
         std::function<void(CProgressReport&)> change;
     } cases[] = {
         {"record", [this](CProgressReport& r) { r.RecordScore(Grade(4, 0, 0, 40)); }},
         {"delete", [](CProgressReport& r) { r.DeleteGrade(1); }},
-        {"delete several", [](CProgressReport& r) { r.DeleteGrades({1}); }},
+        {"delete several",
+         [](CProgressReport& r) {
+             r.DeleteGrades({1, 2});
+         }},
         {"sort", [](CProgressReport& r) { r.SortReport(CProgressReport::kSortByPart); }},
+        {"chapter on show", [](CProgressReport& r) { r.ShowChapter(3); }},
         {"clear", [](CProgressReport& r) { r.ClearReport(); }},
     };
     report->RecordScore(Grade(4, 1, 0, 20));
     report->RecordScore(Grade(4, 0, 0, 10));
     report->RecordScore(Grade(4, 0, 0, 30));
+    report->RecordScore(Grade(4, 2, 0, 50));
     for (const Case& c : cases) {
-        const unsigned revision = report->Revision();
-        const int changes = view.changes;
+        const int changes = view.gradeChanges;
         c.change(*report);
-        EXPECT_NE(report->Revision(), revision) << c.name;
-        EXPECT_GT(view.changes, changes) << c.name;
+        EXPECT_EQ(view.gradeChanges, changes + 1) << c.name;
     }
-    const unsigned revision = report->Revision();
-    report->Display();
+    const int changes = view.gradeChanges;
+    report->ShowChapter(3);
     report->MakeScoreString(*Grade(0));
     report->ConfirmReportOverwrite();
-    EXPECT_EQ(report->Revision(), revision) << "showing and asking change nothing";
+    report->SetDirty(true);
+    report->SetFileName(PathOf(QStringLiteral("Quiet.tdp")));
+    EXPECT_EQ(view.gradeChanges, changes) << "the same chapter, showing, asking and the file change no grade";
+}
+
+TEST_F(CProgressReportTest, ReadingAReportIsOneChangeHoweverManyGradesItHolds) {
+    for (int g = 0; g < 50; ++g)
+        report->RecordScore(Grade(g % 3, g % 4));
+    report->SetFileName(PathOf(QStringLiteral("Many.tdp")));
+    ASSERT_TRUE(report->WriteReport());
+    report->ClearReport();
+    report->ShowChapter(1);
+    const int changes = view.gradeChanges;
+    report->SetFileName(PathOf(QStringLiteral("Many.tdp")));
+    ASSERT_TRUE(report->ReadReport());
+    EXPECT_EQ(view.gradeChanges, changes + 1);
+    EXPECT_EQ(report->ChapterOnShow(), 1) << "a read keeps the chapter on show";
+    EXPECT_EQ(view.Rows().size(), 17);
+}
+
+TEST_F(CProgressReportTest, TheFileStateIsAnnouncedWhenTheFileTheStudentOrTheUnsavedStateChanges) {
+    struct Case {
+        const char* name;
+        std::function<void(CProgressReport&)> change;
+        bool announced;
+    } cases[] = {
+        {"a grade recorded", [this](CProgressReport& r) { r.RecordScore(Grade(1)); }, true},
+        {"recorded again, already unsaved", [this](CProgressReport& r) { r.RecordScore(Grade(1)); }, false},
+        {"a file named", [this](CProgressReport& r) { r.SetFileName(PathOf(QStringLiteral("Eve.tdp"))); },
+         true},
+        {"saved", [](CProgressReport& r) { ASSERT_TRUE(r.WriteReport()); }, true},
+        {"saved again", [](CProgressReport& r) { ASSERT_TRUE(r.WriteReport()); }, false},
+        {"a student named", [](CProgressReport& r) { r.UserName(QStringLiteral("Eve")); }, true},
+        {"the same student", [](CProgressReport& r) { r.UserName(QStringLiteral("Eve")); }, false},
+        {"sorted", [](CProgressReport& r) { r.SortReport(CProgressReport::kSortByDate); }, true},
+        {"cleared", [](CProgressReport& r) { r.ClearReport(); }, true},
+    };
+    for (const Case& c : cases) {
+        const int changes = view.fileChanges;
+        c.change(*report);
+        EXPECT_EQ(view.fileChanges > changes, c.announced) << c.name;
+    }
 }
 
 // Sorting
@@ -278,20 +353,20 @@ TEST_F(CProgressReportSortTest, ByPartPutsPartsInAscendingOrderAndMarksTheReport
     for (int part : {2, 0, 3, 1})
         report->RecordScore(Grade(6, part, 0, 10 * part));
     const CProgressReport::GradeList before = report->Scores(6);
-    report->IsDirty = false;
+    report->SetDirty(false);
     report->SortReport(CProgressReport::kSortByPart);
     EXPECT_EQ(Parts(6), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(Scores(6), (std::vector<int>{0, 10, 20, 30})); // the whole grade moves with its part
     EXPECT_EQ(report->Scores(6), before);                    // values move, the objects stay where they were
-    EXPECT_TRUE(report->IsDirty);
-    EXPECT_EQ(view.rows.size(), 4);
+    EXPECT_TRUE(report->IsDirty());
+    EXPECT_EQ(view.Rows().size(), 4);
 }
 
 TEST_F(CProgressReportSortTest, ByDatePutsEarlierDatesFirstEveryTime) {
     report->RecordScore(Grade(1, 0, 0, 3, 10, QDate(2005, 3, 3)));
     report->RecordScore(Grade(1, 0, 0, 1, 10, QDate(2005, 3, 1)));
     report->RecordScore(Grade(1, 0, 0, 2, 10, QDate(2005, 3, 2)));
-    report->curChap = 1;
+    report->ShowChapter(1);
     report->SortReport(CProgressReport::kSortByDate);
     EXPECT_EQ(Scores(1), (std::vector<int>{1, 2, 3}));
     report->SortReport(CProgressReport::kSortByDate);

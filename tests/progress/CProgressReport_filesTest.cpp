@@ -35,7 +35,7 @@ protected:
     QString Existing(const QString& name, const QByteArray& bytes) {
         const QString path = PathOf(name);
         WriteFile(path, bytes);
-        report->fileName = path;
+        report->SetFileName(path);
         return path;
     }
     QStringList FolderEntries() const {
@@ -50,21 +50,21 @@ TEST_F(CProgressReportFilesTest, WritesChaptersInOrderAsTwentyByteRecords) {
     report->RecordScore(Grade(0, 1, 0, 60, 10, QDate(2004, 12, 14), 3));
     report->RecordScore(Grade(5, 2, 0, 90, 11, QDate(2004, 12, 14), 11));
     report->RecordScore(Grade(0, 1, 1, 40, 5, QDate(2004, 12, 14), 0));
-    report->fileName = PathOf(QStringLiteral("Anna.tdp"));
+    report->SetFileName(PathOf(QStringLiteral("Anna.tdp")));
     ASSERT_TRUE(report->WriteReport());
     const QByteArray expected = Record(0, 0, 0, 7, 85, 20) + Record(0, 1, 0, 3, 60, 10) +
                                 Record(0, 1, 1, 0, 40, 5) + Record(5, 1, 1, 2, 70, 9, 38412.0) +
                                 Record(5, 2, 0, 11, 90, 11);
-    EXPECT_EQ(ReadFile(report->fileName), expected);
-    EXPECT_EQ(ReadFile(report->fileName).size(), 100);
-    EXPECT_FALSE(report->IsDirty);
+    EXPECT_EQ(ReadFile(report->FileName()), expected);
+    EXPECT_EQ(ReadFile(report->FileName()).size(), 100);
+    EXPECT_FALSE(report->IsDirty());
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
 TEST_F(CProgressReportFilesTest, ReadingFilesEachRecordUnderItsOwnChapterInFileOrder) {
     Existing(QStringLiteral("Ben.tdp"),
              Record(5, 0, 0, 1, 10, 4) + Record(0, 1, 1, 2, 20, 5) + Record(5, 2, 0, 3, 30, 6));
-    report->curChap = 9;
+    report->ShowChapter(9);
     ASSERT_TRUE(report->ReadReport());
     ASSERT_EQ(report->Scores(0).size(), 1u);
     ASSERT_EQ(report->Scores(5).size(), 2u);
@@ -77,8 +77,8 @@ TEST_F(CProgressReportFilesTest, ReadingFilesEachRecordUnderItsOwnChapterInFileO
     EXPECT_EQ(g.Key(), 2);
     EXPECT_EQ(g.TotChords(), 5);
     EXPECT_TRUE(g.Saved());
-    EXPECT_EQ(report->curChap, 9);
-    EXPECT_FALSE(report->IsDirty);
+    EXPECT_EQ(report->ChapterOnShow(), 9);
+    EXPECT_FALSE(report->IsDirty());
 }
 
 TEST_F(CProgressReportFilesTest, UnusualFieldValuesAreKeptExactlyAsRead) {
@@ -94,7 +94,7 @@ TEST_F(CProgressReportFilesTest, UnusualFieldValuesAreKeptExactlyAsRead) {
     EXPECT_EQ(g.Score(), 300);
     EXPECT_EQ(g.TotChords(), -5);
     EXPECT_TRUE(report->MakeScoreString(g).endsWith(" Part 8  Minor    -5 chords 300%"));
-    report->IsDirty = true;
+    report->SetDirty(true);
     ASSERT_TRUE(report->SaveReport());
     EXPECT_EQ(ReadFile(path), record);
 }
@@ -115,7 +115,7 @@ TEST_F(CProgressReportFilesTest, PiecesShorterThanARecordHoldNoGrade) {
         Existing(QStringLiteral("x.tdp"), c.bytes);
         EXPECT_TRUE(report->ReadReport()) << c.what;
         EXPECT_EQ(report->Scores(3).size(), c.grades) << c.what;
-        EXPECT_FALSE(report->IsDirty) << c.what;
+        EXPECT_FALSE(report->IsDirty()) << c.what;
     }
     EXPECT_TRUE(prompts.boxes.empty());
 }
@@ -165,17 +165,17 @@ TEST_F(CProgressReportFilesTest, ARecordOfAChapterPastTheCourseStopsTheReadWithE
         Record(2, 0, 0, 0, 11, 1) + Record(kChapters, 0, 0, 0, 22, 2) + Record(4, 0, 0, 0, 33, 3);
     const QString path = Existing(QStringLiteral("Damaged.tdp"), bytes);
     report->UserName(QStringLiteral("Damaged"));
-    report->curChap = 7;
+    report->ShowChapter(7);
     EXPECT_FALSE(report->ReadReport());
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text, QStringLiteral("Error 9\n"));
     EXPECT_EQ(prompts.boxes[0].title, "Triadix");
     ASSERT_EQ(report->Scores(2).size(), 1u); // read before the bad record: kept
     EXPECT_TRUE(report->Scores(4).empty());
-    EXPECT_EQ(report->curChap, 2);
-    EXPECT_TRUE(report->IsDirty);
+    EXPECT_EQ(report->ChapterOnShow(), 2);
+    EXPECT_TRUE(report->IsDirty());
     // The partial report must not be saved over the file it came from.
-    EXPECT_TRUE(report->fileName.isEmpty());
+    EXPECT_TRUE(report->FileName().isEmpty());
     EXPECT_FALSE(report->SaveReport()); // the save dialog was cancelled
     EXPECT_EQ(dialog.saves, 1);
     EXPECT_EQ(dialog.seenRequest.fileName, "Damaged");
@@ -183,10 +183,10 @@ TEST_F(CProgressReportFilesTest, ARecordOfAChapterPastTheCourseStopsTheReadWithE
 }
 
 TEST_F(CProgressReportFilesTest, ANameThatDoesNotExistYetOpensAsAnEmptyReport) {
-    report->fileName = PathOf(QStringLiteral("Fresh.tdp"));
+    report->SetFileName(PathOf(QStringLiteral("Fresh.tdp")));
     EXPECT_TRUE(report->ReadReport());
-    EXPECT_TRUE(QFileInfo::exists(report->fileName));
-    EXPECT_EQ(QFileInfo(report->fileName).size(), 0);
+    EXPECT_TRUE(QFileInfo::exists(report->FileName()));
+    EXPECT_EQ(QFileInfo(report->FileName()).size(), 0);
 }
 
 TEST_F(CProgressReportFilesTest, AFileThatCannotBeOpenedIsReportedAndNotSavedOver) {
@@ -197,11 +197,11 @@ TEST_F(CProgressReportFilesTest, AFileThatCannotBeOpenedIsReportedAndNotSavedOve
     } cases[] = {{"gone/Anna.tdp", 76}, {"Folder.tdp", 75}};
     for (const Case& c : cases) {
         prompts.boxes.clear();
-        report->fileName = PathOf(QString::fromLatin1(c.name));
+        report->SetFileName(PathOf(QString::fromLatin1(c.name)));
         EXPECT_FALSE(report->ReadReport()) << c.name;
         ASSERT_EQ(prompts.boxes.size(), 1u) << c.name;
         EXPECT_EQ(prompts.boxes[0].text, FileErrorMessage(c.number)) << c.name;
-        EXPECT_TRUE(report->fileName.isEmpty()) << c.name;
+        EXPECT_TRUE(report->FileName().isEmpty()) << c.name;
     }
 }
 
@@ -210,7 +210,7 @@ TEST_F(CProgressReportFilesTest, SavingAfterDeletionsShrinksTheFile) {
         Existing(QStringLiteral("Cleo.tdp"),
                  Record(1, 0, 0, 0, 1, 1) + Record(1, 1, 0, 0, 2, 2) + Record(1, 2, 0, 0, 3, 3));
     ASSERT_TRUE(report->ReadReport());
-    report->curChap = 1;
+    report->ShowChapter(1);
     report->DeleteGrade(1);
     report->DeleteGrade(1);
     ASSERT_TRUE(report->SaveReport());
@@ -248,16 +248,16 @@ TEST_F(CProgressReportFilesTest, AFailedSaveLeavesThePreviousFileUntouched) {
         report->ClearReport();
         report->RecordScore(Grade(0, 1, 0, 99, 30));
         report->RecordScore(Grade(3, 1, 0, 98, 31));
-        report->fileName = c.prepare();
+        report->SetFileName(c.prepare());
         const QStringList before = FolderEntries();
-        const bool existed = QFileInfo::exists(report->fileName);
+        const bool existed = QFileInfo::exists(report->FileName());
 
         EXPECT_FALSE(report->SaveReport()) << c.what;
         ASSERT_EQ(prompts.boxes.size(), 1u) << c.what;
         EXPECT_EQ(prompts.boxes[0].text, FileErrorMessage(c.number)) << c.what;
-        EXPECT_TRUE(report->IsDirty) << c.what;
+        EXPECT_TRUE(report->IsDirty()) << c.what;
         if (existed) {
-            EXPECT_EQ(ReadFile(report->fileName), previous) << c.what;
+            EXPECT_EQ(ReadFile(report->FileName()), previous) << c.what;
         }
         EXPECT_EQ(FolderEntries(), before) << c.what << ": a temporary file was left behind";
     }
@@ -275,13 +275,13 @@ TEST_F(CProgressReportFilesTest, AFullDiskKeepsThePreviousFileAndTheUnsavedMark)
     const QStringList before = small.Entries();
     report->RecordScore(Grade(0, 1, 0, 99, 30));
     report->RecordScore(Grade(3, 1, 0, 98, 31));
-    report->fileName = path;
+    report->SetFileName(path);
 
     EXPECT_FALSE(report->SaveReport());
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text, FileErrorMessage(61));
     EXPECT_EQ(ReadFile(path), previous);
-    EXPECT_TRUE(report->IsDirty);
+    EXPECT_TRUE(report->IsDirty());
     EXPECT_EQ(small.Entries(), before) << "a temporary file was left behind";
 }
 
@@ -302,12 +302,12 @@ TEST_F(CProgressReportFilesTest, SavingNeverWritesThroughASymbolicLink) {
         ASSERT_TRUE(QFile::link(target, link));
         report->ClearReport();
         report->RecordScore(Grade(0));
-        report->fileName = link;
+        report->SetFileName(link);
 
         EXPECT_FALSE(report->SaveReport()) << c.what;
         ASSERT_EQ(prompts.boxes.size(), 1u) << c.what;
         EXPECT_EQ(prompts.boxes[0].text, FileErrorMessage(75)) << c.what;
-        EXPECT_TRUE(report->IsDirty) << c.what;
+        EXPECT_TRUE(report->IsDirty()) << c.what;
         EXPECT_EQ(QFileInfo(link).symLinkTarget(), target) << c.what;
         if (c.targetExists) {
             EXPECT_EQ(ReadFile(target), outside) << c.what;
@@ -386,7 +386,7 @@ TEST_F(CProgressReportFilesTest, ReportNamesAlwaysEndInTheReportExtension) {
         report->RecordScore(Grade(0));
         dialog.choices.push_back({true, PathOf(QString::fromLatin1(c.typed))});
         EXPECT_TRUE(report->SaveReport()) << c.typed;
-        EXPECT_EQ(report->fileName, PathOf(QString::fromLatin1(c.file))) << c.typed;
+        EXPECT_EQ(report->FileName(), PathOf(QString::fromLatin1(c.file))) << c.typed;
         EXPECT_EQ(report->UserName(), c.student) << c.typed;
         EXPECT_EQ(ReadFile(PathOf(QString::fromLatin1(c.file))).size(), 20) << c.typed;
     }
@@ -396,12 +396,12 @@ TEST_F(CProgressReportFilesTest, ReportNamesAlwaysEndInTheReportExtension) {
     report->ClearReport();
     dialog.choices.push_back({true, PathOf(QStringLiteral("Dr. No"))});
     EXPECT_TRUE(report->OpenReport());
-    EXPECT_EQ(report->fileName, PathOf(QStringLiteral("Dr. No.tdp")));
+    EXPECT_EQ(report->FileName(), PathOf(QStringLiteral("Dr. No.tdp")));
     EXPECT_EQ(report->UserName(), "Dr. No");
-    EXPECT_EQ(ReadFile(report->fileName), QByteArray());
+    EXPECT_EQ(ReadFile(report->FileName()), QByteArray());
     for (int c = 0; c < kChapters; ++c)
         EXPECT_TRUE(report->Scores(c).empty());
-    EXPECT_FALSE(report->IsDirty);
+    EXPECT_FALSE(report->IsDirty());
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
@@ -418,7 +418,7 @@ TEST_F(CProgressReportFilesTest, OpeningANewNameThatWouldHideTheReportIsRefused)
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].title, "Invalid File Name");
     EXPECT_FALSE(QFileInfo::exists(PathOf(QStringLiteral(".New.tdp"))));
-    EXPECT_TRUE(report->fileName.isEmpty());
+    EXPECT_TRUE(report->FileName().isEmpty());
 }
 
 TEST_F(CProgressReportFilesTest, WithoutAFileNameSaveAsksForOneFirst) {
@@ -432,27 +432,27 @@ TEST_F(CProgressReportFilesTest, WithoutAFileNameSaveAsksForOneFirst) {
     EXPECT_EQ(dialog.seenRequest.initialFolder, report->progressPath);
     EXPECT_TRUE(dialog.seenRequest.overwritePrompt);
     EXPECT_TRUE(prompts.boxes.empty()) << "a cancel says nothing";
-    EXPECT_TRUE(report->IsDirty);
+    EXPECT_TRUE(report->IsDirty());
     EXPECT_TRUE(FolderEntries().isEmpty());
 
     QTemporaryDir other;
     dialog.choices.push_back({true, QDir(other.path()).filePath(QStringLiteral("Dora2"))});
     EXPECT_TRUE(report->SaveReport());
-    EXPECT_EQ(report->fileName, QDir(other.path()).filePath(QStringLiteral("Dora2.tdp")));
+    EXPECT_EQ(report->FileName(), QDir(other.path()).filePath(QStringLiteral("Dora2.tdp")));
     EXPECT_EQ(report->UserName(), "Dora2");
     EXPECT_EQ(report->progressPath, other.path() + QLatin1Char('/'));
-    EXPECT_EQ(ReadFile(report->fileName).size(), 20);
-    EXPECT_FALSE(report->IsDirty);
+    EXPECT_EQ(ReadFile(report->FileName()).size(), 20);
+    EXPECT_FALSE(report->IsDirty());
 }
 
 TEST_F(CProgressReportFilesTest, SaveReportAsOnlyChoosesTheName) {
     report->RecordScore(Grade(0));
     dialog.choices.push_back({true, PathOf(QStringLiteral("Eve.tdp"))});
     EXPECT_TRUE(report->SaveReportAs());
-    EXPECT_EQ(report->fileName, PathOf(QStringLiteral("Eve.tdp")));
+    EXPECT_EQ(report->FileName(), PathOf(QStringLiteral("Eve.tdp")));
     EXPECT_EQ(report->UserName(), "Eve");
-    EXPECT_FALSE(QFileInfo::exists(report->fileName));
-    EXPECT_TRUE(report->IsDirty);
+    EXPECT_FALSE(QFileInfo::exists(report->FileName()));
+    EXPECT_TRUE(report->IsDirty());
 }
 
 TEST_F(CProgressReportFilesTest, AnInvalidNameInTheSaveDialogIsReported) {
@@ -464,7 +464,7 @@ TEST_F(CProgressReportFilesTest, AnInvalidNameInTheSaveDialogIsReported) {
     EXPECT_EQ(prompts.boxes[0].text, InvalidFileNameMessage(QStringLiteral("Fi*nn.tdp")));
     EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::Exclamation);
     EXPECT_EQ(report->UserName(), "Finn");
-    EXPECT_TRUE(report->fileName.isEmpty());
+    EXPECT_TRUE(report->FileName().isEmpty());
 }
 
 TEST_F(CProgressReportFilesTest, TheOpenDialogAsksForAReportAndAnInvalidNameIsReported) {
@@ -516,9 +516,9 @@ TEST_F(CProgressReportFilesTest, OpenReportAsksAboutCurrentGradesAfterTheFileWas
     EXPECT_TRUE(report->Scores(1).empty());
     EXPECT_EQ(report->Scores(8).size(), 1u);
     EXPECT_EQ(report->UserName(), "Gus");
-    EXPECT_EQ(report->fileName, elsewhere);
+    EXPECT_EQ(report->FileName(), elsewhere);
     EXPECT_EQ(report->progressPath, other.path() + QLatin1Char('/'));
-    EXPECT_FALSE(report->IsDirty);
+    EXPECT_FALSE(report->IsDirty());
 }
 
 TEST_F(CProgressReportFilesTest, LeavingWithUnsavedGrades) {
@@ -526,7 +526,7 @@ TEST_F(CProgressReportFilesTest, LeavingWithUnsavedGrades) {
     EXPECT_TRUE(prompts.boxes.empty());
 
     const QString path = PathOf(QStringLiteral("Hal.tdp"));
-    report->fileName = path;
+    report->SetFileName(path);
     report->RecordScore(Grade(0));
     prompts.answers = {Result::Cancel};
     EXPECT_FALSE(report->ConfirmSaveReport());
@@ -546,12 +546,12 @@ TEST_F(CProgressReportFilesTest, LeavingWithUnsavedGrades) {
 }
 
 TEST_F(CProgressReportFilesTest, LeavingIsHeldBackWhenTheOfferedSaveFails) {
-    report->fileName = PathOf(QStringLiteral("gone/Ida.tdp"));
+    report->SetFileName(PathOf(QStringLiteral("gone/Ida.tdp")));
     report->RecordScore(Grade(0));
     prompts.answers = {Result::Yes};
     EXPECT_FALSE(report->ConfirmSaveReport());
     EXPECT_EQ(prompts.boxes.back().text, FileErrorMessage(76));
-    EXPECT_TRUE(report->IsDirty);
+    EXPECT_TRUE(report->IsDirty());
 }
 
 } // namespace

@@ -165,7 +165,7 @@ TEST_F(CProgressReportSortOrderTest, AMiddleKillerSortsByDateOnASmallStack) {
     ASSERT_EQ(sorted.size(), static_cast<std::size_t>(kGrades));
     for (int p = 0; p < kGrades; ++p)
         ASSERT_EQ(sorted[static_cast<std::size_t>(p)]->GradeDate(), ToOleDate(firstDay.addDays(p + 1))) << p;
-    EXPECT_EQ(view.rows.size(), kGrades);
+    EXPECT_EQ(view.Rows().size(), kGrades);
 }
 
 } // namespace

@@ -33,11 +33,11 @@ TEST_F(CProgressReportStartupTest, ANewStudentInAnEmptyFolderGetsThePlaceholderR
     EXPECT_TRUE(prompts.inputs[0].defaultText.isEmpty());
     EXPECT_EQ(ReadFile(PathOf(QStringLiteral("Anna.tdp"))), QByteArray("New\r\n"));
     EXPECT_EQ(report->UserName(), "Anna");
-    EXPECT_EQ(report->fileName, Slashed() + "Anna.tdp");
+    EXPECT_EQ(report->FileName(), Slashed() + "Anna.tdp");
     EXPECT_EQ(report->progressPath, Slashed());
     for (int c = 0; c < kChapters; ++c)
         EXPECT_TRUE(report->Scores(c).empty());
-    EXPECT_FALSE(report->IsDirty);
+    EXPECT_FALSE(report->IsDirty());
     EXPECT_TRUE(prompts.boxes.empty());
     EXPECT_TRUE(report->ConfirmSaveReport()); // nothing to offer on leaving
     EXPECT_TRUE(prompts.boxes.empty());
@@ -48,7 +48,7 @@ TEST_F(CProgressReportStartupTest, CancelOrAnEmptyNameStartsWithoutAStudent) {
         prompts.typed = {answer};
         report->GetStartupReport();
         EXPECT_TRUE(report->UserName().isEmpty());
-        EXPECT_TRUE(report->fileName.isEmpty());
+        EXPECT_TRUE(report->FileName().isEmpty());
         EXPECT_TRUE(FolderEntries().isEmpty());
     }
     EXPECT_TRUE(prompts.boxes.empty());
@@ -67,7 +67,7 @@ TEST_F(CProgressReportStartupTest, NamesThatCouldLeadOutOfTheFolderAreRefused) {
                   InvalidFileNameMessage(QString::fromLatin1(name) + QStringLiteral(".tdp")))
             << name;
         EXPECT_TRUE(report->UserName().isEmpty()) << name;
-        EXPECT_TRUE(report->fileName.isEmpty()) << name;
+        EXPECT_TRUE(report->FileName().isEmpty()) << name;
         EXPECT_TRUE(FolderEntries().isEmpty()) << name;
     }
     QDir parent(folder.path());
@@ -106,9 +106,9 @@ TEST_F(CProgressReportStartupTest, TheOneReportFoundIsOfferedAndYesReadsIt) {
     EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::YesNo);
     EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::None);
     EXPECT_EQ(report->UserName(), "Ben");
-    EXPECT_EQ(report->fileName, Slashed() + "Ben.tdp");
+    EXPECT_EQ(report->FileName(), Slashed() + "Ben.tdp");
     EXPECT_EQ(report->Scores(4).size(), 1u);
-    EXPECT_FALSE(report->IsDirty);
+    EXPECT_FALSE(report->IsDirty());
 }
 
 TEST_F(CProgressReportStartupTest, NoToTheOneReportStartsWithoutAStudentAndLeavesTheFile) {
@@ -117,7 +117,7 @@ TEST_F(CProgressReportStartupTest, NoToTheOneReportStartsWithoutAStudentAndLeave
     prompts.answers = {Result::No};
     report->GetStartupReport();
     EXPECT_TRUE(report->UserName().isEmpty());
-    EXPECT_TRUE(report->fileName.isEmpty());
+    EXPECT_TRUE(report->FileName().isEmpty());
     EXPECT_TRUE(report->Scores(4).empty());
     EXPECT_EQ(ReadFile(PathOf(QStringLiteral("Ben.tdp"))), before);
     EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral("Ben.tdp")});
@@ -131,7 +131,7 @@ TEST_F(CProgressReportStartupTest, SeveralReportsAreOfferedInAlphabeticalOrder) 
     ASSERT_EQ(chooser.offered.size(), 1);
     EXPECT_EQ(chooser.offered[0], (QStringList{QStringLiteral("Abe"), QStringLiteral("Cleo")}));
     EXPECT_EQ(report->UserName(), "Cleo");
-    EXPECT_EQ(report->fileName, Slashed() + "Cleo.tdp");
+    EXPECT_EQ(report->FileName(), Slashed() + "Cleo.tdp");
     EXPECT_EQ(report->Scores(6).size(), 1u);
     EXPECT_TRUE(report->Scores(2).empty());
     EXPECT_TRUE(prompts.boxes.empty());
@@ -143,7 +143,7 @@ TEST_F(CProgressReportStartupTest, ChoosingNobodyFromTheListStartsWithoutAStuden
     chooser.answer.reset();
     report->GetStartupReport();
     EXPECT_TRUE(report->UserName().isEmpty());
-    EXPECT_TRUE(report->fileName.isEmpty());
+    EXPECT_TRUE(report->FileName().isEmpty());
     for (int c = 0; c < kChapters; ++c)
         EXPECT_TRUE(report->Scores(c).empty());
 }
@@ -188,7 +188,7 @@ TEST_F(CProgressReportStartupTest, AFailedPlaceholderKeepsTheNameForALaterSave) 
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text, FileErrorMessage(76));
     EXPECT_EQ(report->UserName(), "Anna");
-    EXPECT_EQ(report->fileName, PathOf(QStringLiteral("gone/Anna.tdp")));
+    EXPECT_EQ(report->FileName(), PathOf(QStringLiteral("gone/Anna.tdp")));
 }
 
 TEST_F(CProgressReportStartupTest, AReportOfTheNewNameThatTurnedUpAfterTheListingIsOpenedNotReplaced) {
@@ -220,7 +220,7 @@ TEST_F(CProgressReportStartupTest, NamesThatWouldHideTheReportOrCannotNameAFileA
         ASSERT_EQ(prompts.boxes.size(), 1u) << name.size();
         EXPECT_EQ(prompts.boxes[0].title, "Invalid File Name") << name.size();
         EXPECT_TRUE(report->UserName().isEmpty()) << name.size();
-        EXPECT_TRUE(report->fileName.isEmpty()) << name.size();
+        EXPECT_TRUE(report->FileName().isEmpty()) << name.size();
         EXPECT_EQ(FolderEntries(), QStringList{QStringLiteral(".Anna.tdp")}) << name.size();
     }
     EXPECT_EQ(ReadFile(PathOf(QStringLiteral(".Anna.tdp"))), hidden);
@@ -241,17 +241,17 @@ TEST_F(CProgressReportStartupTest, AReportNamedAtStartUpIsReadWithoutAQuestion) 
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("class")));
     Report(QStringLiteral("class/Dora.TDP"), 5);
     Report(QStringLiteral("Ben.tdp"), 4);
-    report->curChap = 3;
+    report->ShowChapter(3);
     EXPECT_TRUE(report->OpenStartupReport(PathOf(QStringLiteral("class/Dora.TDP"))));
     EXPECT_TRUE(prompts.boxes.empty());
     EXPECT_TRUE(prompts.inputs.empty());
     EXPECT_EQ(report->UserName(), "Dora");
-    EXPECT_EQ(report->fileName, Slashed() + "class/Dora.TDP");
+    EXPECT_EQ(report->FileName(), Slashed() + "class/Dora.TDP");
     EXPECT_EQ(report->progressPath, Slashed() + "class/");
     EXPECT_EQ(report->Scores(5).size(), 1u);
     EXPECT_TRUE(report->Scores(4).empty());
-    EXPECT_EQ(report->curChap, 3);
-    EXPECT_FALSE(report->IsDirty);
+    EXPECT_EQ(report->ChapterOnShow(), 3);
+    EXPECT_FALSE(report->IsDirty());
 }
 
 // A named report that cannot be read gets the usual file-error box and leaves no student, no grades and no
@@ -285,9 +285,9 @@ TEST_F(CProgressReportStartupTest, AReportNamedAtStartUpThatCannotBeReadLeavesTh
         EXPECT_EQ(prompts.boxes[0].text, c.message) << c.name;
         EXPECT_EQ(prompts.boxes[0].title, "Triadix") << c.name;
         EXPECT_TRUE(report->UserName().isEmpty()) << c.name;
-        EXPECT_TRUE(report->fileName.isEmpty()) << c.name;
+        EXPECT_TRUE(report->FileName().isEmpty()) << c.name;
         EXPECT_TRUE(report->Scores(2).empty()) << c.name;
-        EXPECT_FALSE(report->IsDirty) << c.name;
+        EXPECT_FALSE(report->IsDirty()) << c.name;
         EXPECT_EQ(FolderEntries(), before) << c.name;
     }
 }
@@ -374,14 +374,13 @@ TEST_F(CProgressReportStartupTest, AListedReportThatIsGoneWhenOpenedIsNotMadeAne
         chosen.answer = QStringLiteral("Ben");
         CProgressReport gone(asked, dialog, clock, preferences);
         gone.SetFileSystem(&disk);
-        gone.SetView(&view);
         gone.SetUserChooser(&chosen);
 
         gone.GetStartupReport();
         ASSERT_FALSE(asked.boxes.empty()) << several;
         EXPECT_EQ(asked.boxes.back().text, FileErrorMessage(ClassicError::FileNotFound)) << several;
         EXPECT_FALSE(QFile::exists(ben)) << several;
-        EXPECT_TRUE(gone.fileName.isEmpty()) << several;
+        EXPECT_TRUE(gone.FileName().isEmpty()) << several;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "progress/CProgressReport.h"
 #include "progress/OleDate.h"
 #include "progress/ReportFileSystem.h"
+#include "progress/ScoresModel.h"
 #include "support/FakeClock.h"
 #include "support/FakeCommonDialog.h"
 #include "support/FakePrompts.h"
@@ -36,19 +37,28 @@ public:
     }
 };
 
-// Records what Display draws.
-class FakeReportView : public IReportView {
+// What a window following a report sees: the rows of the chapter on show, through the models the report
+// window shows, and how often the report announced a change of its grades or of its file.
+class ReportWatch {
 public:
-    QStringList rows;
-    int adjusts = 0;
-    int changes = 0;
-    void ShowScores(int count, std::function<QString(int)> rowText) override {
-        rows.clear();
-        for (int r = 0; r < count; ++r)
-            rows.append(rowText(r));
+    void Follow(CProgressReport& report) {
+        table = std::make_unique<ScoresModel>(report);
+        shown = std::make_unique<ChapterRows>(*table, report);
+        QObject::connect(&report, &CProgressReport::gradesChanged, [this] { ++gradeChanges; });
+        QObject::connect(&report, &CProgressReport::fileStateChanged, [this] { ++fileChanges; });
     }
-    void AdjustFormButtons() override { ++adjusts; }
-    void ReportChanged() override { ++changes; }
+    // The text of each row on show, or of one of its columns.
+    QStringList Rows(int column = ScoresModel::kLine) const {
+        QStringList rows;
+        for (int r = 0; r < shown->rowCount(); ++r)
+            rows.append(shown->index(r, column).data().toString());
+        return rows;
+    }
+
+    std::unique_ptr<ScoresModel> table;
+    std::unique_ptr<ChapterRows> shown;
+    int gradeChanges = 0;
+    int fileChanges = 0;
 };
 
 class FakeUserChooser : public IUserChooser {
@@ -69,7 +79,7 @@ protected:
         report = std::make_unique<CProgressReport>(prompts, dialog, clock, preferences);
         report->SetLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         report->SetFileSystem(&disk);
-        report->SetView(&view);
+        view.Follow(*report);
         report->SetUserChooser(&chooser);
     }
 
@@ -119,7 +129,7 @@ protected:
     FakeCommonDialog dialog;
     FakeClock clock;
     FaultyReportFileSystem disk;
-    FakeReportView view;
+    ReportWatch view;
     FakeUserChooser chooser;
     Preferences preferences;
     std::unique_ptr<CProgressReport> report;

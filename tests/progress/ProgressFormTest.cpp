@@ -1,5 +1,7 @@
 #include "progress/ProgressForm.h"
 #include "core/Preferences.h"
+#include "progress/PrintForm.h"
+#include "progress/ReportPrint.h"
 
 #include "ProgressFixture.h"
 #include "support/ExerciseFixture.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <functional>
 #include <limits>
@@ -64,7 +67,7 @@ protected:
     void ShowChapter(int chapter, int count) {
         for (int s = 1; s <= count; ++s)
             Add(chapter, s - 1, s);
-        report().IsDirty = false;
+        report().SetDirty(false);
         form->show();
         form->RepaintReport();
     }
@@ -74,7 +77,7 @@ protected:
             scores.push_back(g->Score());
         return scores;
     }
-    std::vector<int> RowScores() const { return ScoresOf(form->Report().curChap); }
+    std::vector<int> RowScores() const { return ScoresOf(form->Report().ChapterOnShow()); }
     void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QListView* list = form->ScoresList;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, RowCentre(list, row));
@@ -154,8 +157,7 @@ TEST_F(ProgressFormTest, ButtonsFollowRowsSelectionAndUnsavedChanges) {
     for (const Case& c : cases) {
         report().ClearReport();
         ShowChapter(0, c.rows);
-        report().IsDirty = c.dirty;
-        form->AdjustFormButtons();
+        report().SetDirty(c.dirty);
         if (c.select)
             ClickRow(0);
         const std::string what =
@@ -209,7 +211,7 @@ TEST_F(ProgressFormTest, TheDeletionQuestionCountsTheSelectedRows) {
     prompts.answers = {Result::No};
     form->ClearSelButton->click();
     EXPECT_EQ(prompts.boxes.back().text, "Delete this selected item?");
-    EXPECT_FALSE(report().IsDirty);
+    EXPECT_FALSE(report().IsDirty());
 }
 
 TEST_F(ProgressFormTest, AScoreRecordedElsewhereIsNeverDeletedWithRowsDrawnBeforeIt) {
@@ -257,7 +259,7 @@ TEST_F(ProgressFormTest, AScoreRecordedElsewhereIsNeverDeletedWithRowsDrawnBefor
         chapterThree.push_back(99);
         EXPECT_EQ(ScoresOf(5), (std::vector<int>{1, 2, 3, 4}));
         EXPECT_EQ(ScoresOf(2), chapterThree);
-        EXPECT_TRUE(report().IsDirty);
+        EXPECT_TRUE(report().IsDirty());
         EXPECT_EQ(prompts.boxes.size(), c.when == When::WhileTheQuestionIsOpen ? 1u : 0u);
         // The window now shows the report as it is, with nothing selected.
         EXPECT_EQ(form->ChapCombo->currentIndex(), 2);
@@ -298,7 +300,7 @@ TEST_F(ProgressFormBesideMainWindowTest, DeleteSelectionAfterAScoreRecordedInAno
     ASSERT_EQ(report->Scores(0).size(), 1u);
     EXPECT_EQ(report->Scores(0).front(), recorded);
     EXPECT_EQ(report->Scores(0).front()->Score(), 100);
-    EXPECT_TRUE(report->IsDirty);
+    EXPECT_TRUE(report->IsDirty());
     EXPECT_EQ(window->ChapCombo->currentIndex(), 0);
 }
 
@@ -352,7 +354,7 @@ TEST_F(ProgressFormTest, DeleteAllAsksAndEmptiesOnlyThisChapter) {
 TEST_F(ProgressFormTest, SortButtonsOrderTheRowsAndEnableSave) {
     for (int part : {2, 0, 3, 1})
         Add(1, part, 10 * part);
-    report().IsDirty = false;
+    report().SetDirty(false);
     form->show();
     form->RepaintReport();
     form->ByTypeBtn->click();
@@ -373,13 +375,12 @@ TEST_F(ProgressFormTest, SortButtonsOrderTheRowsAndEnableSave) {
 
 TEST_F(ProgressFormTest, EscapePressesSave) {
     ShowChapter(0, 2);
-    report().fileName = QDir(folder.path()).filePath(QStringLiteral("Esc.tdp"));
-    report().IsDirty = true;
-    form->AdjustFormButtons();
+    report().SetFileName(QDir(folder.path()).filePath(QStringLiteral("Esc.tdp")));
+    report().SetDirty(true);
     form->ScoresList->setFocus();
     QTest::keyClick(form->ScoresList, Qt::Key_Escape);
-    EXPECT_FALSE(report().IsDirty);
-    EXPECT_EQ(QFileInfo(report().fileName).size(), 40);
+    EXPECT_FALSE(report().IsDirty());
+    EXPECT_EQ(QFileInfo(report().FileName()).size(), 40);
 }
 
 TEST_F(ProgressFormTest, TheComboShowsTheChosenChapterAndRepaintFollowsTheReport) {
@@ -389,7 +390,7 @@ TEST_F(ProgressFormTest, TheComboShowsTheChosenChapterAndRepaintFollowsTheReport
     form->RepaintReport();
     EXPECT_EQ(form->ChapCombo->currentIndex(), 0);
     form->ChapCombo->setCurrentIndex(8); // "Ch9: iii"
-    EXPECT_EQ(report().curChap, 8);
+    EXPECT_EQ(report().ChapterOnShow(), 8);
     ASSERT_EQ(RowCount(form->ScoresList), 1);
     EXPECT_TRUE(RowText(form->ScoresList, 0).endsWith("88%"));
 
@@ -437,7 +438,7 @@ TEST_F(ProgressFormTest, ComingToTheFrontShowsChangesButKeepsASelectionWhenNothi
 
 TEST_F(ProgressFormTest, CloseAndTheCloseBoxOnlyHideTheWindow) {
     ShowChapter(0, 1);
-    report().IsDirty = true;
+    report().SetDirty(true);
     CProgressReport* before = &report();
     form->CloseBtn->click();
     EXPECT_FALSE(form->isVisible());
@@ -447,7 +448,7 @@ TEST_F(ProgressFormTest, CloseAndTheCloseBoxOnlyHideTheWindow) {
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(&report(), before);
     EXPECT_EQ(report().Scores(0).size(), 1u);
-    EXPECT_TRUE(report().IsDirty);
+    EXPECT_TRUE(report().IsDirty());
 }
 
 TEST_F(ProgressFormTest, LoadRunsTheStartupChoiceOnceWithoutShowingTheWindow) {
@@ -646,6 +647,77 @@ TEST_F(ProgressFormTest, TheColumnsHoldTheWidestLineOfGradesWithTimesOfDay) {
                 ASSERT_EQ(form->ScoresList->gridSize().width(), ColumnFor(*form, report().Scores(0)));
             }
         }
+    }
+}
+
+// The report's own sort decides the order that is saved and printed; the window's rows must show that order,
+// equal keys included, after every sort.
+TEST_F(ProgressFormTest, RowsSavedFileAndPrintoutListTheGradesInOneOrderAfterEverySort) {
+    // Parts and days with many equal keys; the scores tell the grades apart.
+    const struct {
+        int part;
+        int day;
+    } grades[] = {{2, 3}, {0, 1}, {2, 1}, {1, 3}, {0, 2}, {2, 2}, {1, 1}, {0, 3}, {2, 3}, {1, 2}, {0, 1}};
+    int score = 0;
+    for (const auto& g : grades)
+        Add(7, g.part, ++score, QDate(2005, 3, g.day));
+    Add(3, 0, 99); // another chapter, which the rows must leave out
+    report().ShowChapter(7);
+    form->show();
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("Order.tdp"));
+    report().SetFileName(file);
+
+    const auto shownRows = [this] {
+        QStringList rows;
+        for (int r = 0; r < RowCount(form->ScoresList); ++r)
+            rows.append(RowText(form->ScoresList, r));
+        return rows;
+    };
+    const auto savedLines = [&] {
+        CProgressReport saved(prompts, dialog, clock, preferences);
+        saved.SetLocale(report().Locale());
+        saved.SetFileName(file);
+        EXPECT_TRUE(saved.ReadReport());
+        QStringList lines;
+        for (const auto& grade : saved.Scores(7))
+            lines.append(saved.MakeScoreString(*grade));
+        return lines;
+    };
+    const auto printedLines = [&] {
+        RecordingPrinter paper;
+        dialog.choices.push_back({true, {}, 0, 1});
+        ReportPrint(
+            report(), dialog, paper, clock, prompts,
+            [](QDialog& d) {
+                auto& print = dynamic_cast<PrintForm&>(d);
+                print.PartialOption->setChecked(true);
+                print.ChapCombo->setCurrentIndex(7);
+                print.OKBtn->click();
+            },
+            nullptr)
+            .PrintReport();
+        QStringList lines;
+        if (paper.jobs.size() != 1)
+            return lines;
+        for (const RecordingPrinter::Line& line : paper.jobs.front())
+            if (line.text.startsWith(QStringLiteral("     ")))
+                lines.append(line.text.mid(5));
+        return lines;
+    };
+
+    for (QPushButton* sort : {form->ByTypeBtn, form->ByDateBtn, form->ByTypeBtn, form->ByTypeBtn}) {
+        const QString what = sort->text();
+        sort->click();
+        ASSERT_TRUE(form->SaveBtn->isEnabled()) << what.toStdString();
+        form->SaveBtn->click();
+        const QStringList rows = shownRows();
+        ASSERT_EQ(rows.size(), static_cast<int>(std::size(grades))) << what.toStdString();
+        EXPECT_EQ(savedLines(), rows) << what.toStdString();
+        EXPECT_EQ(printedLines(), rows) << what.toStdString();
+        QStringList inReport;
+        for (const auto& grade : report().Scores(7))
+            inReport.append(report().MakeScoreString(*grade));
+        EXPECT_EQ(rows, inReport) << what.toStdString();
     }
 }
 

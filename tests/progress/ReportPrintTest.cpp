@@ -201,7 +201,7 @@ TEST_F(ReportPrintTest, CancelPrintsNothing) {
 }
 
 TEST_F(ReportPrintTest, PrintDialogOpensOnTheCompleteReportAndTheChapterOnShow) {
-    report->curChap = 4;
+    report->ShowChapter(4);
     report->printChapter = 7; // last time's choice does not carry over into the dialog
     PrintForm form(*report);
     form.show();

@@ -13,8 +13,9 @@ inline QString RowText(const QAbstractItemView* list, int row) {
     return list->model()->index(row, 0).data().toString();
 }
 
+// A list view selects the cells of the one column it shows, whatever other columns its model has.
 inline int SelectedRowCount(const QAbstractItemView* list) {
-    return static_cast<int>(list->selectionModel()->selectedRows().size());
+    return static_cast<int>(list->selectionModel()->selectedIndexes().size());
 }
 
 inline QPoint RowCentre(const QAbstractItemView* list, int row) {
