@@ -169,7 +169,7 @@ int main(int argc, char* argv[]) {
         start->click();
         const QString played = exercise.CorrectAnswer();
         // An open voicing with the upper voices on the treble staff reads best.
-        const CChord& chord = exercise.theGenerator.CurrentChord();
+        const CChord& chord = exercise.generator.CurrentChord();
         if (plan.chordFits(played) && chord.Notes(2) >= 62 && chord.Notes(1) <= 62) {
             Answer(form, played, plan.wrong);
             break;

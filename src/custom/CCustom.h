@@ -25,15 +25,15 @@ class CCustom {
 public:
     // Function indexes 0-10: I to vii, N, It6, Gr6, Fr6 (the symbols of FunctionNames).
     int Func() const { return func_; }
-    void Func(int theFunc) { func_ = theFunc; }
+    void Func(int function) { func_ = function; }
     // Inversion figure index 0-6: "5/3", "6/3", "6/4" (triads), "7", "6/5", "4/3", "4/2" (sevenths).
     int Position() const { return position_; }
-    void Position(int thePosition) { position_ = thePosition; }
+    void Position(int inversion) { position_ = inversion; }
     // The chord the entry stands for; none for a function outside the eleven. An augmented sixth is its one
     // shape whatever inversion index the entry keeps (the file keeps the index as it was given).
     std::optional<Chord> Value() const;
     const QString& Name() const { return name_; }
-    void Name(const QString& theName) { name_ = theName; }
+    void Name(const QString& name) { name_ = name; }
     // The display name in `curMode`: symbol, one space, figure ("V 7"); an augmented sixth alone ("Gr6").
     void CreateName(int curMode);
 

@@ -17,7 +17,7 @@
 
 CExercise::CExercise(const ExerciseSelection& selection, CPlayer& player, IRandom& random, IClock& clock,
                      const Preferences& preferences, IPrompts& prompts, CProgressReport* report)
-    : theGenerator(random, selection.customChords), selection_(selection), player_(player), random_(random),
+    : generator(random, selection.customChords), selection_(selection), player_(player), random_(random),
       clock_(clock), preferences_(preferences), prompts_(prompts), report_(report) {}
 
 CExercise::~CExercise() = default;
@@ -31,7 +31,7 @@ QString CExercise::NewChordFailureText() {
 }
 
 QString CExercise::StuAnswer() const {
-    return stuSlot_ >= 0 && stuSlot_ < CGenerator::kSlots ? theGenerator.SlotName(stuSlot_) : QString();
+    return stuSlot_ >= 0 && stuSlot_ < CGenerator::kSlots ? generator.SlotName(stuSlot_) : QString();
 }
 
 QString CExercise::AnswerChordsErrorText() {
@@ -59,7 +59,7 @@ void CExercise::PlayTonic() {
 }
 
 void CExercise::PlayChord() {
-    Sound(theGenerator.CurrentChord());
+    Sound(generator.CurrentChord());
 }
 
 void CExercise::PlayStudentAnswer() {
@@ -67,17 +67,16 @@ void CExercise::PlayStudentAnswer() {
 }
 
 void CExercise::PlaySampleChord(int slot) {
-    if (slot >= 0 && slot < theGenerator.AnswerChords())
-        ShowChord(theGenerator.AnswerChord(slot + 1), theGenerator.SlotName(slot),
-                  QString());
+    if (slot >= 0 && slot < generator.AnswerChords())
+        ShowChord(generator.AnswerChord(slot + 1), generator.SlotName(slot), QString());
     SoundAnswerChord(slot);
 }
 
 void CExercise::SoundAnswerChord(int slot) {
     // A slot left over from a larger chord set names no sample: nothing to play.
-    if (slot < 0 || slot >= theGenerator.AnswerChords())
+    if (slot < 0 || slot >= generator.AnswerChords())
         return;
-    Sound(theGenerator.AnswerChord(slot + 1));
+    Sound(generator.AnswerChord(slot + 1));
 }
 
 void CExercise::ShowChord(const CChord& chord, const QString& name, const QString& answer) {
@@ -101,11 +100,11 @@ void CExercise::ChooseKey() {
         k = random_.below(12);
     } while (k == current);
     keyCenter_ = k <= 6 ? k : k - 12;
-    theGrade->Key(k);
+    grade->Key(k);
 }
 
 void CExercise::StartExercise() {
-    theGrade = std::make_shared<CGrade>(clock_);
+    grade = std::make_shared<CGrade>(clock_);
     hasAnswered = false;
     totalCorrect_ = 0;
     totalChords_ = 0;
@@ -123,13 +122,13 @@ void CExercise::StartExercise() {
     isExercise = true;
     QStringList names;
     for (int slot = 0; slot < CGenerator::kSlots; ++slot)
-        names << theGenerator.SlotName(slot);
+        names << generator.SlotName(slot);
     emit answersOffered(names);
 }
 
 void CExercise::SetUpChordSet() {
     const bool samplesVoiced =
-        theGenerator.SetupGenerator(selection_.chapter, selection_.part, selection_.mode, keyCenter_);
+        generator.SetupGenerator(selection_.chapter, selection_.part, selection_.mode, keyCenter_);
     if (!samplesVoiced)
         prompts_.MsgBox(AnswerChordsErrorText(), tr("Triadix Error"), IPrompts::Buttons::Ok,
                         IPrompts::Icon::Exclamation);
@@ -140,7 +139,7 @@ void CExercise::NewChord() {
         RefuseNewChordMessage();
         return;
     }
-    if (!VoiceNewChord(theGenerator).voiced) {
+    if (!VoiceNewChord(generator).voiced) {
         NewChordFailure();
         return;
     }
@@ -148,7 +147,7 @@ void CExercise::NewChord() {
     hasClicked = false;
     ++totalChords_;
     // Before the chord sounds, so that its number is on the screen while it does.
-    emit chordPlayed(theGenerator.ChosenChord().value_or(Chord()), KeyPitchClass(), totalChords_);
+    emit chordPlayed(generator.ChosenChord().value_or(Chord()), KeyPitchClass(), totalChords_);
     if (chordShown_)
         chordShown_->ClearChord();
     PlayChord();
@@ -159,19 +158,19 @@ void CExercise::CheckAnswer() {
         return;
     ++totalAnswered_;
     // A report record holds 16 bits: past that the grade keeps the largest count it can store.
-    theGrade->TotChords(std::min(totalAnswered_, static_cast<int>(std::numeric_limits<std::int16_t>::max())));
-    const std::optional<Chord> played = theGenerator.ChosenChord();
-    const std::optional<Chord> answered = theGenerator.SlotChord(stuSlot_);
+    grade->TotChords(std::min(totalAnswered_, static_cast<int>(std::numeric_limits<std::int16_t>::max())));
+    const std::optional<Chord> played = generator.ChosenChord();
+    const std::optional<Chord> answered = generator.SlotChord(stuSlot_);
     const bool right = answered == played;
     if (right)
         ++totalCorrect_;
-    theGrade->Score(ScorePercent(totalCorrect_, totalAnswered_));
+    grade->Score(ScorePercent(totalCorrect_, totalAnswered_));
     hasAnswered = true;
     hasClicked = true;
     // A judged chord was drawn from the set and answered by a shown button: both name a chord.
     emit answerJudged(played.value_or(Chord()), answered.value_or(Chord()), right);
-    emit scoreChanged(theGrade->Score());
-    ShowChord(theGenerator.CurrentChord(), CorrectAnswer(), StuAnswer());
+    emit scoreChanged(grade->Score());
+    ShowChord(generator.CurrentChord(), CorrectAnswer(), StuAnswer());
 }
 
 int CExercise::ScorePercent(long long right, long long answered) {
@@ -183,12 +182,12 @@ void CExercise::StopExercise() {
     if (!isExercise)
         return;
     emit runStopped();
-    if (report_ && !selection_.IsCustom() && !theGrade->Saved() && theGrade->TotChords() > 0 &&
+    if (report_ && !selection_.IsCustom() && !grade->Saved() && grade->TotChords() > 0 &&
         report_->ConfirmRecordScore()) {
-        theGrade->Exercise(0, selection_.chapter);
-        theGrade->Exercise(1, selection_.part);
-        theGrade->Exercise(2, selection_.mode);
-        report_->RecordScore(theGrade);
+        grade->Exercise(0, selection_.chapter);
+        grade->Exercise(1, selection_.part);
+        grade->Exercise(2, selection_.mode);
+        report_->RecordScore(grade);
     }
     isExercise = false;
 }

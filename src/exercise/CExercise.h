@@ -36,8 +36,8 @@ public:
 
     bool hasAnswered = false;
     bool hasClicked = false;
-    CGenerator theGenerator;
-    std::shared_ptr<CGrade> theGrade;
+    CGenerator generator;
+    std::shared_ptr<CGrade> grade;
     bool isExercise = false;
     CChord tonic;
 
@@ -63,7 +63,7 @@ public:
     int AnsweredSlot() const { return stuSlot_; }
     // The names of the answer given and of the chord played, as their buttons show them.
     QString StuAnswer() const;
-    QString CorrectAnswer() const { return theGenerator.ChosenName(); }
+    QString CorrectAnswer() const { return generator.ChosenName(); }
     int TotalCorrect() const { return totalCorrect_; }
     int TotalChords() const { return totalChords_; }
     // Answers judged in this run. The grade's count stops at what its 16-bit field holds; this one goes on,
@@ -74,7 +74,7 @@ public:
     const ExerciseSelection& Selection() const { return selection_; }
 
     // The current grade's score.
-    int Score() const { return theGrade ? theGrade->Score() : 0; }
+    int Score() const { return grade ? grade->Score() : 0; }
 
     // The whole percentage of right answers, rounded down; 0 before the first answer.
     static int ScorePercent(long long right, long long answered);

@@ -32,10 +32,10 @@ void CGrade::Clear() {
     saved_ = false;
 }
 
-void CGrade::Exercise(int index, int theVal) {
+void CGrade::Exercise(int index, int value) {
     if (index < 0 || index > 2)
         throw std::out_of_range("CGrade::Exercise index");
-    exercise_[static_cast<std::size_t>(index)] = Checked16(theVal, "CGrade::Exercise value");
+    exercise_[static_cast<std::size_t>(index)] = Checked16(value, "CGrade::Exercise value");
 }
 
 int CGrade::Exercise(int index) const {

@@ -13,7 +13,7 @@ public:
 
     void Clear();
     // index 0 chapter, 1 part, 2 mode; any other index throws std::out_of_range and changes nothing.
-    void Exercise(int index, int theVal);
+    void Exercise(int index, int value);
     // An OLE Automation date (days since 30 December 1899).
     double GradeDate() const { return gradeDate_; }
     void GradeDate(double aDate) { gradeDate_ = aDate; }

@@ -40,7 +40,7 @@ TEST_F(MainFormInputTest, KeysOnTheMenuBarWorkTheMenusNotTheExercise) {
     auto untouched = [&](const char* key) {
         EXPECT_TRUE(Ex().isExercise) << key << " stopped the exercise";
         EXPECT_EQ(Ex().TotalChords(), 1) << key;
-        EXPECT_EQ(Ex().theGrade->TotChords(), 0) << key << " answered";
+        EXPECT_EQ(Ex().grade->TotChords(), 0) << key << " answered";
         EXPECT_TRUE(prompts.boxes.empty()) << key << " pressed Play New Chord";
     };
     Press(Qt::Key_Alt);
@@ -59,7 +59,7 @@ TEST_F(MainFormInputTest, KeysOnTheMenuBarWorkTheMenusNotTheExercise) {
 
     // Back from the menus the keys work the exercise again.
     Press(Qt::Key_F1);
-    EXPECT_EQ(Ex().theGrade->TotChords(), 1);
+    EXPECT_EQ(Ex().grade->TotChords(), 1);
     Press(Qt::Key_Return);
     EXPECT_EQ(Ex().TotalChords(), 2);
     prompts.answers = {IPrompts::Result::No};
@@ -94,7 +94,7 @@ TEST_F(MainFormInputTest, KeysTypedInAnotherWindowNeverReachTheExercise) {
             QTest::keyClick(target, key);
             EXPECT_TRUE(Ex().isExercise) << "stopped by key " << key;
             EXPECT_EQ(Ex().TotalChords(), 1) << "a new chord by key " << key;
-            EXPECT_EQ(Ex().theGrade->TotChords(), 0) << "answered by key " << key;
+            EXPECT_EQ(Ex().grade->TotChords(), 0) << "answered by key " << key;
         }
         w.window->hide();
     }
@@ -110,7 +110,7 @@ TEST_F(MainFormInputTest, RightClickOnAnAnswerLeavesTheFocusSoEnterDoesNotAnswer
     ui->mnuButton->hide();
     EXPECT_EQ(form->focusWidget(), ui->StartButton);
     Press(Qt::Key_Return);
-    EXPECT_EQ(Ex().theGrade->TotChords(), 0) << "a chord only listened to is no answer";
+    EXPECT_EQ(Ex().grade->TotChords(), 0) << "a chord only listened to is no answer";
     ASSERT_EQ(prompts.boxes.size(), 1u) << "Enter asks for a new chord, which waits for the answer";
     EXPECT_EQ(prompts.boxes[0].text, CExercise::RefuseNewChordText());
 
@@ -121,7 +121,7 @@ TEST_F(MainFormInputTest, RightClickOnAnAnswerLeavesTheFocusSoEnterDoesNotAnswer
     ui->mnuButton->hide();
     Press(Qt::Key_Return);
     EXPECT_EQ(Ex().TotalChords(), 2);
-    EXPECT_EQ(Ex().theGrade->TotChords(), 1);
+    EXPECT_EQ(Ex().grade->TotChords(), 1);
     EXPECT_EQ(Ex().StuAnswer(), answer) << "the answer given stays the one Play My Answer plays";
 }
 
@@ -169,7 +169,7 @@ TEST_F(MainFormInputTest, TheMenuKeyAndShiftF10OnAnAnswerOpenItsPopUp) {
         EXPECT_FALSE(ui->mnuButton->isVisible()) << k.name;
         EXPECT_EQ(midi.Messages(), chord) << k.name;
         EXPECT_EQ(form->focusWidget(), button) << k.name;
-        EXPECT_EQ(Ex().theGrade->TotChords(), 0) << k.name << " answered";
+        EXPECT_EQ(Ex().grade->TotChords(), 0) << k.name << " answered";
     }
 
     // Away from the answer buttons the keys do what they did.

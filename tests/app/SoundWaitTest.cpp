@@ -49,7 +49,7 @@ TEST_F(SoundWaitTest, NothingPressedWhileAChordSoundsStartsAnotherOrAnswersIt) {
 
     EXPECT_EQ(waits, 1);
     EXPECT_EQ(clock.sleeps, std::vector<int>{kDefaultChordDuration});
-    const std::vector<std::uint32_t> ons = NoteOns(ChordNotes(Ex().theGenerator.CurrentChord()));
+    const std::vector<std::uint32_t> ons = NoteOns(ChordNotes(Ex().generator.CurrentChord()));
     const std::vector<std::uint32_t> sent = Sent();
     ASSERT_EQ(sent.size(), 8u) << "four notes on, four off, of one chord";
     EXPECT_EQ(std::vector<std::uint32_t>(sent.begin(), sent.begin() + 4), ons);

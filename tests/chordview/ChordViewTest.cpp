@@ -89,13 +89,13 @@ TEST_F(ChordViewTest, ShowsNothingBeforeTheAnswerAndThePlayedChordAfterIt) {
     const QString played = Ex().CorrectAnswer();
     const QString answered = WrongButton()->text();
     AnswerWrong();
-    ExpectShown(ChordNotes(Ex().theGenerator.CurrentChord()), played);
+    ExpectShown(ChordNotes(Ex().generator.CurrentChord()), played);
     EXPECT_EQ(View().NumeralPart().AnswerLine(), WrongAnswerLine(answered, played));
 
     ui->StartButton->click();
     ExpectNothingShown();
     AnswerRight();
-    ExpectShown(ChordNotes(Ex().theGenerator.CurrentChord()), Ex().CorrectAnswer());
+    ExpectShown(ChordNotes(Ex().generator.CurrentChord()), Ex().CorrectAnswer());
     EXPECT_TRUE(View().NumeralPart().AnswerLine().isEmpty());
 }
 
@@ -107,7 +107,7 @@ TEST_F(ChordViewTest, AnswerButtonPopUpShowsTheChordItPlays) {
     QTest::mouseClick(ui->AnsButton[2], Qt::RightButton);
     ui->mnuButton->hide();
     ui->mnuButtonItem[0]->trigger();
-    ExpectShown(ChordNotes(Ex().theGenerator.AnswerChord(3)), ui->AnsButton[2]->text());
+    ExpectShown(ChordNotes(Ex().generator.AnswerChord(3)), ui->AnsButton[2]->text());
 }
 
 TEST_F(ChordViewTest, PlayButtonsSoundTheShownChordThroughTheProgramsPlayer) {
@@ -116,7 +116,7 @@ TEST_F(ChordViewTest, PlayButtonsSoundTheShownChordThroughTheProgramsPlayer) {
     ui->StartButton->click();
     ui->StartButton->click();
     AnswerRight();
-    const CChord& chord = Ex().theGenerator.CurrentChord();
+    const CChord& chord = Ex().generator.CurrentChord();
     // Channel 0, velocity 127.
     auto on = [&](int v) { return 0x7F0090u + static_cast<std::uint32_t>(chord.Notes(v)) * 0x100u; };
     auto off = [&](int v) { return 0x7F0080u + static_cast<std::uint32_t>(chord.Notes(v)) * 0x100u; };

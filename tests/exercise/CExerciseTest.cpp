@@ -20,7 +20,7 @@ TEST_F(CExerciseTest, AWholeRunOfChapterOnePartOne) {
     ui->StartButton->click();
 
     // Tonic of the drawn key, in voice order, held for the chord duration.
-    const int key = Ex().theGrade->Key();
+    const int key = Ex().grade->Key();
     EXPECT_NE(key, 0) << "the first run of a new exercise is never in C";
     const int center = key <= 6 ? key : key - 12;
     EXPECT_EQ(Ex().KeyCenter(), center);
@@ -41,11 +41,11 @@ TEST_F(CExerciseTest, AWholeRunOfChapterOnePartOne) {
     // An answer before the first chord changes nothing.
     ui->AnsButton[0]->click();
     EXPECT_TRUE(ui->RightWrongLabel->isHidden());
-    EXPECT_EQ(Ex().theGrade->TotChords(), 0);
+    EXPECT_EQ(Ex().grade->TotChords(), 0);
 
     midi.sent.clear();
     ui->StartButton->click();
-    EXPECT_EQ(Sent(), Sounding(Ex().theGenerator.CurrentChord())) << "the new chord sounds";
+    EXPECT_EQ(Sent(), Sounding(Ex().generator.CurrentChord())) << "the new chord sounds";
     EXPECT_EQ(ui->ChordLabel->text(), "Chord #1");
     EXPECT_FALSE(ui->RepeatChordButton->isHidden());
     AnswerRight();
@@ -118,16 +118,16 @@ TEST_F(CExerciseTest, ARunAnnouncesItsStartItsChordsItsJudgementsItsScoreAndItsS
     QObject::connect(&ex, &CExercise::runStopped, form, [&] { heard.push_back("stopped"); });
 
     ui->StartButton->click();
-    const std::string key = std::to_string(ex.theGrade->Key());
+    const std::string key = std::to_string(ex.grade->Key());
     ui->StartButton->click();
-    const Chord first = *ex.theGenerator.ChosenChord();
+    const Chord first = *ex.generator.ChosenChord();
     AnswerRight();
     ui->StartButton->click();
-    const Chord second = *ex.theGenerator.ChosenChord();
+    const Chord second = *ex.generator.ChosenChord();
     QPushButton* wrong = WrongButton();
     const int wrongSlot = static_cast<int>(std::find(ui->AnsButton.begin(), ui->AnsButton.end(), wrong) -
                                            ui->AnsButton.begin());
-    const Chord answered = *ex.theGenerator.SlotChord(wrongSlot);
+    const Chord answered = *ex.generator.SlotChord(wrongSlot);
     wrong->click();
     prompts.answers = {IPrompts::Result::No};
     ui->StopButton->click();
@@ -196,13 +196,13 @@ TEST_F(CExerciseTest, FunctionKeysAnswerOnlyTheShownButtonsAndEnterEscapeDriveTh
     QTest::keyClick(form, Qt::Key_Return);
     EXPECT_EQ(Ex().TotalChords(), 1);
     QTest::keyClick(form, Qt::Key_F3);
-    EXPECT_EQ(Ex().theGrade->TotChords(), 0) << "F3 has no button in a two-chord part";
+    EXPECT_EQ(Ex().grade->TotChords(), 0) << "F3 has no button in a two-chord part";
     QTest::keyClick(form, Qt::Key_F2);
-    EXPECT_EQ(Ex().theGrade->TotChords(), 1);
+    EXPECT_EQ(Ex().grade->TotChords(), 1);
     EXPECT_EQ(Ex().StuAnswer(), "V");
     EXPECT_EQ(Ex().AnsweredSlot(), 1);
     QTest::keyClick(form, Qt::Key_F1);
-    EXPECT_EQ(Ex().theGrade->TotChords(), 1) << "a judged chord takes no second answer";
+    EXPECT_EQ(Ex().grade->TotChords(), 1) << "a judged chord takes no second answer";
     EXPECT_EQ(Ex().StuAnswer(), "I") << "but the last click is remembered";
     QTest::keyClick(form, Qt::Key_Return);
     EXPECT_EQ(Ex().TotalChords(), 2) << "after an answer Enter plays the next chord";
@@ -219,8 +219,8 @@ TEST_F(CExerciseTest, SecondClickAfterJudgingChangesNeitherScoreNorLabel) {
     AnswerRight();
     AnswerWrong();
     EXPECT_EQ(ui->RightWrongLabel->text(), "Right!");
-    EXPECT_EQ(Ex().theGrade->Score(), 100);
-    EXPECT_EQ(Ex().theGrade->TotChords(), 1);
+    EXPECT_EQ(Ex().grade->Score(), 100);
+    EXPECT_EQ(Ex().grade->TotChords(), 1);
 }
 
 // A platform theme may mark accelerators in button texts ("&V"); the answer is the button's chord all the
@@ -260,11 +260,11 @@ TEST_F(CExerciseTest, PlayMyAnswerSoundsTheClickedButtonsChordAndRepeatTheCorrec
     clock.sleeps.clear();
     root->Settings().chordDuration = 1500;
     ui->PlayAnswerButton->click();
-    EXPECT_EQ(Sent(), Sounding(Ex().theGenerator.AnswerChord(wrongIndex + 1)));
+    EXPECT_EQ(Sent(), Sounding(Ex().generator.AnswerChord(wrongIndex + 1)));
     EXPECT_EQ(clock.sleeps, std::vector<int>{1500});
     midi.sent.clear();
     ui->RepeatChordButton->click();
-    EXPECT_EQ(Sent(), Sounding(Ex().theGenerator.CurrentChord()));
+    EXPECT_EQ(Sent(), Sounding(Ex().generator.CurrentChord()));
     midi.sent.clear();
     ui->PlayTonicButton->click();
     EXPECT_EQ(Sent(), Sounding(Ex().tonic));
@@ -289,7 +289,7 @@ TEST_F(CExerciseTest, AnswerButtonPopUpNamesTheChordAndPlaysIt) {
     ui->mnuButton->hide();
     midi.sent.clear();
     ui->mnuButtonItem[0]->trigger();
-    EXPECT_EQ(Sent(), Sounding(Ex().theGenerator.AnswerChord(3)));
+    EXPECT_EQ(Sent(), Sounding(Ex().generator.AnswerChord(3)));
     prompts.boxes.clear();
     ui->mnuButtonItem[1]->trigger();
     ASSERT_EQ(prompts.boxes.size(), 1u);
@@ -297,7 +297,7 @@ TEST_F(CExerciseTest, AnswerButtonPopUpNamesTheChordAndPlaysIt) {
     EXPECT_EQ(prompts.boxes[0].title, "Triadix Information");
     EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::OkCancel);
     EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::None);
-    EXPECT_EQ(Ex().theGrade->TotChords(), 0) << "the pop-up never answers";
+    EXPECT_EQ(Ex().grade->TotChords(), 0) << "the pop-up never answers";
 }
 
 // The channel chosen during a run reaches the next sound, whatever plays it: chords made before the change
@@ -307,10 +307,10 @@ TEST_F(CExerciseTest, AChannelChangedDuringARunReachesEverySoundAfterIt) {
     ui->StartButton->click();
     ui->StartButton->click();
     WrongButton()->click();
-    const CChord presented = Ex().theGenerator.CurrentChord();
+    const CChord presented = Ex().generator.CurrentChord();
     const CChord tonic = Ex().tonic;
-    const CChord second = Ex().theGenerator.AnswerChord(2);
-    const CChord answered = Ex().theGenerator.AnswerChord(Ex().AnsweredSlot() + 1);
+    const CChord second = Ex().generator.AnswerChord(2);
+    const CChord answered = Ex().generator.AnswerChord(Ex().AnsweredSlot() + 1);
     // One voice of the chord the chord view shows (the one answered), held alone.
     const auto voice = [&](int v) {
         const std::vector<std::uint32_t> both = Sounding(presented, 11);
@@ -358,7 +358,7 @@ TEST_F(CExerciseTest, SuccessiveRunsNeverShareAKey) {
     int previous = 0;
     for (int run = 0; run < 40; ++run) {
         ui->StartButton->click();
-        const int key = Ex().theGrade->Key();
+        const int key = Ex().grade->Key();
         EXPECT_NE(key, previous) << "run " << run;
         EXPECT_EQ(Ex().tonic.Notes(0), 48 + Ex().KeyCenter());
         previous = key;
@@ -371,7 +371,7 @@ TEST_F(CExerciseTest, TonicOfAMinorIsBuiltOnTheLoweredCentre) {
     random.scripted = {0.0, 9.5 / 12.0};
     ui->StartButton->click();
     CExercise& exercise = Ex();
-    EXPECT_EQ(exercise.theGrade->Key(), 9) << "C is the current centre, so the draw of 0 is drawn again";
+    EXPECT_EQ(exercise.grade->Key(), 9) << "C is the current centre, so the draw of 0 is drawn again";
     EXPECT_EQ(exercise.KeyCenter(), -3);
     EXPECT_EQ(ChordNotes(exercise.tonic), (std::vector<int>{45, 52, 60, 69}));
     EXPECT_EQ(ui->KeyLabel->text(), "Key Of A Minor");
@@ -405,8 +405,8 @@ TEST_F(CExerciseTest, StopOffersRecordingOnlyForAnsweredChapterRuns) {
     CExercise custom(ExerciseSelection{ExerciseSelection::kCustomChapter, 0, 0, {}}, *root->Player(), random,
                      clock, root->Settings(), prompts, report);
     custom.isExercise = true;
-    custom.theGrade = std::make_shared<CGrade>(clock);
-    custom.theGrade->TotChords(3);
+    custom.grade = std::make_shared<CGrade>(clock);
+    custom.grade->TotChords(3);
     custom.StopExercise();
     EXPECT_TRUE(prompts.boxes.empty());
 }
@@ -433,7 +433,7 @@ TEST_F(CExerciseTest, GeneratorThatCannotVoiceShowsTheErrorNoticeAndTheRunGoesOn
     Select(0, 0, 0);
     ui->StartButton->click();
     // Set up anew for a part the chapter does not have: no slot holds a chord any more.
-    Ex().theGenerator.SetupGenerator(0, 3, 0, 0);
+    Ex().generator.SetupGenerator(0, 3, 0, 0);
     prompts.boxes.clear();
     ui->StartButton->click();
     ASSERT_FALSE(prompts.boxes.empty());
@@ -449,7 +449,7 @@ TEST_F(CExerciseTest, GeneratorThatCannotVoiceShowsTheErrorNoticeAndTheRunGoesOn
 // sample chords can be voiced, and the start warns once, then shows no button without a chord.
 TEST_F(CExerciseTest, SampleChordsThatCannotBeVoicedBringOneWarningAtTheStart) {
     Select(0, 3, 0);
-    Ex().theGenerator.SetupGenerator(0, 1, 0, 0); // the three chords of the part before
+    Ex().generator.SetupGenerator(0, 1, 0, 0); // the three chords of the part before
 
     prompts.boxes.clear();
     ui->StartButton->click();
@@ -461,9 +461,9 @@ TEST_F(CExerciseTest, SampleChordsThatCannotBeVoicedBringOneWarningAtTheStart) {
     EXPECT_EQ(box.title, "Triadix Error");
     EXPECT_EQ(box.buttons, IPrompts::Buttons::Ok);
     EXPECT_EQ(box.icon, IPrompts::Icon::Exclamation);
-    ASSERT_EQ(Ex().theGenerator.AnswerChords(), 3);
+    ASSERT_EQ(Ex().generator.AnswerChords(), 3);
     for (int k = 1; k <= 3; ++k)
-        EXPECT_FALSE(Ex().theGenerator.AnswerChordVoiced(k)) << k;
+        EXPECT_FALSE(Ex().generator.AnswerChordVoiced(k)) << k;
     for (QPushButton* b : ui->AnsButton)
         EXPECT_TRUE(b->isHidden());
     EXPECT_EQ(ui->StartButton->text(), "Play New Chord") << "the run goes on";
@@ -501,7 +501,7 @@ TEST_F(CExerciseTest, TwentyNineRightOfAHundredShows29Percent) {
         Ex().NewChord();
         Answer(*ui, Ex(), i < 29);
     }
-    EXPECT_EQ(Ex().theGrade->Score(), 29);
+    EXPECT_EQ(Ex().grade->Score(), 29);
     EXPECT_EQ(ui->ScoreLabel->text(), "Score:  29%");
 }
 
@@ -522,8 +522,8 @@ TEST_F(CExerciseTest, RunLongerThanAGradeCanCountGoesOnAndScoresTheTrueCounts) {
     });
     EXPECT_EQ(Ex().TotalAnswered(), kAnswers);
     EXPECT_EQ(Ex().TotalCorrect(), kAnswers - 1);
-    EXPECT_EQ(Ex().theGrade->TotChords(), 32767) << "the largest count the report record holds";
-    EXPECT_EQ(Ex().theGrade->Score(), 99);
+    EXPECT_EQ(Ex().grade->TotChords(), 32767) << "the largest count the report record holds";
+    EXPECT_EQ(Ex().grade->Score(), 99);
     EXPECT_EQ(ui->ScoreLabel->text(), "Score:  99%");
     EXPECT_EQ(ui->ChordLabel->text(), "Chord #33000");
     EXPECT_EQ(ui->RightWrongLabel->text(), "Right!");
