@@ -1,5 +1,6 @@
 #include "harmony/Spelling.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cstdlib>
 
@@ -33,6 +34,23 @@ constexpr std::array<TonicName, 12> kMajorTonics = {
     {{0, 0}, {1, -1}, {1, 0}, {2, -1}, {2, 0}, {3, 0}, {3, 1}, {4, 0}, {5, -1}, {5, 0}, {6, -1}, {6, 0}}};
 constexpr std::array<TonicName, 12> kMinorTonics = {
     {{0, 0}, {0, 1}, {1, 0}, {2, -1}, {2, 0}, {3, 0}, {3, 1}, {4, 0}, {4, 1}, {5, 0}, {6, -1}, {6, 0}}};
+
+// Each key's whole name, translated whole, so that a language writes it its own way ("Es-Dur", "fis-Moll",
+// "Mi♭ majeur"). The tonics are the ones above.
+constexpr const char* kKeyNames[2][12] = {
+    {QT_TRANSLATE_NOOP("Spelling", "C major"), QT_TRANSLATE_NOOP("Spelling", "D♭ major"),
+     QT_TRANSLATE_NOOP("Spelling", "D major"), QT_TRANSLATE_NOOP("Spelling", "E♭ major"),
+     QT_TRANSLATE_NOOP("Spelling", "E major"), QT_TRANSLATE_NOOP("Spelling", "F major"),
+     QT_TRANSLATE_NOOP("Spelling", "F♯ major"), QT_TRANSLATE_NOOP("Spelling", "G major"),
+     QT_TRANSLATE_NOOP("Spelling", "A♭ major"), QT_TRANSLATE_NOOP("Spelling", "A major"),
+     QT_TRANSLATE_NOOP("Spelling", "B♭ major"), QT_TRANSLATE_NOOP("Spelling", "B major")},
+    {QT_TRANSLATE_NOOP("Spelling", "C minor"), QT_TRANSLATE_NOOP("Spelling", "C♯ minor"),
+     QT_TRANSLATE_NOOP("Spelling", "D minor"), QT_TRANSLATE_NOOP("Spelling", "E♭ minor"),
+     QT_TRANSLATE_NOOP("Spelling", "E minor"), QT_TRANSLATE_NOOP("Spelling", "F minor"),
+     QT_TRANSLATE_NOOP("Spelling", "F♯ minor"), QT_TRANSLATE_NOOP("Spelling", "G minor"),
+     QT_TRANSLATE_NOOP("Spelling", "G♯ minor"), QT_TRANSLATE_NOOP("Spelling", "A minor"),
+     QT_TRANSLATE_NOOP("Spelling", "B♭ minor"), QT_TRANSLATE_NOOP("Spelling", "B minor")},
+};
 
 } // namespace
 
@@ -82,11 +100,7 @@ int SignatureAccidental(int signature, int letter) {
 }
 
 QString KeyDisplayName(int pitchClass, int mode) {
-    const KeySpelling key = SpellKey(pitchClass, mode);
-    QString name(LetterName(key.letter));
-    if (key.accidental != 0)
-        name += AccidentalSign(key.accidental);
-    return name + (mode == 0 ? QStringLiteral(" major") : QStringLiteral(" minor"));
+    return QCoreApplication::translate("Spelling", kKeyNames[mode == 0 ? 0 : 1][Mod(pitchClass, 12)]);
 }
 
 ChordNameParts SplitChordName(const QString& chordName) {

@@ -363,7 +363,10 @@ TEST_F(TranslationTest, TheChordViewShowsItsTextsAndItsDrawingsTranslated) {
     EXPECT_TRUE(MarkingTranslator::IsMarked(answerLine)) << answerLine.toStdString();
     EXPECT_TRUE(Asked("ChordView", "C%1"));
     EXPECT_TRUE(Asked("ChordView", "S"));
-    EXPECT_EQ(translator.ProgramContexts(), std::set<QString>{QStringLiteral("ChordView")});
+    // The key's name is the spelling's, one whole name per key.
+    EXPECT_TRUE(Asked("Spelling", "C major"));
+    EXPECT_EQ(translator.ProgramContexts(),
+              (std::set<QString>{QStringLiteral("ChordView"), QStringLiteral("Spelling")}));
 }
 
 TEST_F(TranslationTest, MessageAndInputBoxesLabelTheirButtonsInTheirOwnContext) {

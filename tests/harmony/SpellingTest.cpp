@@ -123,6 +123,15 @@ TEST(SpellKeyTest, EachKeyHasItsSignatureAndName) {
         EXPECT_EQ(SpellKey(c.pc, c.mode).signature, c.signature) << c.name;
         EXPECT_EQ(KeyDisplayName(c.pc, c.mode), QString::fromUtf8(c.name));
     }
+    // Every key's name is its spelled tonic and its mode.
+    for (int mode = 0; mode < 2; ++mode)
+        for (int pc = 0; pc < 12; ++pc) {
+            const KeySpelling key = SpellKey(pc, mode);
+            const QString tonic = QString(LetterName(key.letter)) +
+                                  (key.accidental != 0 ? AccidentalSign(key.accidental) : QString());
+            EXPECT_EQ(KeyDisplayName(pc, mode), tonic + (mode == 0 ? " major" : " minor"))
+                << pc << " " << mode;
+        }
     // Flats come B E A D G C F, sharps F C G D A E B.
     EXPECT_EQ(SignatureAccidental(-3, 5), -1); // A flat in E flat
     EXPECT_EQ(SignatureAccidental(-3, 1), 0);  // D in E flat
