@@ -91,9 +91,8 @@ void AppRoot::UseChordView() {
 }
 
 bool AppRoot::ConfirmExit() {
-    const auto answer =
-        ctx_.prompts.MsgBox(QStringLiteral("Are you sure you want to exit?"), QStringLiteral("Exit Triadix"),
-                            IPrompts::Buttons::YesNo, IPrompts::Icon::Question);
+    const auto answer = ctx_.prompts.MsgBox(tr("Are you sure you want to exit?"), tr("Exit Triadix"),
+                                            IPrompts::Buttons::YesNo, IPrompts::Icon::Question);
     if (answer != IPrompts::Result::Yes || (report_ && !report_->ConfirmSaveReport()))
         return false;
     // A running exercise is not stopped: its unrecorded score is not offered at exit.

@@ -7,6 +7,7 @@
 #include "core/AppContext.h"
 #include "core/Preferences.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 class CChordDisplay;
@@ -20,6 +21,8 @@ class MainForm;
 class ProgressForm;
 
 class AppRoot {
+    Q_DECLARE_TR_FUNCTIONS(AppRoot)
+
 public:
     // Builds the main window; nothing else until Startup.
     explicit AppRoot(AppContext context);

@@ -11,7 +11,8 @@ GuardedApplication* GuardedApplication::Instance() {
 }
 
 QString GuardedApplication::InternalErrorText(const QString& what) {
-    return QStringLiteral("An internal error stopped the last action:") + QLatin1Char('\n') + what;
+    return QCoreApplication::translate("GuardedApplication", "An internal error stopped the last action:\n%1")
+        .arg(what);
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
@@ -20,7 +21,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& error) {
         ReportError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        ReportError(QStringLiteral("an exception of unknown type"));
+        ReportError(QCoreApplication::translate("GuardedApplication", "an exception of unknown type"));
     }
     return false;
 }

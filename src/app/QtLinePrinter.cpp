@@ -43,14 +43,14 @@ bool QtLinePrinter::FontBold() const {
 
 bool QtLinePrinter::SetFontName(const QString& family) {
     if (!QFontDatabase::families().contains(family))
-        return Fail(QStringLiteral("The printer has no font named \"%1\".").arg(family));
+        return Fail(tr("The printer has no font named \"%1\".").arg(family));
     font_.setFamily(family);
     return true;
 }
 
 bool QtLinePrinter::SetFontSize(double points) {
     if (!(points > 0))
-        return Fail(QStringLiteral("A font of %1 points cannot be printed.").arg(points));
+        return Fail(tr("A font of %1 points cannot be printed.").arg(points));
     font_.setPointSizeF(points);
     return true;
 }
@@ -91,7 +91,7 @@ bool QtLinePrinter::Begin() {
     if (!painter->begin(device_)) {
         DropFile();
         return Fail(ToFile() ? FileFailure(ClassicError::DeviceIOError)
-                             : QStringLiteral("The printer \"%1\" could not be started.").arg(DeviceName()));
+                             : tr("The printer \"%1\" could not be started.").arg(DeviceName()));
     }
     painter_ = std::move(painter);
     y_ = 0;
@@ -105,14 +105,14 @@ bool QtLinePrinter::PrintLine(const QString& text) {
     const double height = metrics.lineSpacing();
     if (y_ > 0 && y_ + height > device_->height()) {
         if (!device_->newPage())
-            return Fail(QStringLiteral("The printer could not start a new page."));
+            return Fail(tr("The printer could not start a new page."));
         y_ = 0;
     }
     painter_->setFont(font_);
     painter_->drawText(QPointF(0, y_ + metrics.ascent()), text);
     y_ += height;
     if (!writer_ && printer_.printerState() == QPrinter::Error)
-        return Fail(QStringLiteral("The printer \"%1\" reported an error.").arg(DeviceName()));
+        return Fail(tr("The printer \"%1\" reported an error.").arg(DeviceName()));
     return true;
 }
 
@@ -129,7 +129,7 @@ bool QtLinePrinter::EndDoc() {
         return WriteFile();
     }
     if (!ended || printer_.printerState() == QPrinter::Error)
-        return Fail(QStringLiteral("The document could not be sent to \"%1\".").arg(DeviceName()));
+        return Fail(tr("The document could not be sent to \"%1\".").arg(DeviceName()));
     return true;
 }
 
@@ -164,7 +164,7 @@ QString QtLinePrinter::DeviceName() const {
 }
 
 QString QtLinePrinter::FileFailure(int classicError) const {
-    return QStringLiteral("The file \"%1\" could not be written (%2).")
+    return tr("The file \"%1\" could not be written (%2).")
         .arg(printer_.outputFileName(),
              FileErrorMessage(classicError).replace(QLatin1Char('\n'), QStringLiteral(": ")));
 }

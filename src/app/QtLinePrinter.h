@@ -8,6 +8,7 @@
 #include "core/LinePrinter.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFont>
 #include <memory>
 
@@ -18,6 +19,8 @@ class QPdfWriter;
 class QPrinter;
 
 class QtLinePrinter : public ILinePrinter {
+    Q_DECLARE_TR_FUNCTIONS(QtLinePrinter)
+
 public:
     // `printer` is the one the printer dialog sets up; it outlives this.
     explicit QtLinePrinter(QPrinter& printer);

@@ -91,14 +91,13 @@ bool CPlayer::AttemptMidiOutRepair() {
 }
 
 QString CPlayer::FailureText(const QString& cause) {
-    QString text = QStringLiteral("I was unable to set up MIDI output.");
-    if (!cause.isEmpty())
-        text += QLatin1Char('\n') + cause;
-    return text;
+    if (cause.isEmpty())
+        return tr("I was unable to set up MIDI output.");
+    return tr("I was unable to set up MIDI output.\n%1").arg(cause);
 }
 
 void CPlayer::MidiOutFailure() {
-    prompts_.MsgBox(FailureText(port_.FailureCause()), QStringLiteral("MIDI Configuration Failure"),
+    prompts_.MsgBox(FailureText(port_.FailureCause()), tr("MIDI Configuration Failure"),
                     IPrompts::Buttons::Ok, IPrompts::Icon::Exclamation);
 }
 

@@ -2,6 +2,7 @@
 // The program's only way to make sound: owns the one MIDI output connection and sends notes and program
 // changes on the channel in force when they are sent.
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,8 @@ class IMidiOutPort;
 class IPrompts;
 
 class CPlayer {
+    Q_DECLARE_TR_FUNCTIONS(CPlayer)
+
 public:
     // Opens the output at once (with the stale-connection repair); `deviceFile` is the path of "MTemp.tdx".
     CPlayer(IMidiOutPort& port, IPrompts& prompts, QString deviceFile);

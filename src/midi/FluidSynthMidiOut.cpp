@@ -44,29 +44,29 @@ QString FluidSynthMidiOut::NoSoundFontText() const {
     QStringList kinds;
     for (const QString& pattern : FluidSynthEngine::SoundFontPatterns())
         kinds << pattern.mid(1);
-    return QStringLiteral("No SoundFont was found: looked for ") +
-           FluidSynthEngine::PreferredSoundFontName() + QStringLiteral(" and ") +
-           FluidSynthEngine::DefaultSoundFontName() + QStringLiteral(", then any ") +
-           kinds.join(QStringLiteral(" or ")) + QStringLiteral(" file, in ") +
-           QDir::toNativeSeparators(soundFontFolder_) + QStringLiteral(".");
+    return tr("No SoundFont was found: looked for %1 and %2, then any %3 file, in %4.")
+        .arg(FluidSynthEngine::PreferredSoundFontName(), FluidSynthEngine::DefaultSoundFontName(),
+             kinds.join(tr(" or ")), QDir::toNativeSeparators(soundFontFolder_));
 }
 
 QString FluidSynthMidiOut::BadSoundFontText(const QString& font) const {
-    return QStringLiteral("The SoundFont ") + QDir::toNativeSeparators(font) +
-           QStringLiteral(" could not be loaded.");
+    return tr("The SoundFont %1 could not be loaded.").arg(QDir::toNativeSeparators(font));
 }
 
 QString FluidSynthMidiOut::NotAFileText(const QString& font) const {
-    return QStringLiteral("The SoundFont ") + QDir::toNativeSeparators(font) +
-           QStringLiteral(" was not loaded: it is not a regular file.");
+    return tr("The SoundFont %1 was not loaded: it is not a regular file.")
+        .arg(QDir::toNativeSeparators(font));
 }
 
 QString FluidSynthMidiOut::NoAudioText(const QStringList& tried) const {
+    if (tried.size() == 1)
+        return tr("No audio output could be opened: tried the %1 driver.").arg(tried[0]);
+    // "a, b and c": the list's commas and its "and" are the language's.
     QString names = tried.value(0);
-    for (qsizetype i = 1; i < tried.size(); ++i)
-        names += (i + 1 == tried.size() ? QStringLiteral(" and ") : QStringLiteral(", ")) + tried[i];
-    return QStringLiteral("No audio output could be opened: tried the ") + names +
-           (tried.size() == 1 ? QStringLiteral(" driver.") : QStringLiteral(" drivers."));
+    for (qsizetype i = 1; i + 1 < tried.size(); ++i)
+        names = tr("%1, %2").arg(names, tried[i]);
+    return tr("No audio output could be opened: tried the %1 and %2 drivers.")
+        .arg(names, tried.value(tried.size() - 1));
 }
 
 int FluidSynthMidiOut::Open(std::int32_t& handle) {

@@ -6,6 +6,7 @@
 #include "midi/FluidSynthEngine.h"
 #include "midi/PulseAudioOutput.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -14,6 +15,8 @@
 #include <memory>
 
 class FluidSynthMidiOut : public IMidiOutPort {
+    Q_DECLARE_TR_FUNCTIONS(FluidSynthMidiOut)
+
 public:
     // Result codes of Open, in the manner of the platform's MIDI errors.
     static constexpr int kNoSoundFont = 1;

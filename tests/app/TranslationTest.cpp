@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/CustomEditorOwner.h"
+#include "app/GuardedApplication.h"
 #include "app/QtPrompts.h"
 #include "app/SplashForm.h"
 #include "chordview/CChordDisplay.h"
@@ -14,6 +15,8 @@
 #include "custom/CCustomFile.h"
 #include "custom/CustomForm.h"
 #include "exercise/ChooseExForm.h"
+#include "midi/CPlayer.h"
+#include "midi/FluidSynthMidiOut.h"
 #include "midi/PlaybackForm.h"
 #include "options/BrowseForm.h"
 #include "options/OptionsForm.h"
@@ -30,6 +33,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -367,6 +371,45 @@ TEST_F(TranslationTest, TheChordViewShowsItsTextsAndItsDrawingsTranslated) {
     EXPECT_TRUE(Asked("Spelling", "C major"));
     EXPECT_EQ(translator.ProgramContexts(),
               (std::set<QString>{QStringLiteral("ChordView"), QStringLiteral("Spelling")}));
+}
+
+// What the program says about itself and its sound: the exit question, the sound output's failures and their
+// causes, an internal error.
+TEST_F(TranslationTest, TheProgramsOwnMessagesAreTranslated) {
+    translator.Clear();
+    prompts.boxes.clear();
+    prompts.answers.push_back(IPrompts::Result::No);
+    form->show();
+    EXPECT_FALSE(form->close()) << "the exit question answered No";
+
+    FakeMidiOut failing;
+    failing.openResults = {1, 1};
+    failing.causes[1] = QStringLiteral("cause");
+    CPlayer player(failing, prompts, folder.filePath(QStringLiteral("MTemp.tdx")));
+    ASSERT_EQ(prompts.boxes.size(), 2u);
+    for (const FakePrompts::Box& box : prompts.boxes) {
+        EXPECT_TRUE(MarkingTranslator::IsMarked(box.text)) << box.text.toStdString();
+        EXPECT_TRUE(MarkingTranslator::IsMarked(box.title)) << box.title.toStdString();
+    }
+
+    // No SoundFont in an empty folder; with the system's SoundFont (where one is installed), no audio driver.
+    const QString font = FluidSynthEngine::FindSoundFont();
+    FluidSynthMidiOut noSoundFont(folder.filePath(QStringLiteral("no-fonts")), {QStringLiteral("none-1")});
+    FluidSynthMidiOut noDriver(
+        QFileInfo(font).absolutePath(),
+        {QStringLiteral("none-1"), QStringLiteral("none-2"), QStringLiteral("none-3")});
+    for (FluidSynthMidiOut* out : {&noSoundFont, &noDriver}) {
+        std::int32_t handle = 0;
+        if (out == &noDriver && font.isEmpty())
+            continue;
+        EXPECT_NE(out->Open(handle), 0);
+        EXPECT_TRUE(MarkingTranslator::IsMarked(out->FailureCause())) << out->FailureCause().toStdString();
+    }
+    EXPECT_TRUE(MarkingTranslator::IsMarked(GuardedApplication::InternalErrorText(QStringLiteral("x"))));
+    EXPECT_TRUE(Asked("AppRoot", "Are you sure you want to exit?"));
+    EXPECT_TRUE(Asked("CPlayer", "MIDI Configuration Failure"));
+    EXPECT_TRUE(
+        Asked("FluidSynthMidiOut", "No SoundFont was found: looked for %1 and %2, then any %3 file, in %4."));
 }
 
 TEST_F(TranslationTest, MessageAndInputBoxesLabelTheirButtonsInTheirOwnContext) {
