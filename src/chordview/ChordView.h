@@ -43,8 +43,6 @@ public:
     void SetChord(const std::optional<ShownChord>& chord);
     // The keys marked, each with the letters of its voices ("S", "TA" for a unison).
     const std::map<int, QString>& Marks() const { return marks_; }
-    int Lowest() const { return lowest_; }
-    int Highest() const { return highest_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

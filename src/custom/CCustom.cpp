@@ -42,12 +42,6 @@ void CCustom::CreateName(int curMode) {
     name_ = func_ >= kFirstAugmentedSixth ? symbol : symbol + QLatin1Char(' ') + Figure(position_);
 }
 
-bool SameChords(const std::vector<CCustom>& a, const std::vector<CCustom>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const CCustom& x, const CCustom& y) {
-        return x.Func() == y.Func() && x.Position() == y.Position();
-    });
-}
-
 std::optional<Chord> CCustom::Value() const {
     if (func_ < 0 || func_ >= kCustomFunctions)
         return std::nullopt;

@@ -12,7 +12,6 @@ inline constexpr int kCustomFunctions = 11; // I ... Fr6
 inline constexpr int kCustomInversions = 7; // "5/3" ... "4/2"
 inline constexpr int kMaxCustomChords = 12; // the editor's limit and the generator's slots
 inline constexpr int kFirstAugmentedSixth = 8;
-inline constexpr int kNeapolitanFunction = 7;
 
 // The inversion figures a function takes: the first `count` of the seven, the editor selecting `offered`
 // first. A chord of one shape (an augmented sixth) takes none, and its entry keeps whatever index it has.
@@ -50,9 +49,6 @@ private:
     int position_ = 0;
     QString name_;
 };
-
-// The same chords in the same order (names aside, which follow the mode).
-bool SameChords(const std::vector<CCustom>& a, const std::vector<CCustom>& b);
 
 // The chords of a list, in order; entries that are no chord are left out.
 std::vector<Chord> ChordsOf(const std::vector<CCustom>& entries);

@@ -168,10 +168,6 @@ void CustomForm::MakeDefaultInversions() {
     MakeInversions({kCustomInversions, 0});
 }
 
-void CustomForm::MakeLimitedInversions() {
-    MakeInversions(CCustom::FiguresOf(kNeapolitanFunction));
-}
-
 void CustomForm::FuncComboChanged() {
     const int f = FuncCombo->currentIndex();
     // No selection offers what the first function takes.

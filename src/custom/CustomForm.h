@@ -58,7 +58,6 @@ public:
 
     void MakeFunctions();
     void MakeDefaultInversions();
-    void MakeLimitedInversions();
     // Fills the inversion list with the figures a function takes and selects the one offered first.
     void MakeInversions(CustomFigures figures);
     bool ConfirmClearSelected();

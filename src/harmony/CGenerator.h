@@ -45,8 +45,6 @@ public:
     // The chord to identify and its name as the answer buttons show it; none and empty before the first.
     std::optional<Chord> ChosenChord() const { return SlotChord(chosenSlot_); }
     QString ChosenName() const { return SlotName(chosenSlot_); }
-    // Whether the next chord may be the one chosen last: the chapter's rule, taken by SetupGenerator.
-    bool RepeatsAllowed() const { return repeatsAllowed_; }
 
     // The sample chord of answer item k (1 to AnswerChords()), the chord of answer button k - 1; throws
     // std::out_of_range for a missing one. AnswerChordVoiced(k): whether it got all four voices.

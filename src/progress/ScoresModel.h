@@ -30,7 +30,6 @@ public:
     // following, so that grades recorded one by one meanwhile cost it nothing, and reads the report afresh
     // when it follows again.
     void Follow(bool follow);
-    bool Following() const { return following_; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -18,7 +18,6 @@ class QProgressBar;
 class PrintProgressBar {
 public:
     explicit PrintProgressBar(QProgressBar& bar);
-    double Min() const { return min_; }
     double Max() const { return max_; }
     double Value() const { return value_; }
     // A new end pulls a value outside it inside, as the value must stay in range.
