@@ -228,7 +228,7 @@ std::optional<QString> ProgressForm::ChooseUser(const QStringList& names) {
 bool ProgressForm::WarnDeletion() {
     const int count = static_cast<int>(ScoresList->selectionModel()->selectedIndexes().size());
     const QString text =
-        count < 2 ? tr("Delete this selected item?") : tr("Delete these %1 selected items?").arg(count);
+        count < 2 ? tr("Delete this selected item?") : tr("Delete these %n selected items?", nullptr, count);
     return ctx_.prompts.MsgBox(text, tr("Delete Selection"), IPrompts::Buttons::YesNo,
                                IPrompts::Icon::Question) == IPrompts::Result::Yes;
 }
