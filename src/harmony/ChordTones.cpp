@@ -80,7 +80,7 @@ ChordRow ChordTones(const Chord& chord, int mode) {
 }
 
 QString ChordName(const Chord& chord, int mode) {
-    CheckMode(mode);
+    // The name table refuses a mode outside 0-1 itself.
     const QString& symbol = FunctionNames(mode, static_cast<int>(chord.function()));
     return IsAugmentedSixth(chord.function()) ? symbol : symbol + FigureText(chord.figure());
 }
