@@ -5,158 +5,160 @@
     <name>AppRoot</name>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea salir?</translation>
     </message>
     <message>
         <source>Exit Triadix</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Triadix</translation>
     </message>
 </context>
 <context>
     <name>BrowseForm</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Progress Report Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación de los informes de progreso</translation>
     </message>
     <message>
         <source>Custom Exercise Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación de los ejercicios personalizados</translation>
     </message>
 </context>
 <context>
     <name>CCustomFile</name>
     <message>
         <source>Custom Exercise: Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio personalizado: Sin título</translation>
     </message>
     <message>
         <source>CustomExercise: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio personalizado: %1</translation>
     </message>
     <message>
         <source>Custom Exercises (*.tdc)|*.tdc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicios personalizados (*.tdc)|*.tdc</translation>
     </message>
     <message>
         <source>Record %1 of &quot;%2&quot; is one chord more than the %3 a custom exercise holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro %1 de «%2» es un acorde más de los %3 que admite un ejercicio personalizado.</translation>
     </message>
     <message>
         <source>Record %1 of &quot;%2&quot; is not a chord of a custom exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro %1 de «%2» no es un acorde de un ejercicio personalizado.</translation>
     </message>
     <message>
         <source>Invalid Custom Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio personalizado no válido</translation>
     </message>
     <message>
         <source>Save the current custom exercise?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar el ejercicio personalizado actual?</translation>
     </message>
     <message>
         <source>Save Custom Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ejercicio personalizado</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
 </context>
 <context>
     <name>CExercise</name>
     <message>
         <source>You haven&apos;t identified the current chord yet!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Aún no ha identificado el acorde actual!</translation>
     </message>
     <message>
         <source>Sorry! There has been an error in
  creating a new chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Lo sentimos! Se ha producido un error al
+ crear un acorde nuevo.</translation>
     </message>
     <message>
         <source>There was a minor error in creating some of the sample chords for this exercise. It will probably have no impact upon the exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error menor al crear algunos de los acordes de muestra de este ejercicio. Probablemente no afectará al ejercicio.</translation>
     </message>
     <message>
         <source>Triadix Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de Triadix</translation>
     </message>
     <message>
         <source>Triadix Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Triadix</translation>
     </message>
     <message>
         <source>Error Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de error</translation>
     </message>
 </context>
 <context>
     <name>CPlayer</name>
     <message>
         <source>I was unable to set up MIDI output.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo configurar la salida MIDI.</translation>
     </message>
     <message>
         <source>I was unable to set up MIDI output.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo configurar la salida MIDI.
+%1</translation>
     </message>
     <message>
         <source>MIDI Configuration Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de configuración MIDI</translation>
     </message>
 </context>
 <context>
     <name>CProgressReport</name>
     <message>
         <source>Do you wish to record your current score?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea registrar su puntuación actual?</translation>
     </message>
     <message>
         <source>Save Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar puntuaciones</translation>
     </message>
     <message>
         <source>This will delete all your current information. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se borrará toda su información actual. ¿Desea continuar?</translation>
     </message>
     <message>
         <source>Progress Report Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso del informe de progreso</translation>
     </message>
     <message>
         <source> Part %1 %2    </source>
         <extracomment>A score line&apos;s part and mode: &quot; Part 2 Minor &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Parte %1 %2    </translation>
     </message>
     <message>
         <source> chords %1%</source>
         <extracomment>What follows a score line&apos;s number of chords: &quot; chords 80%&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> acordes %1%</translation>
     </message>
     <message>
         <source>Progress Reports (*.tdp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Informes de progreso (*.tdp)</translation>
     </message>
     <message>
         <source>Shall I save your Progress Report before exiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar su informe de progreso antes de salir?</translation>
     </message>
     <message>
         <source>Triadix Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Triadix</translation>
     </message>
     <message>
         <source>There is no disk in the drive: 
@@ -166,565 +168,576 @@
 which is the designated default drive for progress reports.
 If you wish to open a progress report after the program has started, 
 please use the Open command on the File Menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún disco en la unidad: 
+
+%1
+
+que es la unidad predeterminada para los informes de progreso.
+Si desea abrir un informe de progreso una vez iniciado el programa, 
+use la orden Abrir del menú Archivo.</translation>
     </message>
     <message>
         <source>Triadix Startup Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de inicio de Triadix</translation>
     </message>
     <message>
         <source>Shall I open your current progress report, %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea abrir su informe de progreso actual, %1?</translation>
     </message>
     <message>
         <source>Triadix Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de Triadix</translation>
     </message>
     <message>
         <source>Welcome to Triadix!
 Enter your name to start a new progress report:</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Le damos la bienvenida a Triadix!
+Escriba su nombre para empezar un informe de progreso nuevo:</translation>
     </message>
     <message>
         <source>Welcome to Triadix</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenida a Triadix</translation>
     </message>
 </context>
 <context>
     <name>ChooseExForm</name>
     <message>
         <source>Click on an exercise, then click OK:</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en un ejercicio y luego en Aceptar:</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>&amp;Major</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mayor</translation>
     </message>
     <message>
         <source>Mi&amp;nor</source>
-        <translation type="unfinished"></translation>
+        <translation>Me&amp;nor</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Chapter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capítulo %1</translation>
     </message>
 </context>
 <context>
     <name>ChordView</name>
     <message>
         <source>You: %1 — Played: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta: %1 — Sonó: %2</translation>
     </message>
     <message>
         <source>B</source>
         <comment>the bass voice</comment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>T</source>
         <comment>the tenor voice</comment>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>A</source>
         <comment>the alto voice</comment>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>S</source>
         <comment>the soprano voice</comment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>C%1</source>
         <comment>the note C of octave %1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Do%1</translation>
     </message>
     <message>
         <source>The chord is shown after your answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El acorde se muestra después de su respuesta.</translation>
     </message>
     <message>
         <source>Chord View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista del acorde</translation>
     </message>
     <message>
         <source>Play as arpeggio</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar arpegiado</translation>
     </message>
     <message>
         <source>Play bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar bajo</translation>
     </message>
     <message>
         <source>Play soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar soprano</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Triadix trains the ear for four-part harmony.</source>
-        <translation type="unfinished"></translation>
+        <translation>Triadix entrena el oído para la armonía a cuatro voces.</translation>
     </message>
     <message>
         <source>Print this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda y sale.</translation>
     </message>
     <message>
         <source>Print the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión y sale.</translation>
     </message>
     <message>
         <source>Play &lt;file&gt; (.sf2 or .sf3) instead of the system&apos;s SoundFont.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa &lt;file&gt; (.sf2 o .sf3) en lugar del SoundFont del sistema.</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>file</translation>
     </message>
     <message>
         <source>Print the SoundFonts found, one a line, the one played first, and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra los SoundFonts encontrados, uno por línea, primero el que se usa, y sale.</translation>
     </message>
     <message>
         <source>A progress report (.tdp) to open instead of asking who the student is, or a custom exercise (.tdc) to open in the custom exercise editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un informe de progreso (.tdp) que abrir en lugar de preguntar quién es el alumno, o un ejercicio personalizado (.tdc) que abrir en el editor de ejercicios personalizados.</translation>
     </message>
     <message>
         <source>[file]</source>
-        <translation type="unfinished"></translation>
+        <translation>[file]</translation>
     </message>
     <message>
         <source>%1
 Try --help for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Pruebe --help para ver las opciones.</translation>
     </message>
     <message>
         <source>Only one file can be opened at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se puede abrir un archivo cada vez.</translation>
     </message>
     <message>
         <source>%1 is neither a progress report (.tdp) nor a custom exercise (.tdc).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un informe de progreso (.tdp) ni un ejercicio personalizado (.tdc).</translation>
     </message>
 </context>
 <context>
     <name>Curriculum</name>
     <message>
         <source>Ch%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cap. %1: %2</translation>
     </message>
     <message>
         <source>Chapter %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Capítulo %1: %2</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres</translation>
     </message>
     <message>
         <source>Inversions of V7</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversiones de V7</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Siete</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocho</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueve</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Diez</translation>
     </message>
     <message>
         <source>Eleven</source>
-        <translation type="unfinished"></translation>
+        <translation>Once</translation>
     </message>
     <message>
         <source>Twelve</source>
-        <translation type="unfinished"></translation>
+        <translation>Doce</translation>
     </message>
     <message>
         <source>Thirteen</source>
-        <translation type="unfinished"></translation>
+        <translation>Trece</translation>
     </message>
     <message>
         <source>Fourteen</source>
-        <translation type="unfinished"></translation>
+        <translation>Catorce</translation>
     </message>
     <message>
         <source>Fifteen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quince</translation>
     </message>
     <message>
         <source>Neapolitan</source>
-        <translation type="unfinished"></translation>
+        <translation>Napolitana</translation>
     </message>
     <message>
         <source>Neapolitan 5/3</source>
-        <translation type="unfinished"></translation>
+        <translation>Napolitana 5/3</translation>
     </message>
     <message>
         <source>Neapolitan Sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexta napolitana</translation>
     </message>
     <message>
         <source>Sixteen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieciséis</translation>
     </message>
     <message>
         <source>Augmented Sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexta aumentada</translation>
     </message>
     <message>
         <source>Italian Augmented Sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexta aumentada italiana</translation>
     </message>
     <message>
         <source>German Augmented Sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexta aumentada alemana</translation>
     </message>
     <message>
         <source>French Augmented Sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexta aumentada francesa</translation>
     </message>
     <message>
         <source>Part %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte %1: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a Chapters menu item: the number, the chords</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>CustomForm</name>
     <message>
         <source>&amp;Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ejercicio</translation>
     </message>
     <message>
         <source>&amp;New Custom Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo ejercicio personalizado</translation>
     </message>
     <message>
         <source>&amp;Open Custom Exercise...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir ejercicio personalizado...</translation>
     </message>
     <message>
         <source>Save Custom Exercise &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ejercicio personalizado &amp;como...</translation>
     </message>
     <message>
         <source>&amp;Save Custom Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar ejercicio personalizado</translation>
     </message>
     <message>
         <source>&amp;Print Custom Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir ejercicio personalizado</translation>
     </message>
     <message>
         <source>Major Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalidad mayor</translation>
     </message>
     <message>
         <source>Minor Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalidad menor</translation>
     </message>
     <message>
         <source>Choose Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir acordes</translation>
     </message>
     <message>
         <source>Move &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover &gt;&gt;</translation>
     </message>
     <message>
         <source>Clear Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar selección</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>The maximum number of chords is %1.
 Remove a chord if you want to add another.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número máximo de acordes es %1.
+Quite un acorde si desea añadir otro.</translation>
     </message>
     <message>
         <source>Custom Exercise List Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista del ejercicio personalizado llena</translation>
     </message>
     <message>
         <source>Delete this item?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar este elemento?</translation>
     </message>
     <message numerus="yes">
         <source>Delete these %n items?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar %n elemento?</numerusform>
+            <numerusform>¿Eliminar estos %n elementos?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar elemento</translation>
     </message>
     <message>
         <source>Clear all items?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar todos los elementos?</translation>
     </message>
     <message>
         <source>Clear Custom Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar ejercicio personalizado</translation>
     </message>
     <message>
         <source>Triadix Custom Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio personalizado de Triadix</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>the date and time of printing</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Mode:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo:  %1</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor</translation>
     </message>
     <message>
         <source>Chords in this exercise:</source>
-        <translation type="unfinished"></translation>
+        <translation>Acordes de este ejercicio:</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>The custom exercise was not printed.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El ejercicio personalizado no se imprimió.
+%1</translation>
     </message>
     <message>
         <source>Print Custom Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir ejercicio personalizado</translation>
     </message>
 </context>
 <context>
     <name>ExerciseController</name>
     <message>
         <source>Make a choice from the Chapters Menu to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para empezar, elija una opción del menú Capítulos.</translation>
     </message>
     <message>
         <source>Triadix Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de Triadix</translation>
     </message>
 </context>
 <context>
     <name>FileErrors</name>
     <message>
         <source>File Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado</translation>
     </message>
     <message>
         <source>Bad File Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de archivo incorrecto</translation>
     </message>
     <message>
         <source>File Already Open</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ya está abierto</translation>
     </message>
     <message>
         <source>Device I/O Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de E/S en el dispositivo</translation>
     </message>
     <message>
         <source>File Already Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ya existe</translation>
     </message>
     <message>
         <source>Disk Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco lleno</translation>
     </message>
     <message>
         <source>Too Many Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados archivos</translation>
     </message>
     <message>
         <source>Device Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo no disponible</translation>
     </message>
     <message>
         <source>Permission Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso denegado</translation>
     </message>
     <message>
         <source>Device Not Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo no está listo</translation>
     </message>
     <message>
         <source>Path/File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ruta o archivo</translation>
     </message>
     <message>
         <source>Path Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta no encontrada</translation>
     </message>
     <message>
         <source>The file name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de archivo está vacío.</translation>
     </message>
     <message>
         <source>The file name &quot;%1&quot; starts with a dot, which would hide the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de archivo «%1» empieza por un punto, lo que ocultaría el archivo.</translation>
     </message>
     <message>
         <source>The file name &quot;%1&quot; has nothing but spaces before its extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de archivo «%1» solo tiene espacios antes de la extensión.</translation>
     </message>
     <message>
         <source>The file name &quot;%1&quot; is too long: it takes %2 bytes, and this system allows at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de archivo «%1» es demasiado largo: ocupa %2 bytes y este sistema admite como máximo %3.</translation>
     </message>
     <message>
         <source>The file name &quot;%1&quot; contains a control character, such as a tab or a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de archivo «%1» contiene un carácter de control, como un tabulador o un salto de línea.</translation>
     </message>
     <message>
         <source>The file name &quot;%1&quot; contains &quot;%2&quot;. A file name may contain none of these characters: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de archivo «%1» contiene «%2». Un nombre de archivo no puede contener ninguno de estos caracteres: %3</translation>
     </message>
     <message>
         <source>The file name &quot;%1&quot; cannot name a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no puede ser el nombre de un archivo.</translation>
     </message>
     <message>
         <source>Invalid File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo no válido</translation>
     </message>
     <message>
         <source>Error %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error %1
+%2</translation>
     </message>
 </context>
 <context>
     <name>FluidSynthMidiOut</name>
     <message>
         <source>No SoundFont was found: looked for %1 and %2, then any %3 file, in %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún SoundFont: se buscó %1 y %2, y luego cualquier archivo %3, en %4.</translation>
     </message>
     <message>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> o </translation>
     </message>
     <message>
         <source>The SoundFont %1 could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el SoundFont %1.</translation>
     </message>
     <message>
         <source>The SoundFont %1 was not loaded: it is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se cargó el SoundFont %1: no es un archivo normal.</translation>
     </message>
     <message>
         <source>No audio output could be opened: tried the %1 driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir ninguna salida de audio: se probó el controlador %1.</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>No audio output could be opened: tried the %1 and %2 drivers.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir ninguna salida de audio: se probaron los controladores %1 y %2.</translation>
     </message>
 </context>
 <context>
     <name>GetUserForm</name>
     <message>
         <source>Triadix Progress Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Informes de progreso de Triadix</translation>
     </message>
     <message>
         <source>The following progress reports have been found on this disk. Please choose one to open:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han encontrado los siguientes informes de progreso en este disco. Elija el que desea abrir:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
@@ -732,1275 +745,1277 @@ Remove a chord if you want to add another.</source>
     <message>
         <source>An internal error stopped the last action:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un error interno detuvo la última acción:
+%1</translation>
     </message>
     <message>
         <source>an exception of unknown type</source>
-        <translation type="unfinished"></translation>
+        <translation>una excepción de tipo desconocido</translation>
     </message>
 </context>
 <context>
     <name>KeyNames</name>
     <message>
         <source>C Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Do mayor</translation>
     </message>
     <message>
         <source>C Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Do menor</translation>
     </message>
     <message>
         <source>C#/Db Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Do♯/Re♭ mayor</translation>
     </message>
     <message>
         <source>C# Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Do♯ menor</translation>
     </message>
     <message>
         <source>D Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Re mayor</translation>
     </message>
     <message>
         <source>D Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Re menor</translation>
     </message>
     <message>
         <source>Eb Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi♭ mayor</translation>
     </message>
     <message>
         <source>Eb/D# Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi♭/Re♯ menor</translation>
     </message>
     <message>
         <source>E Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi mayor</translation>
     </message>
     <message>
         <source>E Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi menor</translation>
     </message>
     <message>
         <source>F Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa mayor</translation>
     </message>
     <message>
         <source>F Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa menor</translation>
     </message>
     <message>
         <source>F#/Gb Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa♯/Sol♭ mayor</translation>
     </message>
     <message>
         <source>F# Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa♯ menor</translation>
     </message>
     <message>
         <source>G Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol mayor</translation>
     </message>
     <message>
         <source>G Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol menor</translation>
     </message>
     <message>
         <source>Ab Major</source>
-        <translation type="unfinished"></translation>
+        <translation>La♭ mayor</translation>
     </message>
     <message>
         <source>Ab/G# Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>La♭/Sol♯ menor</translation>
     </message>
     <message>
         <source>A Major</source>
-        <translation type="unfinished"></translation>
+        <translation>La mayor</translation>
     </message>
     <message>
         <source>A Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>La menor</translation>
     </message>
     <message>
         <source>Bb Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Si♭ mayor</translation>
     </message>
     <message>
         <source>Bb/A# Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Si♭/La♯ menor</translation>
     </message>
     <message>
         <source>B/Cb Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Si/Do♭ mayor</translation>
     </message>
     <message>
         <source>B Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Si menor</translation>
     </message>
 </context>
 <context>
     <name>LabelTexts</name>
     <message>
         <source>Chapter %1 Part %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Capítulo %1, Parte %2</translation>
     </message>
     <message>
         <source>Major Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo mayor</translation>
     </message>
     <message>
         <source>Minor Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo menor</translation>
     </message>
     <message>
         <source>Key Of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalidad de %1</translation>
     </message>
     <message>
         <source>Chord #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acorde n.º %1</translation>
     </message>
     <message>
         <source>Score:  %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación:  %1%</translation>
     </message>
     <message>
         <source>Your Answer:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Su respuesta:  %1</translation>
     </message>
     <message>
         <source>Correct Answer:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta correcta:  %1</translation>
     </message>
     <message>
         <source>Right!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Correcto!</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrecto</translation>
     </message>
 </context>
 <context>
     <name>MainForm</name>
     <message>
         <source>Triadix</source>
-        <translation type="unfinished"></translation>
+        <translation>Triadix</translation>
     </message>
     <message>
         <source>Play New Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo acorde</translation>
     </message>
     <message>
         <source>Answer Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Botones de respuesta</translation>
     </message>
     <message>
         <source>Control Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Botones de control</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Play Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar tónica</translation>
     </message>
     <message>
         <source>Repeat Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir acorde</translation>
     </message>
     <message>
         <source>Play My Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar mi respuesta</translation>
     </message>
     <message>
         <source>Key of C Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalidad de Do mayor</translation>
     </message>
     <message>
         <source>Chord #</source>
-        <translation type="unfinished"></translation>
+        <translation>Acorde n.º</translation>
     </message>
     <message>
         <source>Score: 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación: 0</translation>
     </message>
     <message>
         <source>Your Answer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Su respuesta: </translation>
     </message>
     <message>
         <source>Correct Answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta correcta:</translation>
     </message>
     <message>
         <source>Right!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Correcto!</translation>
     </message>
     <message>
         <source>Chap. 1 Part 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cap. 1, Parte 1</translation>
     </message>
     <message>
         <source>Major Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo mayor</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Show Progress &amp;Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar informe de progreso...</translation>
     </message>
     <message>
         <source>&amp;New Progress Report</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo informe de progreso</translation>
     </message>
     <message>
         <source>&amp;Open Progress Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir informe de progreso...</translation>
     </message>
     <message>
         <source>&amp;Save Progress Report</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar informe de progreso</translation>
     </message>
     <message>
         <source>Save Progress Report &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informe de progreso &amp;como...</translation>
     </message>
     <message>
         <source>&amp;Print Progress Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir informe de progreso...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;Playback Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de &amp;reproducción...</translation>
     </message>
     <message>
         <source>&amp;Custom Exercises...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ejercicios personalizados...</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones...</translation>
     </message>
     <message>
         <source>Chord &amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista del acorde</translation>
     </message>
     <message>
         <source>&amp;Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Capítulos</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Contents...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido...</translation>
     </message>
     <message>
         <source>&amp;Search For Help On...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar ayuda sobre...</translation>
     </message>
     <message>
         <source>&amp;Index...</source>
-        <translation type="unfinished"></translation>
+        <translation>Í&amp;ndice...</translation>
     </message>
     <message>
         <source>&amp;About Triadix...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Triadix...</translation>
     </message>
     <message>
         <source>&amp;Button</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Botón</translation>
     </message>
     <message>
         <source>Play Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar acorde</translation>
     </message>
     <message>
         <source>About Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca del acorde</translation>
     </message>
     <message>
         <source>Play a %1 Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar un acorde %1</translation>
     </message>
     <message>
         <source>About the %1 Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca del acorde %1</translation>
     </message>
     <message>
         <source>This has not yet been implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta función aún no está disponible.</translation>
     </message>
     <message>
         <source>Triadix Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de Triadix</translation>
     </message>
 </context>
 <context>
     <name>OptionsForm</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>File Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación de los archivos</translation>
     </message>
     <message>
         <source>Progress Reports:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informes de progreso:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Custom Exercises:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicios personalizados:</translation>
     </message>
     <message>
         <source>Browse..</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Screen Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores de pantalla</translation>
     </message>
     <message>
         <source>Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto...</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Por defecto</translation>
     </message>
     <message>
         <source>Background...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo...</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
     <name>PlaybackForm</name>
     <message>
         <source>Acoustic Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano de cola acústico</translation>
     </message>
     <message>
         <source>Bright Acoustic Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano acústico brillante</translation>
     </message>
     <message>
         <source>Electric Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano de cola eléctrico</translation>
     </message>
     <message>
         <source>Honky-tonk Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano honky-tonk</translation>
     </message>
     <message>
         <source>Electric Piano 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano eléctrico 1</translation>
     </message>
     <message>
         <source>Electric Piano 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano eléctrico 2</translation>
     </message>
     <message>
         <source>Harpsichord</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavecín</translation>
     </message>
     <message>
         <source>Clavi</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavinet</translation>
     </message>
     <message>
         <source>Celesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Celesta</translation>
     </message>
     <message>
         <source>Glockenspiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Glockenspiel</translation>
     </message>
     <message>
         <source>Music Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Caja de música</translation>
     </message>
     <message>
         <source>Vibraphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibráfono</translation>
     </message>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Marimba</translation>
     </message>
     <message>
         <source>Xylophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Xilófono</translation>
     </message>
     <message>
         <source>Tubular Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Campanas tubulares</translation>
     </message>
     <message>
         <source>Dulcimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dulcémele</translation>
     </message>
     <message>
         <source>Drawbar Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Órgano Hammond</translation>
     </message>
     <message>
         <source>Percussive Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Órgano percusivo</translation>
     </message>
     <message>
         <source>Rock Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Órgano de rock</translation>
     </message>
     <message>
         <source>Church Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Órgano de iglesia</translation>
     </message>
     <message>
         <source>Reed Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Armonio</translation>
     </message>
     <message>
         <source>Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Acordeón</translation>
     </message>
     <message>
         <source>Harmonica</source>
-        <translation type="unfinished"></translation>
+        <translation>Armónica</translation>
     </message>
     <message>
         <source>Tango Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandoneón</translation>
     </message>
     <message>
         <source>Acoustic Guitar (nylon)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra acústica (nailon)</translation>
     </message>
     <message>
         <source>Acoustic Guitar (steel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra acústica (acero)</translation>
     </message>
     <message>
         <source>Electric Guitar (jazz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra eléctrica (jazz)</translation>
     </message>
     <message>
         <source>Electric Guitar (clean)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra eléctrica (limpia)</translation>
     </message>
     <message>
         <source>Electric Guitar (muted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra eléctrica (apagada)</translation>
     </message>
     <message>
         <source>Overdriven Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra saturada</translation>
     </message>
     <message>
         <source>Distortion Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra con distorsión</translation>
     </message>
     <message>
         <source>Guitar Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Armónicos de guitarra</translation>
     </message>
     <message>
         <source>Acoustic Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo acústico</translation>
     </message>
     <message>
         <source>Electric Bass (finger)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo eléctrico (dedos)</translation>
     </message>
     <message>
         <source>Electric Bass (pick)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo eléctrico (púa)</translation>
     </message>
     <message>
         <source>Fretless Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo sin trastes</translation>
     </message>
     <message>
         <source>Slap Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo slap 1</translation>
     </message>
     <message>
         <source>Slap Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo slap 2</translation>
     </message>
     <message>
         <source>Synth Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo sintetizado 1</translation>
     </message>
     <message>
         <source>Synth Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo sintetizado 2</translation>
     </message>
     <message>
         <source>Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Violín</translation>
     </message>
     <message>
         <source>Viola</source>
-        <translation type="unfinished"></translation>
+        <translation>Viola</translation>
     </message>
     <message>
         <source>Cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violonchelo</translation>
     </message>
     <message>
         <source>Contrabass</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrabajo</translation>
     </message>
     <message>
         <source>Tremolo Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerdas en trémolo</translation>
     </message>
     <message>
         <source>Pizzicato Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerdas en pizzicato</translation>
     </message>
     <message>
         <source>Orchestral Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpa de orquesta</translation>
     </message>
     <message>
         <source>Timpani</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbales</translation>
     </message>
     <message>
         <source>String Ensemble 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de cuerdas 1</translation>
     </message>
     <message>
         <source>String Ensemble 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de cuerdas 2</translation>
     </message>
     <message>
         <source>Synth Strings 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerdas sintetizadas 1</translation>
     </message>
     <message>
         <source>Synth Strings 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerdas sintetizadas 2</translation>
     </message>
     <message>
         <source>Choir Aahs</source>
-        <translation type="unfinished"></translation>
+        <translation>Coro «aah»</translation>
     </message>
     <message>
         <source>Voice Oohs</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz «ooh»</translation>
     </message>
     <message>
         <source>Synth Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz sintetizada</translation>
     </message>
     <message>
         <source>Orchestra Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Golpe de orquesta</translation>
     </message>
     <message>
         <source>Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompeta</translation>
     </message>
     <message>
         <source>Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trombón</translation>
     </message>
     <message>
         <source>Tuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuba</translation>
     </message>
     <message>
         <source>Muted Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompeta con sordina</translation>
     </message>
     <message>
         <source>French Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompa</translation>
     </message>
     <message>
         <source>Brass Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección de metales</translation>
     </message>
     <message>
         <source>Synth Brass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Metales sintetizados 1</translation>
     </message>
     <message>
         <source>Synth Brass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Metales sintetizados 2</translation>
     </message>
     <message>
         <source>Soprano Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxo soprano</translation>
     </message>
     <message>
         <source>Alto Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxo alto</translation>
     </message>
     <message>
         <source>Tenor Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxo tenor</translation>
     </message>
     <message>
         <source>Baritone Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxo barítono</translation>
     </message>
     <message>
         <source>Oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Oboe</translation>
     </message>
     <message>
         <source>English Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Corno inglés</translation>
     </message>
     <message>
         <source>Bassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fagot</translation>
     </message>
     <message>
         <source>Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarinete</translation>
     </message>
     <message>
         <source>Piccolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Flautín</translation>
     </message>
     <message>
         <source>Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flauta</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Flauta dulce</translation>
     </message>
     <message>
         <source>Pan Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flauta de pan</translation>
     </message>
     <message>
         <source>Blown Bottle</source>
-        <translation type="unfinished"></translation>
+        <translation>Botella soplada</translation>
     </message>
     <message>
         <source>Shakuhachi</source>
-        <translation type="unfinished"></translation>
+        <translation>Shakuhachi</translation>
     </message>
     <message>
         <source>Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Silbido</translation>
     </message>
     <message>
         <source>Ocarina</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocarina</translation>
     </message>
     <message>
         <source>Lead 1 (square)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 1 (cuadrada)</translation>
     </message>
     <message>
         <source>Lead 2 (sawtooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 2 (diente de sierra)</translation>
     </message>
     <message>
         <source>Lead 3 (calliope)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 3 (calíope)</translation>
     </message>
     <message>
         <source>Lead 4 (chiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 4 (chiff)</translation>
     </message>
     <message>
         <source>Lead 5 (charang)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 5 (charang)</translation>
     </message>
     <message>
         <source>Lead 6 (voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 6 (voz)</translation>
     </message>
     <message>
         <source>Lead 7 (fifths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 7 (quintas)</translation>
     </message>
     <message>
         <source>Lead 8 (bass + lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 8 (bajo + solista)</translation>
     </message>
     <message>
         <source>Pad 1 (new age)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo 1 (new age)</translation>
     </message>
     <message>
         <source>Pad 2 (warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo 2 (cálido)</translation>
     </message>
     <message>
         <source>Pad 3 (polysynth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo 3 (polisintetizador)</translation>
     </message>
     <message>
         <source>Pad 4 (choir)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo 4 (coro)</translation>
     </message>
     <message>
         <source>Pad 5 (bowed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo 5 (arco)</translation>
     </message>
     <message>
         <source>Pad 6 (metallic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo 6 (metálico)</translation>
     </message>
     <message>
         <source>Pad 7 (halo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo 7 (halo)</translation>
     </message>
     <message>
         <source>Pad 8 (sweep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo 8 (barrido)</translation>
     </message>
     <message>
         <source>FX 1 (rain)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto 1 (lluvia)</translation>
     </message>
     <message>
         <source>FX 2 (soundtrack)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto 2 (banda sonora)</translation>
     </message>
     <message>
         <source>FX 3 (crystal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto 3 (cristal)</translation>
     </message>
     <message>
         <source>FX 4 (atmosphere)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto 4 (atmósfera)</translation>
     </message>
     <message>
         <source>FX 5 (brightness)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto 5 (brillo)</translation>
     </message>
     <message>
         <source>FX 6 (goblins)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto 6 (duendes)</translation>
     </message>
     <message>
         <source>FX 7 (echoes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto 7 (ecos)</translation>
     </message>
     <message>
         <source>FX 8 (sci-fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto 8 (ciencia ficción)</translation>
     </message>
     <message>
         <source>Sitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitar</translation>
     </message>
     <message>
         <source>Banjo</source>
-        <translation type="unfinished"></translation>
+        <translation>Banjo</translation>
     </message>
     <message>
         <source>Shamisen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shamisen</translation>
     </message>
     <message>
         <source>Koto</source>
-        <translation type="unfinished"></translation>
+        <translation>Koto</translation>
     </message>
     <message>
         <source>Kalimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalimba</translation>
     </message>
     <message>
         <source>Bagpipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaita</translation>
     </message>
     <message>
         <source>Fiddle</source>
-        <translation type="unfinished"></translation>
+        <translation>Violín folk</translation>
     </message>
     <message>
         <source>Shanai</source>
-        <translation type="unfinished"></translation>
+        <translation>Shanai</translation>
     </message>
     <message>
         <source>Tinkle Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Campanillas</translation>
     </message>
     <message>
         <source>Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogó</translation>
     </message>
     <message>
         <source>Steel Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambores metálicos</translation>
     </message>
     <message>
         <source>Woodblock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caja china</translation>
     </message>
     <message>
         <source>Taiko Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambor taiko</translation>
     </message>
     <message>
         <source>Melodic Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom melódico</translation>
     </message>
     <message>
         <source>Synth Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambor sintetizado</translation>
     </message>
     <message>
         <source>Reverse Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Platillo invertido</translation>
     </message>
     <message>
         <source>Guitar Fret Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido de trastes</translation>
     </message>
     <message>
         <source>Breath Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido de respiración</translation>
     </message>
     <message>
         <source>Seashore</source>
-        <translation type="unfinished"></translation>
+        <translation>Orilla del mar</translation>
     </message>
     <message>
         <source>Bird Tweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Canto de pájaro</translation>
     </message>
     <message>
         <source>Telephone Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbre de teléfono</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Helicóptero</translation>
     </message>
     <message>
         <source>Applause</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplausos</translation>
     </message>
     <message>
         <source>Gunshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparo</translation>
     </message>
     <message>
         <source>.5 Second</source>
-        <translation type="unfinished"></translation>
+        <translation>0,5 segundos</translation>
     </message>
     <message>
         <source>1 Second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 segundo</translation>
     </message>
     <message>
         <source>1.5 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>1,5 segundos</translation>
     </message>
     <message>
         <source>2 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>2 segundos</translation>
     </message>
     <message>
         <source>Playback Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de reproducción</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Chord Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del acorde</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Output MIDI Channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal MIDI de salida: %1</translation>
     </message>
     <message>
         <source>Program: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa: %1</translation>
     </message>
 </context>
 <context>
     <name>PrintForm</name>
     <message>
         <source>Print Progress Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir informe de progreso</translation>
     </message>
     <message>
         <source>What to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué imprimir</translation>
     </message>
     <message>
         <source>A complete report with all chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Un informe completo con todos los capítulos</translation>
     </message>
     <message>
         <source>A partial report of only:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un informe parcial solo de:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
     <name>PrintSplash</name>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo</translation>
     </message>
     <message>
         <source>Currently Printing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo ahora:</translation>
     </message>
     <message>
         <source>on</source>
         <comment>Currently printing: the document, on the printer</comment>
-        <translation type="unfinished"></translation>
+        <translation>en</translation>
     </message>
 </context>
 <context>
     <name>ProgressForm</name>
     <message>
         <source>Progress Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de progreso</translation>
     </message>
     <message>
         <source>Sort by Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por fecha</translation>
     </message>
     <message>
         <source>Sort by Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por parte</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todo</translation>
     </message>
     <message>
         <source>Delete Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar selección</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Delete this selected item?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el elemento seleccionado?</translation>
     </message>
     <message numerus="yes">
         <source>Delete these %n selected items?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar %n elemento seleccionado?</numerusform>
+            <numerusform>¿Eliminar estos %n elementos seleccionados?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete all the scores for this Chapter?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar todas las puntuaciones de este capítulo?</translation>
     </message>
     <message>
         <source>There are no items selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún elemento seleccionado.</translation>
     </message>
     <message>
         <source>Clear Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar selección</translation>
     </message>
 </context>
 <context>
     <name>QtLinePrinter</name>
     <message>
         <source>The printer has no font named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no tiene ninguna fuente llamada «%1».</translation>
     </message>
     <message>
         <source>A font of %1 points cannot be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede imprimir una fuente de %1 puntos.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la impresora «%1».</translation>
     </message>
     <message>
         <source>The printer could not start a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no pudo empezar una página nueva.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora «%1» notificó un error.</translation>
     </message>
     <message>
         <source>The document could not be sent to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo enviar el documento a «%1».</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo «%1» (%2).</translation>
     </message>
 </context>
 <context>
     <name>QtPrompts</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
     <name>ReportPrint</name>
     <message>
         <source>Triadix Progress Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de progreso de Triadix</translation>
     </message>
     <message>
         <source>The progress report was not printed.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe de progreso no se imprimió.
+%1</translation>
     </message>
     <message>
         <source>Print Progress Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir informe de progreso</translation>
     </message>
     <message>
         <source>Chapter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capítulo %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>the date and time of printing</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>ScoresModel</name>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Acordes</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
 </context>
 <context>
     <name>Spelling</name>
     <message>
         <source>C major</source>
-        <translation type="unfinished"></translation>
+        <translation>Do mayor</translation>
     </message>
     <message>
         <source>D♭ major</source>
-        <translation type="unfinished"></translation>
+        <translation>Re♭ mayor</translation>
     </message>
     <message>
         <source>D major</source>
-        <translation type="unfinished"></translation>
+        <translation>Re mayor</translation>
     </message>
     <message>
         <source>E♭ major</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi♭ mayor</translation>
     </message>
     <message>
         <source>E major</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi mayor</translation>
     </message>
     <message>
         <source>F major</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa mayor</translation>
     </message>
     <message>
         <source>F♯ major</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa♯ mayor</translation>
     </message>
     <message>
         <source>G major</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol mayor</translation>
     </message>
     <message>
         <source>A♭ major</source>
-        <translation type="unfinished"></translation>
+        <translation>La♭ mayor</translation>
     </message>
     <message>
         <source>A major</source>
-        <translation type="unfinished"></translation>
+        <translation>La mayor</translation>
     </message>
     <message>
         <source>B♭ major</source>
-        <translation type="unfinished"></translation>
+        <translation>Si♭ mayor</translation>
     </message>
     <message>
         <source>B major</source>
-        <translation type="unfinished"></translation>
+        <translation>Si mayor</translation>
     </message>
     <message>
         <source>C minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Do menor</translation>
     </message>
     <message>
         <source>C♯ minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Do♯ menor</translation>
     </message>
     <message>
         <source>D minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Re menor</translation>
     </message>
     <message>
         <source>E♭ minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi♭ menor</translation>
     </message>
     <message>
         <source>E minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi menor</translation>
     </message>
     <message>
         <source>F minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa menor</translation>
     </message>
     <message>
         <source>F♯ minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa♯ menor</translation>
     </message>
     <message>
         <source>G minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol menor</translation>
     </message>
     <message>
         <source>G♯ minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol♯ menor</translation>
     </message>
     <message>
         <source>A minor</source>
-        <translation type="unfinished"></translation>
+        <translation>La menor</translation>
     </message>
     <message>
         <source>B♭ minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Si♭ menor</translation>
     </message>
     <message>
         <source>B minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Si menor</translation>
     </message>
 </context>
 <context>
     <name>SplashForm</name>
     <message>
         <source>Triadix</source>
-        <translation type="unfinished"></translation>
+        <translation>Triadix</translation>
     </message>
     <message>
         <source>Ear training in four-part harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrenamiento auditivo en armonía a cuatro voces</translation>
     </message>
 </context>
 </TS>
