@@ -20,8 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windowing plugins and a General MIDI SoundFont are loaded at run time, so no library names them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, timgm6mb-soundfont | fluid-soundfont-gm")
-# The sound server plays the chords; RealtimeKit lets the rendering thread run in real time.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, rtkit")
+# The sound server plays the chords; RealtimeKit lets the rendering thread run in real time; Qt's own
+# catalogues put its dialogs (files, colours, printers) in the student's language too.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, rtkit, qt6-translations-l10n")
 # Only the program: the tests and the measuring tools stay in the build.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/")
 include(CPack)

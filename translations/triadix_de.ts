@@ -851,6 +851,14 @@ Entfernen Sie einen Akkord, wenn Sie einen anderen hinzufügen möchten.</transl
         <source>B Minor</source>
         <translation>h-Moll</translation>
     </message>
+    <message>
+        <source>Major</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Moll</translation>
+    </message>
 </context>
 <context>
     <name>LabelTexts</name>

@@ -851,6 +851,14 @@ Quite un acorde si desea añadir otro.</translation>
         <source>B Minor</source>
         <translation>Si menor</translation>
     </message>
+    <message>
+        <source>Major</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Menor</translation>
+    </message>
 </context>
 <context>
     <name>LabelTexts</name>

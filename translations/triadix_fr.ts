@@ -851,6 +851,14 @@ Retirez un accord si vous voulez en ajouter un autre.</translation>
         <source>B Minor</source>
         <translation>Si mineur</translation>
     </message>
+    <message>
+        <source>Major</source>
+        <translation>Majeur</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Mineur</translation>
+    </message>
 </context>
 <context>
     <name>LabelTexts</name>

@@ -10,6 +10,7 @@
 #include "app/QtPrompts.h"
 #include "app/SystemClock.h"
 #include "app/SystemRandom.h"
+#include "app/Translations.h"
 #include "core/AppContext.h"
 #include "core/ProgramSettings.h"
 #include "midi/FluidSynthMidiOut.h"
@@ -17,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QStandardPaths>
 #include <cstdio>
 #include <optional>
@@ -55,6 +57,7 @@ int main(int argc, char* argv[]) {
     CommandLine command;
     {
         const QCoreApplication early(argc, argv);
+        const ProgramTranslations translations(QLocale::system().uiLanguages());
         command = ParseCommandLine(ProgramArguments(argc, argv));
     }
     if (command.action != CommandLine::Action::Fail)
@@ -62,6 +65,7 @@ int main(int argc, char* argv[]) {
             return *exitCode;
 
     GuardedApplication app(argc, argv);
+    const ProgramTranslations translations(QLocale::system().uiLanguages());
     // The toolkit's own options (-platform, -style ...) are known once it has taken them out of the line.
     if (command.action == CommandLine::Action::Fail) {
         command = ParseCommandLine(ProgramArguments(argc, argv));

@@ -107,6 +107,12 @@ QString KeyName(int pitchClass, int mode) {
     return QCoreApplication::translate("KeyNames", kKeyNames[pitchClass][mode]);
 }
 
+QString ModeName(int mode) {
+    CheckIndex(mode, kModes, "ModeName mode");
+    return mode == 0 ? QCoreApplication::translate("KeyNames", "Major")
+                     : QCoreApplication::translate("KeyNames", "Minor");
+}
+
 int NoteTable(int octave, int pitchClass) {
     CheckIndex(octave, kOctaves, "NoteTable octave");
     CheckIndex(pitchClass, kPitchClasses, "NoteTable pitch class");

@@ -13,9 +13,6 @@
 class IExerciseHost;
 class IPrompts;
 
-inline const QString majorSuffix = QStringLiteral(" Major");
-inline const QString minorSuffix = QStringLiteral(" Minor");
-
 inline constexpr int kModes = 2;
 inline constexpr int kFunctions = 12;
 inline constexpr int kPitchClasses = 12;
@@ -27,6 +24,8 @@ inline constexpr int kOctaves = 5;
 const QString& FunctionNames(int mode, int function);
 // The whole name of a key as the program shows it: "Ab Major", "Eb/D# Minor".
 QString KeyName(int pitchClass, int mode);
+// The mode as a score line and the report's Mode column name it: "Major", "Minor".
+QString ModeName(int mode);
 int NoteTable(int octave, int pitchClass);
 // The chapter's number word ("Seven"); chapter is 0-based, as in the selection.
 QString ChapterNames(int chapter);

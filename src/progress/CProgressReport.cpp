@@ -230,7 +230,8 @@ QString CProgressReport::JoinScoreDate(const QString& day, const QString& time) 
 QString CProgressReport::ScorePart(const CGrade& grade) {
     //: A score line's part and mode: " Part 2  Minor    "
     return tr(" Part %1 %2    ")
-        .arg(QString::number(grade.Exercise(1) + 1), grade.Exercise(2) != 0 ? minorSuffix : majorSuffix);
+        .arg(QString::number(grade.Exercise(1) + 1),
+             QLatin1Char(' ') + ModeName(grade.Exercise(2) != 0 ? 1 : 0));
 }
 
 QString CProgressReport::ScoreChords(const CGrade& grade) {

@@ -77,7 +77,7 @@ QString ScoresModel::ColumnText(const CGrade& grade, int column) const {
     case kPart:
         return QString::number(grade.Exercise(1) + 1);
     case kMode:
-        return (grade.Exercise(2) != 0 ? minorSuffix : majorSuffix).trimmed();
+        return ModeName(grade.Exercise(2) != 0 ? 1 : 0);
     case kChords:
         return CProgressReport::ScoreChords(grade);
     case kScore:

@@ -28,15 +28,23 @@ Outcome RunProgram(const QStringList& arguments, const QProcessEnvironment& envi
     return run;
 }
 
-QProcessEnvironment Offscreen() {
+// The system's environment without a language setting, so the program answers in English.
+QProcessEnvironment English() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+QProcessEnvironment Offscreen() {
+    QProcessEnvironment environment = English();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
 }
 
 // No display of any kind: a program that opened a window would fail to start.
 QProcessEnvironment NoDisplay() {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = English();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
     return environment;

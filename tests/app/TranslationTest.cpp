@@ -476,12 +476,15 @@ TEST_F(TranslationTest, TheReportsScoreLinesAreMadeOfTranslatedTexts) {
     const auto marked = [](const QString& text) {
         return MarkingTranslator::kOpen + text + MarkingTranslator::kClose;
     };
-    EXPECT_TRUE(line.contains(marked(QStringLiteral(" Part 2  Minor    ")) + QStringLiteral("12") +
-                              marked(QStringLiteral(" chords 80%"))))
+    EXPECT_TRUE(line.contains(
+        marked(QStringLiteral(" Part 2  ") + marked(QStringLiteral("Minor")) + QStringLiteral("    ")) +
+        QStringLiteral("12") + marked(QStringLiteral(" chords 80%"))))
         << line.toStdString();
     EXPECT_TRUE(Asked("CProgressReport", " Part %1 %2    "));
     EXPECT_TRUE(Asked("CProgressReport", " chords %1%"));
-    EXPECT_EQ(translator.ProgramContexts(), std::set<QString>{QStringLiteral("CProgressReport")});
+    EXPECT_TRUE(Asked("KeyNames", "Minor"));
+    EXPECT_EQ(translator.ProgramContexts(),
+              (std::set<QString>{QStringLiteral("CProgressReport"), QStringLiteral("KeyNames")}));
     window.hide();
 }
 
@@ -559,10 +562,12 @@ TEST_F(TranslationTest, TheReportsAndItsWindowsBoxesShowTranslatedTexts) {
             EXPECT_TRUE(MarkingTranslator::IsMarked(input.prompt)) << input.prompt.toStdString();
             EXPECT_TRUE(MarkingTranslator::IsMarked(input.title)) << input.title.toStdString();
         }
-        // The box's own context; a window's box may show score lines of the report on the way.
+        // The box's own context; a window's box may show score lines of the report, with their mode, on the
+        // way.
         std::set<QString> contexts = translator.ProgramContexts();
         EXPECT_EQ(contexts.erase(QString::fromLatin1(c.context)), 1u);
         contexts.erase(QStringLiteral("CProgressReport"));
+        contexts.erase(QStringLiteral("KeyNames"));
         EXPECT_EQ(contexts, std::set<QString>());
     }
     window.hide();

@@ -36,8 +36,9 @@ TEST_F(GlobalsTest, KeyNameEveryEntryWholeAndTheModeWords) {
         for (int m = 0; m < kModes; ++m)
             EXPECT_EQ(KeyName(p, m), QString::fromLatin1(names[p][m]) + (m == 0 ? " Major" : " Minor"))
                 << p << "," << m;
-    EXPECT_EQ(majorSuffix, " Major");
-    EXPECT_EQ(minorSuffix, " Minor");
+    EXPECT_EQ(ModeName(0), "Major");
+    EXPECT_EQ(ModeName(1), "Minor");
+    EXPECT_THROW(ModeName(2), std::out_of_range);
 }
 
 // The chapter words and part captions are compared with the course in CurriculumTest, the labels built of

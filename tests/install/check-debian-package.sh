@@ -26,7 +26,10 @@ expected=$(printf '%s\n' \
   "./usr/share/applications/$id.desktop" \
   "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
   "./usr/share/metainfo/$id.metainfo.xml" \
-  "./usr/share/mime/packages/$id.xml" | sort)
+  "./usr/share/mime/packages/$id.xml" \
+  ./usr/share/triadix/translations/triadix_de.qm \
+  ./usr/share/triadix/translations/triadix_es.qm \
+  ./usr/share/triadix/translations/triadix_fr.qm | sort)
 [ "$files" = "$expected" ] || fail "the package holds:
 $files"
 

@@ -18,7 +18,10 @@ expected=$(printf '%s\n' \
   "./share/applications/$id.desktop" \
   "./share/icons/hicolor/scalable/apps/$id.svg" \
   "./share/metainfo/$id.metainfo.xml" \
-  "./share/mime/packages/$id.xml" | sort)
+  "./share/mime/packages/$id.xml" \
+  ./share/triadix/translations/triadix_de.qm \
+  ./share/triadix/translations/triadix_es.qm \
+  ./share/triadix/translations/triadix_fr.qm | sort)
 installed=$(cd "$prefix" && find . -type f | sort)
 [ "$installed" = "$expected" ] || fail "installed files differ from the expected ones:
 $(diff <(echo "$expected") <(echo "$installed") || true)"
@@ -27,6 +30,14 @@ $(diff <(echo "$expected") <(echo "$installed") || true)"
 # The installed program starts from its new place.
 out=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/triadix" --version) || fail "the installed program did not run"
 [ "$out" = "Triadix $version" ] || fail "the installed program says '$out'"
+# It speaks German, and reads the installed catalogues before its built-in copies: a French catalogue put in
+# the German one's place makes it speak French.
+out=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen "$prefix/bin/triadix" --help)
+grep -q 'Diese Hilfe ausgeben und beenden.' <<<"$out" || fail "the installed program's help is not German: $out"
+cp "$prefix/share/triadix/translations/triadix_fr.qm" "$prefix/share/triadix/translations/triadix_de.qm"
+out=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen "$prefix/bin/triadix" --help)
+grep -q 'Affiche cette aide et quitte.' <<<"$out" ||
+  fail "the installed program does not read the installed catalogues first: $out"
 
 # The desktop entry: valid without a single remark, in the menu's Education and Music, opening both kinds.
 entry="$prefix/share/applications/$id.desktop"
@@ -37,6 +48,10 @@ grep -qx 'MimeType=application/x-triadix-report;application/x-triadix-exercise;'
   fail "the entry's MIME types"
 grep -qx 'Exec=triadix %f' "$entry" || fail "the entry's command"
 grep -qx "Icon=$id" "$entry" || fail "the entry's icon"
+for lang in de es fr; do
+  grep -q "^GenericName\[$lang\]=" "$entry" && grep -q "^Comment\[$lang\]=" "$entry" ||
+    fail "the entry has no $lang name and comment"
+done
 
 # The MIME definitions, compiled as the desktop compiles them: each kind known by its extension.
 mime="$prefix/share/mime"
@@ -52,6 +67,9 @@ grep -q '<svg ' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "the
 
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo does not name release $version"
+for lang in de es fr; do
+  grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || fail "the metainfo has no $lang summary"
+done
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 else
