@@ -92,27 +92,23 @@ void MeasurePushButton(const QPushButton& button, QSize room, Growth& growth) {
     }
 }
 
-// An option button or check box: its indicator, the spacing and the caption side by side.
+// An option button or check box: its indicator, the spacing and the caption side by side, as its size hint
+// counts them, and the taller of indicator and caption.
 void MeasureOptionButton(const QAbstractButton& button, bool exclusive, QSize room, Growth& growth) {
     const QStyle& style = *button.style();
-    const int indicatorWidth = style.pixelMetric(
-        exclusive ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, &button);
-    const int indicatorHeight = style.pixelMetric(
+    const int indicator = style.pixelMetric(
         exclusive ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, nullptr, &button);
-    const int spacing = style.pixelMetric(
-        exclusive ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, &button);
     QStyleOptionButton opt;
     opt.initFrom(&button);
     const QFontMetrics fm(button.font());
     for (const QString& text : TextsOf(button, button.text())) {
-        const QSize textSize = TextSize(fm, text);
-        const QSize contents(indicatorWidth + spacing + textSize.width(),
-                             std::max(indicatorHeight, textSize.height()));
+        opt.text = text;
+        const QSize textSize = style.itemTextRect(fm, QRect(), Qt::TextShowMnemonic, false, text).size();
         const int width = style
                               .sizeFromContents(exclusive ? QStyle::CT_RadioButton : QStyle::CT_CheckBox,
-                                                &opt, contents, &button)
+                                                &opt, textSize, &button)
                               .width();
-        growth.Need(QSize(width, std::max(fm.height(), indicatorHeight)), room);
+        growth.Need(QSize(width, std::max(fm.height(), indicator)), room);
     }
 }
 

@@ -382,7 +382,7 @@ TEST_P(CaptionFitTest, ChooserHoldsEveryPartLineAndCaption) {
     }
 }
 
-TEST_P(FixedWindowCaptionFitTest, StudentListDialogHoldsItsTextAndButtons) {
+TEST_P(CaptionFitTest, StudentListDialogHoldsItsTextAndButtons) {
     GetUserForm dialog({QStringLiteral("Ann"), QStringLiteral("Bob")});
     dialog.show();
     EXPECT_TRUE(LabelFits(dialog.Label1));
@@ -390,7 +390,7 @@ TEST_P(FixedWindowCaptionFitTest, StudentListDialogHoldsItsTextAndButtons) {
         EXPECT_TRUE(ButtonFits(button));
 }
 
-TEST_P(FixedWindowCaptionFitTest, PrintDialogAndPrintingWindowHoldTheirCaptions) {
+TEST_P(CaptionFitTest, PrintDialogAndPrintingWindowHoldTheirCaptions) {
     PrintForm dialog(*report);
     dialog.show();
     EXPECT_TRUE(TitleFits(dialog.CoverFrame));
@@ -400,10 +400,12 @@ TEST_P(FixedWindowCaptionFitTest, PrintDialogAndPrintingWindowHoldTheirCaptions)
     for (const QPushButton* button : {dialog.OKBtn, dialog.CancelBtn, dialog.HelpBtn})
         EXPECT_TRUE(ButtonFits(button));
 
+    // The printing window as the printouts show it, with the document's title and the printer's name.
     PrintSplash splash;
     splash.DocTitle->setText(QStringLiteral("Triadix Progress Report"));
-    splash.PrinterTitle->setText(QStringLiteral("Print to File (PDF)"));
-    splash.show();
+    printer.deviceName = QStringLiteral("Print to File (PDF)");
+    ShowPrintSplash(splash, printer);
+    EXPECT_EQ(splash.PrinterTitle->text(), printer.deviceName);
     for (const QLabel* label : {splash.Label1, splash.DocTitle, splash.Label2, splash.PrinterTitle})
         EXPECT_TRUE(LabelFits(label));
 }
@@ -451,7 +453,7 @@ TEST_P(FixedWindowCaptionFitTest, CustomExerciseEditorHoldsItsCaptionsAndEveryEn
     }
 }
 
-TEST_P(FixedWindowCaptionFitTest, PlaybackSettingsHoldEveryChannelProgramAndInstrument) {
+TEST_P(CaptionFitTest, PlaybackSettingsHoldEveryChannelProgramAndInstrument) {
     PlaybackForm settings(*root->Player(), clock, root->Settings(), form);
     settings.show();
     settings.MIDISlider->setValue(15);
@@ -473,7 +475,7 @@ TEST_P(FixedWindowCaptionFitTest, PlaybackSettingsHoldEveryChannelProgramAndInst
         EXPECT_TRUE(ButtonFits(button));
 }
 
-TEST_P(FixedWindowCaptionFitTest, OptionsAndTheBrowserHoldTheirCaptions) {
+TEST_P(CaptionFitTest, OptionsAndTheBrowserHoldTheirCaptions) {
     OptionsForm options(
         dialog, [](QDialog&) {}, root->Settings(), [] {}, form);
     options.show();
