@@ -63,13 +63,13 @@ void MeasureLabel(const QLabel& label, QSize room, Growth& growth) {
     if (label.frameWidth() > 0 && label.indent() < 0 &&
         (label.alignment() & (Qt::AlignLeft | Qt::AlignRight)))
         chrome.rwidth() += fm.horizontalAdvance(QLatin1Char('x')) / 2;
+    // A wrapped label takes the width the other texts give the window (less a pixel lost to rounding) and
+    // grows down.
+    const int wrapWidth = static_cast<int>(room.width() * growth.x) - 1 - chrome.width();
     for (const QString& text : TextsOf(label, label.text())) {
-        // A wrapped label takes the width it has and grows down.
         const QSize needed =
-            label.wordWrap()
-                ? fm.boundingRect(QRect(0, 0, room.width() - chrome.width(), 100000), Qt::TextWordWrap, text)
-                      .size()
-                : TextSize(fm, text);
+            label.wordWrap() ? fm.boundingRect(QRect(0, 0, wrapWidth, 100000), Qt::TextWordWrap, text).size()
+                             : TextSize(fm, text);
         growth.Need(needed + chrome, room);
     }
 }
@@ -321,6 +321,12 @@ void FitToTexts(QWidget& window, QSize available) {
         const int top = BaseOf(*control).top();
         topOfContents[parent] = topOfContents.count(parent) ? std::min(topOfContents[parent], top) : top;
     }
+    // Wrapped labels last: they wrap at the width the other controls' texts give.
+    const auto wrapped = [](const QWidget* control) {
+        const auto* label = qobject_cast<const QLabel*>(control);
+        return label && label->wordWrap();
+    };
+    std::stable_partition(controls.begin(), controls.end(), [&](QWidget* c) { return !wrapped(c); });
     Growth growth;
     for (QWidget* control : controls)
         Measure(*control, seen[control].size(), topOfContents.count(control) ? topOfContents[control] : 0,

@@ -137,6 +137,25 @@ TEST_F(TextFitTest, TextsDeclaredForLaterAreGivenRoomNow) {
     EXPECT_GT(f.ok->width(), TextWidth(f.ok, later));
 }
 
+TEST_F(TextFitTest, AWrappedLabelWrapsAtTheWidthTheOtherTextsGiveTheWindow) {
+    UseDesktopFontOf(12);
+    QDialog window;
+    window.setFixedSize(200, 100);
+    auto* note = new QLabel(QStringLiteral("The following reports have been found on this disk:"), &window);
+    note->setWordWrap(true);
+    note->setGeometry(10, 10, 180, 30);
+    auto* button = new QPushButton(QStringLiteral("A long caption that widens the whole window"), &window);
+    button->setGeometry(10, 60, 80, 25);
+    FitToTexts(window, kLargeScreen);
+
+    EXPECT_GT(window.width(), 400);
+    // Wrapped at its base width the note would take three lines; at the width it gets, it takes one.
+    EXPECT_EQ(window.height(), 100);
+    const QRect wrapped = QFontMetrics(note->font())
+                              .boundingRect(QRect(0, 0, note->width(), 1000), Qt::TextWordWrap, note->text());
+    EXPECT_LE(wrapped.height(), note->height());
+}
+
 TEST_F(TextFitTest, AWindowLargerThanTheScreenScrollsAndStaysWithinIt) {
     UseDesktopFontOf(16);
     Fixture f;
