@@ -15,6 +15,7 @@
 #include "widgets/WindowGeometry.h"
 
 #include <QScreen>
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -70,6 +71,12 @@ TEST_P(WindowSizeTest, AtSixteenPointsTheWindowGrowsButStaysWithinTheScreen) {
     // Room is left for the window manager's frame and title bar.
     EXPECT_LE(window->width() + 12, available.width()) << "screen " << available.width();
     EXPECT_LE(window->height() + 40, available.height()) << "screen " << available.height();
+    // Under a real window manager, the frame it puts around the window fits as well.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        EXPECT_LE(window->frameGeometry().width(), available.width());
+        EXPECT_LE(window->frameGeometry().height(), available.height());
+    }
 }
 
 using Made = std::unique_ptr<QWidget>;
