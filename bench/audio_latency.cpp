@@ -819,7 +819,7 @@ int PlayThroughWindow(const Options& o, Bench& bench, Recorder& rec, int argc, c
                      qPrintable(QGuiApplication::platformName()));
         return 1;
     }
-    UseClassicDialogFont();
+    UseDesktopFont(QGuiApplication::font()); // as the program does
     // Settings, the report and the device file stay in a folder of the run's own.
     QTemporaryDir folder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());

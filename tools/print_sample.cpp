@@ -110,7 +110,7 @@ void PrintCustom(AppContext context) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    UseClassicDialogFont();
+    UseDesktopFont(QGuiApplication::font()); // as the program does
     const QStringList args = QCoreApplication::arguments();
     bool counted = true;
     const int count = args.size() > 3 ? args[3].toInt(&counted) : 0;

@@ -1,5 +1,6 @@
 #include "app/SplashForm.h"
 
+#include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QEvent>
@@ -21,6 +22,8 @@ SplashForm::SplashForm(QWidget* parent)
     SplashPic->setGeometry(TwipsRect(120, 120, 5175, 2775));
     SplashPic->setPixmap(ProductPicture(SplashPic->size()));
     SplashPic->installEventFilter(this);
+    // The picture holds no text of the font: this keeps the window within a small screen.
+    FitToTexts(*this);
 }
 
 QPixmap SplashForm::ProductPicture(const QSize& size) {

@@ -17,6 +17,7 @@
 #include "widgets/WindowGeometry.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
@@ -74,7 +75,8 @@ int main(int argc, char* argv[]) {
     }
     // Lets the desktop match the window with the installed entry and its icon.
     QGuiApplication::setDesktopFileName(DesktopId());
-    UseClassicDialogFont();
+    // The desktop's own font, read before the program sets any.
+    UseDesktopFont(QGuiApplication::font());
     // Where QSettings keeps them by default, unless a settings file there is a FIFO or a device.
     KeepSettingsIn(QSettings::UserScope,
                    QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));

@@ -2,6 +2,7 @@
 
 #include "core/ExerciseHost.h"
 #include "core/Globals.h"
+#include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QGroupBox>
@@ -17,7 +18,7 @@ ChooseExForm::ChooseExForm(int chapter, IExerciseHost& host, QWidget* mainWindow
       chapter_(chapter), host_(host) {
     setObjectName(QStringLiteral("ChooseExForm"));
     setModal(true);
-    // 3735 x 3150 twips hold every control with its margin.
+    // 3735 x 3150 twips hold every control with its margin at the classic font; longer texts widen it.
     setFixedSize(TwipsToPixels(3735), TwipsToPixels(3150));
 
     ChooseLabel = new QLabel(tr("Click on an exercise, then click OK:"), this);
@@ -52,7 +53,7 @@ ChooseExForm::ChooseExForm(int chapter, IExerciseHost& host, QWidget* mainWindow
     connect(ExerciseList, &QListWidget::itemDoubleClicked, this, &ChooseExForm::OK);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    FillList();
+    FillList(); // fits the window to the texts as well
     if (mainWindow)
         CenterOnWindow(*this, *mainWindow);
 }
@@ -76,6 +77,7 @@ void ChooseExForm::FillList() {
     }
     if (ExerciseList->count() > 0 && !ExerciseList->item(0)->text().isEmpty())
         ExerciseList->setCurrentRow(remembered);
+    FitToTexts(*this);
 }
 
 void ChooseExForm::OK() {

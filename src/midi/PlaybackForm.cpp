@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "midi/CPlayer.h"
 #include "midi/GeneralMidi.h"
+#include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QCloseEvent>
@@ -99,6 +100,21 @@ PlaybackForm::PlaybackForm(CPlayer& player, IClock& clock, Preferences& preferen
     connect(OKButton, &QPushButton::clicked, this, &PlaybackForm::OK);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
+    // The sliders rewrite the labels: room for every channel, program and instrument, and for the longest
+    // preset name a SoundFont can hold (twenty characters).
+    QStringList channels;
+    for (int channel = 0; channel < kChannels; ++channel)
+        channels << ChannelCaption(channel);
+    QStringList programs;
+    QStringList instruments{QString(20, QLatin1Char('W'))};
+    for (int program = 0; program < kPrograms; ++program) {
+        programs << ProgramCaption(program);
+        instruments << player_.InstrumentName(program);
+    }
+    AddLaterTexts(*ChannelLabel, channels);
+    AddLaterTexts(*ProgramLabel, programs);
+    AddLaterTexts(*InstrumentLabel, instruments);
+    FitToTexts(*this);
     Load();
 }
 
@@ -127,12 +143,20 @@ void PlaybackForm::Paint() {
     }
 }
 
+QString PlaybackForm::ChannelCaption(int channel) {
+    return tr("Output MIDI Channel: %1").arg(channel + 1);
+}
+
+QString PlaybackForm::ProgramCaption(int program) {
+    return tr("Program: %1").arg(program + 1);
+}
+
 void PlaybackForm::ShowChannel(int value) {
-    ChannelLabel->setText(tr("Output MIDI Channel: %1").arg(value + 1));
+    ChannelLabel->setText(ChannelCaption(value));
 }
 
 void PlaybackForm::ShowProgram(int value) {
-    ProgramLabel->setText(tr("Program: %1").arg(value + 1));
+    ProgramLabel->setText(ProgramCaption(value));
     InstrumentLabel->setText(player_.InstrumentName(value));
 }
 

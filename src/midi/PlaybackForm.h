@@ -61,6 +61,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The labels' captions for a channel and a program, counted from 0.
+    static QString ChannelCaption(int channel);
+    static QString ProgramCaption(int program);
     void ShowChannel(int value);
     void ShowProgram(int value);
 

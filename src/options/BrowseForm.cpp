@@ -1,5 +1,6 @@
 #include "options/BrowseForm.h"
 
+#include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QComboBox>
@@ -31,7 +32,6 @@ BrowseForm::BrowseForm(QWidget* parent, QStringList drives)
     CurDriveBox = new QComboBox(this);
     CurDriveBox->setObjectName(QStringLiteral("CurDriveBox"));
     CurDriveBox->setGeometry(TwipsRect(120, 3660, 3135, 315));
-    CurDriveBox->addItems(drives_);
     OKButton = MakeDefaultButton(this, "OKButton", tr("OK"), TwipsRect(3375, 540, 1335, 375));
     CancelButton = MakeButton(this, "CancelButton", tr("Cancel"), TwipsRect(3375, 1020, 1335, 375));
     HelpButton = MakeButton(this, "HelpButton", tr("Help"), TwipsRect(3375, 1500, 1335, 375));
@@ -44,6 +44,10 @@ BrowseForm::BrowseForm(QWidget* parent, QStringList drives)
     connect(OKButton, &QPushButton::clicked, this, &BrowseForm::OK);
     connect(CancelButton, &QPushButton::clicked, this, &BrowseForm::reject);
 
+    // Fitted to the window's own texts: the drives and the path are the machine's, shortened to the room
+    // they get.
+    FitToTexts(*this);
+    CurDriveBox->addItems(drives_);
     OpenFolder(QDir::currentPath());
 }
 

@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "options/BrowseForm.h"
 #include "widgets/BgrColor.h"
+#include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QDir>
@@ -124,6 +125,7 @@ OptionsForm::OptionsForm(CommonDialog& dialog, ModalRunner runModal, Preferences
     custFileLoc = preferences_.customFolder;
     ShowFolder(ProgressLocText, progFileLoc);
     ShowFolder(CustomLocText, custFileLoc);
+    FitToTexts(*this);
 }
 
 void OptionsForm::PaintSample() {

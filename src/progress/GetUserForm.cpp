@@ -1,6 +1,7 @@
 #include "progress/GetUserForm.h"
 
 #include "core/NameOrder.h"
+#include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QLabel>
@@ -13,9 +14,6 @@ GetUserForm::GetUserForm(const QStringList& names, QWidget* parent)
     setObjectName(QStringLiteral("GetUserForm"));
     setWindowTitle(tr("Triadix Progress Reports"));
     setFixedSize(TwipsToPixels(5235), TwipsToPixels(2625));
-    QFont font = this->font();
-    font.setPointSizeF(kClassicDialogPoints);
-    setFont(font);
 
     Label1 = new QLabel(
         tr("The following progress reports have been found on this disk. Please choose one to open:"), this);
@@ -43,6 +41,7 @@ GetUserForm::GetUserForm(const QStringList& names, QWidget* parent)
     connect(OpenButton, &QPushButton::clicked, this, &GetUserForm::OpenButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(ReportList, &QListWidget::itemDoubleClicked, this, &GetUserForm::OpenButton_Click);
+    FitToTexts(*this);
 }
 
 void GetUserForm::OpenButton_Click() {

@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "progress/CProgressReport.h"
+#include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QComboBox>
@@ -16,9 +17,6 @@ PrintForm::PrintForm(CProgressReport& report, QWidget* parent)
     setObjectName(QStringLiteral("PrintForm"));
     setWindowTitle(tr("Print Progress Report"));
     setFixedSize(TwipsToPixels(5700), TwipsToPixels(2115));
-    QFont font = this->font();
-    font.setPointSizeF(kClassicDialogPoints);
-    setFont(font);
 
     CoverFrame = new QGroupBox(tr("What to print"), this);
     CoverFrame->setObjectName(QStringLiteral("CoverFrame"));
@@ -50,6 +48,7 @@ PrintForm::PrintForm(CProgressReport& report, QWidget* parent)
 
     CompleteOption->setChecked(true);
     ChapCombo->setCurrentIndex(report_.ChapterOnShow());
+    FitToTexts(*this);
     CenterOnScreen(*this);
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/PrintSplash.h"
 
 #include "core/LinePrinter.h"
+#include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QCoreApplication>
@@ -63,10 +64,7 @@ PrintSplash::PrintSplash(QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(tr("Printing"));
     setFixedSize(TwipsToPixels(4260), TwipsToPixels(2085));
-    QFont plain = font();
-    plain.setPointSizeF(kClassicDialogPoints);
-    setFont(plain);
-    QFont bold = plain;
+    QFont bold = font();
     bold.setBold(true);
 
     const auto label = [this](const char* name, const QString& text, QRect rect) {
@@ -89,6 +87,7 @@ PrintSplash::PrintSplash(QWidget* parent)
     ProgressBar->setTextVisible(false);
     ProgressBar->setGeometry(TwipsRect(0, 1710, 4260, 375));
     progress_ = new PrintProgressBar(*ProgressBar);
+    FitToTexts(*this);
     CenterOnScreen(*this);
 }
 
@@ -127,6 +126,9 @@ bool PrintSplash::WaitUntilPainted(int timeoutMs) {
 
 void ShowPrintSplash(PrintSplash& splash, const ILinePrinter& printer) {
     splash.PrinterTitle->setText(printer.DeviceName());
+    // The document's title and the printer's name are known only now.
+    FitToTexts(splash);
+    CenterOnScreen(splash);
     splash.show();
     splash.WaitUntilPainted(kPrintSplashShowLimitMs);
 }

@@ -5,10 +5,12 @@
 #include <QScreen>
 #include <QWidget>
 
-void UseClassicDialogFont() {
-    QFont font = QApplication::font();
-    font.setPointSizeF(kClassicDialogPoints);
-    QApplication::setFont(font);
+void UseDesktopFont(QFont desktop) {
+    // A font given in pixels is compared at the 96 dpi the twips layout is drawn for.
+    const qreal points = desktop.pointSizeF() > 0 ? desktop.pointSizeF() : desktop.pixelSize() * 72.0 / 96;
+    if (points < kClassicDialogPoints)
+        desktop.setPointSizeF(kClassicDialogPoints);
+    QApplication::setFont(desktop);
 }
 
 void CenterOnScreen(QWidget& window) {

@@ -1,6 +1,7 @@
 #pragma once
 // Window places and sizes are laid out in twips (1/1440 inch); Qt scales the pixels for high-dpi screens.
 
+#include <QFont>
 #include <QRect>
 
 class QPushButton;
@@ -16,10 +17,12 @@ inline QRect TwipsRect(int left, int top, int width, int height) {
     return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
 }
 
-// The point size of the classic dialog font the layout is measured for; larger defaults clip the captions.
+// The point size of the classic dialog font the twips layout is measured for; windows grow from it with
+// their texts (widgets/TextFit.h).
 inline constexpr qreal kClassicDialogPoints = 8.25;
-// Makes the application font the classic dialog font.
-void UseClassicDialogFont();
+// Makes the application font the desktop's font (as the platform theme gives it at start-up), but never
+// smaller than the classic dialog font.
+void UseDesktopFont(QFont desktop);
 
 // Places a window in the middle of the screen it is on (or the primary screen).
 void CenterOnScreen(QWidget& window);

@@ -1,6 +1,6 @@
-// Every caption, label and list line the program can show fits its control at the program's own fonts: each
-// control is filled with the widest text it can hold, through the routine that fills it, and measured with
-// the font and style it really draws with.
+// Every caption, label and list line the program can show fits its control at the program's own fonts, from
+// the classic dialog font to a 16-pt desktop: each control is filled with the widest text it can hold,
+// through the routine that fills it, and measured with the font and style it really draws with.
 
 #include "app/CustomEditorOwner.h"
 #include "chordview/ChordView.h"
@@ -17,6 +17,7 @@
 #include "progress/GetUserForm.h"
 #include "progress/PrintForm.h"
 #include "progress/ProgressForm.h"
+#include "support/DesktopFont.h"
 #include "support/ExerciseFixture.h"
 #include "widgets/PrintSplash.h"
 #include "widgets/WindowGeometry.h"
@@ -34,6 +35,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QTranslator>
 
 namespace {
 
@@ -173,18 +175,47 @@ std::pair<int, int> TextSpan(const QLabel* label) {
 // Pixels kept free between two texts of the status bar so they read as separate.
 constexpr int kStatusGap = 4;
 
-class CaptionFitTest : public ExerciseFixture {
+// The desktop's font size and the language the windows speak.
+struct FontAndLanguage {
+    qreal points;
+    const char* language;
+};
+
+void PrintTo(const FontAndLanguage& fontAndLanguage, std::ostream* out) {
+    *out << fontAndLanguage.points << " pt, " << fontAndLanguage.language;
+}
+
+std::string CaseName(const testing::TestParamInfo<FontAndLanguage>& info) {
+    return QStringLiteral("%1pt_%2")
+        .arg(QString::number(info.param.points).replace(QLatin1Char('.'), QLatin1Char('_')))
+        .arg(QLatin1String(info.param.language))
+        .toStdString();
+}
+
+// Installs the program's catalogue for a language; English is the program's own and needs none. False when
+// the language has no catalogue to load.
+bool InstallLanguage(QTranslator& translator, const QString& language) {
+    if (language == QLatin1String("en"))
+        return true;
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../translations");
+    return translator.load(QStringLiteral("triadix_") + language, folder) &&
+           QCoreApplication::installTranslator(&translator);
+}
+
+class CaptionFitTest : public ExerciseFixture, public testing::WithParamInterface<FontAndLanguage> {
 protected:
-    QFont savedFont;
+    SavedApplicationFont savedFont;
+    QTranslator translator;
 
     void SetUp() override {
-        savedFont = QApplication::font();
-        UseClassicDialogFont();
+        UseDesktopFontOf(GetParam().points);
+        if (!InstallLanguage(translator, QLatin1String(GetParam().language)))
+            GTEST_SKIP() << "no catalogue for " << GetParam().language;
         ExerciseFixture::SetUp();
     }
     void TearDown() override {
         ExerciseFixture::TearDown();
-        QApplication::setFont(savedFont);
+        QCoreApplication::removeTranslator(&translator);
     }
 
     // Every name an answer button can carry: each function in each mode with each figure the generator can
@@ -218,7 +249,10 @@ protected:
     }
 };
 
-TEST_F(CaptionFitTest, AnswerButtonsHoldEveryChordName) {
+// The windows that keep their fixed sizes hold their texts at the classic dialog font.
+class FixedWindowCaptionFitTest : public CaptionFitTest {};
+
+TEST_P(FixedWindowCaptionFitTest, AnswerButtonsHoldEveryChordName) {
     const QStringList names = AllChordNames();
     ASSERT_TRUE(names.contains(QStringLiteral("vii6/5")));
     for (int k = 0; k < MainForm::kAnswerButtons; ++k)
@@ -228,7 +262,7 @@ TEST_F(CaptionFitTest, AnswerButtonsHoldEveryChordName) {
         }
 }
 
-TEST_F(CaptionFitTest, DisplayLabelsHoldTheirWidestTexts) {
+TEST_P(FixedWindowCaptionFitTest, DisplayLabelsHoldTheirWidestTexts) {
     const QStringList names = AllChordNames();
     ui->StopButton->click();
     for (const QString& name : names) {
@@ -257,7 +291,7 @@ TEST_F(CaptionFitTest, DisplayLabelsHoldTheirWidestTexts) {
     }
 }
 
-TEST_F(CaptionFitTest, StatusBarTextsFitAndNeverOverlap) {
+TEST_P(FixedWindowCaptionFitTest, StatusBarTextsFitAndNeverOverlap) {
     for (const Selection& s : AllSelections()) {
         SelectExercise(*host, s.chapter, s.part, s.mode);
         form->ShowChapterLabel();
@@ -279,7 +313,7 @@ TEST_F(CaptionFitTest, StatusBarTextsFitAndNeverOverlap) {
     }
 }
 
-TEST_F(CaptionFitTest, MainWindowButtonsAndFramesHoldTheirCaptions) {
+TEST_P(FixedWindowCaptionFitTest, MainWindowButtonsAndFramesHoldTheirCaptions) {
     Select(7, 1, 0);
     ui->StartButton->click();
     ui->StartButton->click();
@@ -294,7 +328,7 @@ TEST_F(CaptionFitTest, MainWindowButtonsAndFramesHoldTheirCaptions) {
         EXPECT_TRUE(TitleFits(frame));
 }
 
-TEST_F(CaptionFitTest, ChordViewButtonsHoldTheirCaptions) {
+TEST_P(FixedWindowCaptionFitTest, ChordViewButtonsHoldTheirCaptions) {
     form->ChordViewAction()->trigger();
     Select(15, 1, 1);
     ui->StartButton->click();
@@ -306,7 +340,7 @@ TEST_F(CaptionFitTest, ChordViewButtonsHoldTheirCaptions) {
         EXPECT_TRUE(ButtonFits(button));
 }
 
-TEST_F(CaptionFitTest, ReportWindowHoldsItsCaptionsEntriesAndDates) {
+TEST_P(FixedWindowCaptionFitTest, ReportWindowHoldsItsCaptionsEntriesAndDates) {
     ProgressForm& window = *form->progressForm();
     for (const QPushButton* button :
          {window.ByDateBtn, window.ByTypeBtn, window.ClearAllBtn, window.ClearSelButton, window.SaveBtn,
@@ -329,7 +363,7 @@ TEST_F(CaptionFitTest, ReportWindowHoldsItsCaptionsEntriesAndDates) {
     window.hide();
 }
 
-TEST_F(CaptionFitTest, ChooserHoldsEveryPartLineAndCaption) {
+TEST_P(CaptionFitTest, ChooserHoldsEveryPartLineAndCaption) {
     for (int chapter = 0; chapter < kChapters; ++chapter) {
         ChooseExForm chooser(chapter, *host, form);
         chooser.show();
@@ -348,7 +382,7 @@ TEST_F(CaptionFitTest, ChooserHoldsEveryPartLineAndCaption) {
     }
 }
 
-TEST_F(CaptionFitTest, StudentListDialogHoldsItsTextAndButtons) {
+TEST_P(CaptionFitTest, StudentListDialogHoldsItsTextAndButtons) {
     GetUserForm dialog({QStringLiteral("Ann"), QStringLiteral("Bob")});
     dialog.show();
     EXPECT_TRUE(LabelFits(dialog.Label1));
@@ -356,7 +390,7 @@ TEST_F(CaptionFitTest, StudentListDialogHoldsItsTextAndButtons) {
         EXPECT_TRUE(ButtonFits(button));
 }
 
-TEST_F(CaptionFitTest, PrintDialogAndPrintingWindowHoldTheirCaptions) {
+TEST_P(CaptionFitTest, PrintDialogAndPrintingWindowHoldTheirCaptions) {
     PrintForm dialog(*report);
     dialog.show();
     EXPECT_TRUE(TitleFits(dialog.CoverFrame));
@@ -366,15 +400,17 @@ TEST_F(CaptionFitTest, PrintDialogAndPrintingWindowHoldTheirCaptions) {
     for (const QPushButton* button : {dialog.OKBtn, dialog.CancelBtn, dialog.HelpBtn})
         EXPECT_TRUE(ButtonFits(button));
 
+    // The printing window as the printouts show it, with the document's title and the printer's name.
     PrintSplash splash;
     splash.DocTitle->setText(QStringLiteral("Triadix Progress Report"));
-    splash.PrinterTitle->setText(QStringLiteral("Print to File (PDF)"));
-    splash.show();
+    printer.deviceName = QStringLiteral("Print to File (PDF)");
+    ShowPrintSplash(splash, printer);
+    EXPECT_EQ(splash.PrinterTitle->text(), printer.deviceName);
     for (const QLabel* label : {splash.Label1, splash.DocTitle, splash.Label2, splash.PrinterTitle})
         EXPECT_TRUE(LabelFits(label));
 }
 
-TEST_F(CaptionFitTest, CustomExerciseEditorHoldsItsCaptionsAndEveryEntry) {
+TEST_P(FixedWindowCaptionFitTest, CustomExerciseEditorHoldsItsCaptionsAndEveryEntry) {
     form->SetModalRunner([](QDialog&) {}); // the editor is only created, and shown below without a loop
     root->CustomEditor().Show();
     CustomForm& editor = *root->CustomEditor().Editor();
@@ -417,7 +453,7 @@ TEST_F(CaptionFitTest, CustomExerciseEditorHoldsItsCaptionsAndEveryEntry) {
     }
 }
 
-TEST_F(CaptionFitTest, PlaybackSettingsHoldEveryChannelProgramAndInstrument) {
+TEST_P(CaptionFitTest, PlaybackSettingsHoldEveryChannelProgramAndInstrument) {
     PlaybackForm settings(*root->Player(), clock, root->Settings(), form);
     settings.show();
     settings.MIDISlider->setValue(15);
@@ -439,7 +475,7 @@ TEST_F(CaptionFitTest, PlaybackSettingsHoldEveryChannelProgramAndInstrument) {
         EXPECT_TRUE(ButtonFits(button));
 }
 
-TEST_F(CaptionFitTest, OptionsAndTheBrowserHoldTheirCaptions) {
+TEST_P(CaptionFitTest, OptionsAndTheBrowserHoldTheirCaptions) {
     OptionsForm options(
         dialog, [](QDialog&) {}, root->Settings(), [] {}, form);
     options.show();
@@ -466,5 +502,13 @@ TEST_F(CaptionFitTest, OptionsAndTheBrowserHoldTheirCaptions) {
     EXPECT_TRUE(LabelFits(browser.CurDirLabel));
     EXPECT_EQ(browser.CurDirLabel->toolTip(), deep);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fonts, CaptionFitTest,
+                         testing::Values(FontAndLanguage{kClassicDialogPoints, "en"},
+                                         FontAndLanguage{9, "en"}, FontAndLanguage{12, "en"},
+                                         FontAndLanguage{16, "en"}),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Fonts, FixedWindowCaptionFitTest,
+                         testing::Values(FontAndLanguage{kClassicDialogPoints, "en"}), CaseName);
 
 } // namespace

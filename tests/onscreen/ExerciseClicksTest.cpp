@@ -11,6 +11,7 @@
 #include "core/Globals.h"
 #include "exercise/CExercise.h"
 #include "exercise/ExerciseFactory.h"
+#include "support/DesktopFont.h"
 #include "support/FakeMidiOut.h"
 #include "support/FakePrompts.h"
 #include "support/RecordingPrinter.h"
@@ -65,7 +66,7 @@ public:
 TEST(ExerciseClicksTest, AnAnswerClickedWhileTheChordSoundsIsJudgedOnceItHasEnded) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X display with a window manager: run through tests/support/xvfb-openbox.sh";
-    UseClassicDialogFont();
+    UseDesktopFontOf(kClassicDialogPoints);
     QTemporaryDir folder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     FakePrompts prompts;

@@ -18,6 +18,7 @@
 #include "progress/PrintForm.h"
 #include "progress/ProgressForm.h"
 #include "support/FakeClock.h"
+#include "support/DesktopFont.h"
 #include "support/FakeMidiOut.h"
 #include "support/FakePrompts.h"
 #include "support/SeededRandom.h"
@@ -194,7 +195,7 @@ protected:
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP()
                 << "needs an X display with a window manager: run through tests/support/xvfb-openbox.sh";
-        UseClassicDialogFont();
+        UseDesktopFontOf(kClassicDialogPoints);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
         prompts.typed = {std::nullopt}; // no student's name: no report file
         root = std::make_unique<AppRoot>(
