@@ -7,6 +7,7 @@
 #include "core/Prompts.h"
 #include "exercise/CExercise.h"
 #include "exercise/ChooseExForm.h"
+#include "harmony/ChordTones.h"
 #include "midi/CPlayer.h"
 #include "midi/PlaybackForm.h"
 #include "options/OptionsForm.h"
@@ -14,6 +15,7 @@
 #include "progress/ProgressForm.h"
 #include "progress/ReportPrint.h"
 #include "widgets/BgrColor.h"
+#include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QApplication>
@@ -25,7 +27,9 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -33,14 +37,16 @@ constexpr int kAnswerLefts[2] = {360, 1560};
 constexpr int kAnswerTops[6] = {480, 1080, 1680, 2280, 2880, 3480};
 constexpr std::uint32_t kWrongRed = 0x0000FF;
 
+// A label of the display area or the status bar; without `points` it keeps the application font's size.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect rect, Qt::Alignment align,
-                  qreal points, bool bold) {
+                  std::optional<qreal> points, bool bold) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(rect);
     label->setAlignment(align | Qt::AlignVCenter);
     QFont font = label->font();
-    font.setPointSizeF(points);
+    if (points)
+        font.setPointSizeF(*points);
     font.setBold(bold);
     label->setFont(font);
     return label;
@@ -64,9 +70,12 @@ MainForm::MainForm(AppContext context, Preferences& preferences, ExerciseControl
     setWindowTitle(tr("Triadix"));
     BuildControls();
     BuildMenus();
-    // 7695 x 4965 twips hold the frames, the display area and the status bar; the menu bar comes on top.
-    centralWidget()->setFixedSize(TwipsToPixels(7695), TwipsToPixels(4965));
-    setFixedSize(sizeHint());
+    // 7695 x 4965 twips hold the frames, the display area and the status bar at the classic font; the menu
+    // bar comes on top. Longer texts and larger fonts widen and deepen them.
+    centralWidget()->setFixedSize(TwipsToPixels(7695), TwipsToPixels(4320));
+    statusBar()->setFixedSize(TwipsToPixels(7695), TwipsToPixels(4965 - 4320));
+    DeclareLaterTexts();
+    FitToTexts(*this);
     // The window sees key presses before its controls: its own, never another window's.
     WatchInput(*this);
     for (QWidget* child : findChildren<QWidget*>())
@@ -201,23 +210,75 @@ void MainForm::BuildControls() {
     RightWrongLabel = MakeLabel(DisplayArea, "RightWrongLabel", tr("Right!"),
                                 TwipsRect(0, 1680, 4575, 495), center, 18, true);
 
-    Picture1 = new QFrame(client);
+    // The status bar under the frames stays in view when a small screen makes the rest scroll.
+    auto* status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("StatusBar"));
+    status->setSizeGripEnabled(false);
+    setStatusBar(status);
+    Picture1 = new QFrame(status);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(TwipsRect(120, 4320, 7455, 495));
+    Picture1->setGeometry(TwipsRect(120, 0, 7455, 495));
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     // The chord list spans the bar under the other two.
     ChordsLabel = MakeLabel(Picture1, "ChordsLabel", QStringLiteral("I, V, V7"),
-                            TwipsRect(120, 120, 7215, 255), center, kClassicDialogPoints, false);
+                            TwipsRect(120, 120, 7215, 255), center, std::nullopt, false);
     // Wide enough for "Chapter Fourteen Part Three"; the chord list's centred text never reaches it.
-    ChapLabel = MakeLabel(Picture1, "ChapLabel", tr("Chap. 1 Part 1"),
-                          TwipsRect(120, 120, 2535, 255), left, kClassicDialogPoints, false);
-    ModeLabel = MakeLabel(Picture1, "ModeLabel", tr("Major Mode"),
-                          TwipsRect(5280, 120, 1935, 255), Qt::AlignRight, kClassicDialogPoints, false);
+    ChapLabel = MakeLabel(Picture1, "ChapLabel", tr("Chap. 1 Part 1"), TwipsRect(120, 120, 2535, 255), left,
+                          std::nullopt, false);
+    ModeLabel = MakeLabel(Picture1, "ModeLabel", tr("Major Mode"), TwipsRect(5280, 120, 1935, 255),
+                          Qt::AlignRight, std::nullopt, false);
     ChapLabel->hide();
     ChordsLabel->hide();
     ModeLabel->hide();
 
     ApplyDisplayColors();
+}
+
+void MainForm::DeclareLaterTexts() {
+    // Every name an answer can have: each function in each mode with each figure.
+    QStringList names;
+    for (int mode = 0; mode < kModes; ++mode)
+        for (int function = 0; function < kFunctions - 1; ++function)
+            for (int figure = 0; figure < kChordFigures; ++figure)
+                names << ChordName(Chord(static_cast<ChordFunction>(function), static_cast<Figure>(figure)),
+                                   mode);
+    names.removeDuplicates();
+    QStringList yourAnswers, correctAnswers;
+    for (const QString& name : names) {
+        yourAnswers << YourAnswerLabelText(name);
+        correctAnswers << CorrectAnswerLabelText(name);
+    }
+    for (QPushButton* button : AnsButton)
+        AddLaterTexts(*button, names);
+    AddLaterTexts(*YourAnswerLabel, yourAnswers);
+    AddLaterTexts(*CorrectAnswerLabel, correctAnswers);
+    AddLaterTexts(*StartButton, {tr("Start"), tr("Play New Chord")});
+
+    QStringList keys, scores;
+    for (int mode = 0; mode < kModes; ++mode)
+        for (int key = 0; key < kPitchClasses; ++key)
+            keys << KeyLabelText(key, mode);
+    for (int score = 0; score <= 100; ++score)
+        scores << ScoreLabelText(score);
+    AddLaterTexts(*KeyLabel, keys);
+    AddLaterTexts(*ScoreLabel, scores);
+    // Five digits of chords.
+    AddLaterTexts(*ChordLabel, {ChordLabelText(32767)});
+    AddLaterTexts(*RightWrongLabel, {RightWrongLabelText(true), RightWrongLabelText(false)});
+
+    // The status bar: every part's chapter and chord list, and both modes.
+    QStringList chapters, chordLists;
+    for (int chapter = 0; chapter < kChapters; ++chapter)
+        for (int part = 0; part < kParts; ++part)
+            for (int mode = 0; mode < kModes; ++mode)
+                if (!PartNames(chapter, part, mode).isEmpty()) {
+                    const ExerciseSelection selection{chapter, part, mode, {}};
+                    chapters << ChapterLabelText(selection);
+                    chordLists << ChordsLabelText(selection, QString());
+                }
+    AddLaterTexts(*ChapLabel, chapters);
+    AddLaterTexts(*ChordsLabel, chordLists);
+    AddLaterTexts(*ModeLabel, {ModeLabelText(0), ModeLabelText(1)});
 }
 
 void MainForm::BuildMenus() {

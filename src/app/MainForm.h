@@ -151,6 +151,8 @@ private:
     std::array<QAction*, 2> mnuButtonItem{};
 
     void BuildControls();
+    // Tells the window's fit the widest texts each control can show, so that none is cut later.
+    void DeclareLaterTexts();
     void BuildMenus();
     void UpdateFileMenu();
     void ConnectReportCommands();

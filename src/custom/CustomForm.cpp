@@ -8,16 +8,19 @@
 #include "core/Prompts.h"
 #include "custom/CCustom.h"
 #include "widgets/PrintSplash.h"
+#include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <utility>
 
 namespace {
@@ -41,9 +44,6 @@ CustomForm::CustomForm(AppContext context, const Preferences& preferences, IExer
     setObjectName(QStringLiteral("CustomForm"));
     setModal(true);
     setWindowTitle(file_.Caption());
-    QFont font = this->font();
-    font.setPointSizeF(kClassicDialogPoints);
-    setFont(font);
 
     MenuBar = new QMenuBar(this);
     MenuBar->setObjectName(QStringLiteral("MenuBar"));
@@ -62,14 +62,11 @@ CustomForm::CustomForm(AppContext context, const Preferences& preferences, IExer
     connect(mnuSave, &QAction::triggered, this, [this] { file_.SaveCustom(); });
     connect(mnuPrint, &QAction::triggered, this, &CustomForm::PrintCommand);
 
-    // Everything else sits under the menu bar.
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    const int menuHeight = MenuBar->sizeHint().height();
-    const QSize clientSize(TwipsToPixels(7935), TwipsToPixels(3135));
-    MenuBar->setGeometry(0, 0, clientSize.width(), menuHeight);
-    client->setGeometry(0, menuHeight, clientSize.width(), clientSize.height());
-    setFixedSize(clientSize.width(), clientSize.height() + menuHeight);
+    // Everything else sits under the menu bar: 7935 x 3135 twips at the classic font, grown with the texts.
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    QWidget* client = client_;
+    client->setFixedSize(TwipsToPixels(7935), TwipsToPixels(3135));
 
     ModeButton[0] = new QRadioButton(tr("Major Key"), client);
     ModeButton[0]->setObjectName(QStringLiteral("ModeButton0"));
@@ -102,8 +99,6 @@ CustomForm::CustomForm(AppContext context, const Preferences& preferences, IExer
     CustomBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     CustomBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     CustomBox->setUniformItemSizes(true);
-    const int rowHeight = CustomBox->fontMetrics().height() + 2;
-    CustomBox->setGridSize(QSize((CustomBox->contentsRect().width() - 1) / kBoxColumns, rowHeight));
 
     RemoveButton =
         MakeButton(client, "RemoveButton", tr("Clear Selection"), TwipsRect(2880, 2640, 1755, 375));
@@ -127,14 +122,37 @@ CustomForm::CustomForm(AppContext context, const Preferences& preferences, IExer
     connect(OKButton, &QPushButton::clicked, this, &CustomForm::OKButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    // Load: the lists, an empty exercise, the middle of the screen.
+    // Load: the lists, an empty exercise, the size its texts need, the middle of the screen.
     MakeFunctions();
     MakeDefaultInversions();
+    // Every function of either mode and every figure, whichever the lists show now.
+    QStringList functions, figures;
+    for (int mode = 0; mode < kModes; ++mode)
+        for (int f = 0; f < kCustomFunctions; ++f)
+            functions << FunctionNames(mode, f);
+    for (int p = 0; p < kCustomInversions; ++p)
+        figures << CCustom::Figure(p);
+    AddLaterTexts(*FuncCombo, functions);
+    AddLaterTexts(*InvCombo, figures);
+    FitClient();
     FuncCombo->setCurrentIndex(0);
     InvCombo->setCurrentIndex(0);
     file_.IsDirty = false;
     UpdateExerciseMenu();
     CenterOnScreen(*this);
+}
+
+void CustomForm::FitClient() {
+    // The menu bar stays on top, out of the part that scrolls on a small screen.
+    const int menuHeight = MenuBar->sizeHint().height();
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    FitToTexts(*client_, screen->availableGeometry().size() - QSize(0, menuHeight));
+    MenuBar->setGeometry(0, 0, client_->width(), menuHeight);
+    client_->move(0, menuHeight);
+    setFixedSize(client_->width(), client_->height() + menuHeight);
+    // The list shows its entries in three columns of what the fit gave it.
+    const int rowHeight = CustomBox->fontMetrics().height() + 2;
+    CustomBox->setGridSize(QSize((CustomBox->contentsRect().width() - 1) / kBoxColumns, rowHeight));
 }
 
 int CustomForm::SelectedMode() const {

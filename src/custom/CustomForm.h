@@ -97,10 +97,13 @@ signals:
 
 private:
     int SelectedMode() const;
+    // Grows the controls under the menu bar with their texts, within the screen, and the window with them.
+    void FitClient();
 
     AppContext ctx_;
     IExerciseHost& host_;
     CCustomFile file_;
+    QWidget* client_ = nullptr;
     std::unique_ptr<PrintSplash> splash_;
     bool returnAfterPrint_ = false;
 };

@@ -5,6 +5,7 @@
 #include "progress/GetUserForm.h"
 #include "progress/ScoreLineWidths.h"
 #include "progress/ScoresModel.h"
+#include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QAccessibleWidget>
@@ -54,10 +55,8 @@ ProgressForm::ProgressForm(AppContext context, CProgressReport& report, QWidget*
     setWindowTitle(tr("Progress Report"));
     // Hiding this window must never end the program.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // 7245 x 4620 twips at the classic font; longer texts and larger fonts widen and deepen it.
     setFixedSize(TwipsToPixels(7245), TwipsToPixels(4620));
-    QFont font = this->font();
-    font.setPointSizeF(kClassicDialogPoints);
-    setFont(font);
 
     // The date gets the room its longest long form needs ("Wednesday, 13 September 2000").
     NameLabel = MakeBoxLabel(this, "NameLabel", TwipsRect(240, 120, 3135, 375));
@@ -88,7 +87,6 @@ ProgressForm::ProgressForm(AppContext context, CProgressReport& report, QWidget*
     ScoresList->setResizeMode(QListView::Adjust);
     ScoresList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScoresList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    SetColumnWidth(0);
 
     ByDateBtn = MakeButton(this, "ByDateBtn", tr("Sort by Date"), TwipsRect(240, 3720, 1215, 375));
     ByTypeBtn = MakeButton(this, "ByTypeBtn", tr("Sort by Part"), TwipsRect(240, 4080, 1215, 375));
@@ -98,6 +96,17 @@ ProgressForm::ProgressForm(AppContext context, CProgressReport& report, QWidget*
     SaveBtn = MakeButton(this, "SaveBtn", tr("Save"), TwipsRect(3240, 3720, 1575, 375));
     PrintBtn = MakeButton(this, "PrintBtn", tr("Print"), TwipsRect(3240, 4080, 1575, 375));
     CloseBtn = MakeButton(this, "CloseBtn", tr("Close"), TwipsRect(5280, 3720, 1695, 735));
+
+    // The date gets the room of the widest long date of the report's language: every weekday with every
+    // month, with a day of two digits.
+    QStringList dates;
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 22; day <= 28; ++day)
+            dates << report_->Locale().toString(QDate(2000, month, day), QLocale::LongFormat);
+    AddLaterTexts(*DateLabel, dates);
+    FitToTexts(*this);
+    // Two columns of what the fit gave the list.
+    SetColumnWidth(0);
 
     report_->SetUserChooser(this);
     connect(report_, &CProgressReport::gradesChanged, this, &ProgressForm::GradesChanged);

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -259,7 +260,9 @@ QScrollArea* MakeScrolling(QWidget& window, QWidget* contents) {
     }
     auto* inner = new QWidget;
     inner->setObjectName(QStringLiteral("TextFitContents"));
-    for (QObject* child : window.children()) {
+    // Over a copy: each move takes the control out of the window's list of children.
+    const QObjectList children = window.children();
+    for (QObject* child : children) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (!widget || widget->isWindow())
             continue;
@@ -273,17 +276,22 @@ QScrollArea* MakeScrolling(QWidget& window, QWidget* contents) {
     return scroll;
 }
 
+// A main window's status bar: controls placed on it grow with the contents' but stay outside the scrolling
+// part; the window places it at its base size before the first fit.
+QStatusBar* StatusBarOf(QWidget& window) {
+    auto* main = qobject_cast<QMainWindow*>(&window);
+    auto* status = main ? main->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return status && !status->isHidden() ? status : nullptr;
+}
+
 // The height of a main window's menu bar and status bar, which stay outside the scaled contents.
-int BarsHeight(QWidget& window) {
+int BarsHeight(QWidget& window, int statusHeight) {
     auto* main = qobject_cast<QMainWindow*>(&window);
     if (!main)
         return 0;
-    int height = 0;
+    int height = statusHeight;
     if (QWidget* menu = main->menuWidget(); menu && !menu->isHidden())
         height += menu->sizeHint().height();
-    if (auto* status = main->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
-        status && !status->isHidden())
-        height += status->sizeHint().height();
     return height;
 }
 
@@ -312,6 +320,18 @@ void FitToTexts(QWidget& window, QSize available) {
     QList<QWidget*> controls;
     CollectControls(*contents, controls);
     std::map<const QWidget*, QRect> placed{{contents, QRect(QPoint(0, 0), base)}};
+    // A status bar's controls are measured with the rest; its base is its size at the first fit. A bar of
+    // messages only keeps the height it asks for.
+    QStatusBar* status = StatusBarOf(window);
+    QList<QWidget*> statusControls;
+    if (status)
+        CollectControls(*status, statusControls);
+    statusControls.removeIf([](const QWidget* control) { return qobject_cast<const QSizeGrip*>(control); });
+    const QSize statusBase = statusControls.isEmpty() ? QSize() : BaseOf(*status).size();
+    if (!statusControls.isEmpty())
+        placed[status] = QRect(QPoint(0, 0), statusBase);
+    const qsizetype contentsControls = controls.size();
+    controls << statusControls;
     std::map<const QWidget*, QRect> seen = placed;
     std::map<const QWidget*, int> topOfContents;
     for (QWidget* control : controls) {
@@ -333,12 +353,15 @@ void FitToTexts(QWidget& window, QSize available) {
                 growth);
 
     // Scaling: every control and the contents by the same two factors.
-    for (QWidget* control : controls)
+    for (QWidget* control : controls.first(contentsControls))
         control->setGeometry(Scaled(BaseOf(*control), growth.x, growth.y));
     const QSize wanted = Scaled(base, growth.x, growth.y);
 
     // The screen bound: the window at most as large as the screen's room, its controls scrolling inside.
-    const int bars = BarsHeight(window);
+    const int statusHeight = !statusControls.isEmpty() ? Scaled(statusBase, 1, growth.y).height()
+                             : status                  ? status->sizeHint().height()
+                                                       : 0;
+    const int bars = BarsHeight(window, statusHeight);
     const QSize room = available - kWindowFrame - QSize(0, bars);
     QScrollArea* scroll = ScrollOf(window);
     if (!scroll && (wanted.width() > room.width() || wanted.height() > room.height()))
@@ -358,4 +381,14 @@ void FitToTexts(QWidget& window, QSize available) {
         contents->setFixedSize(wanted);
     }
     window.setFixedSize(shown + QSize(0, bars));
+
+    // The status bar spans the window: where the contents scroll across, its controls share what is shown.
+    if (!statusControls.isEmpty()) {
+        const qreal statusX = shown.width() < wanted.width() && statusBase.width() > 0
+                                  ? static_cast<qreal>(shown.width()) / statusBase.width()
+                                  : growth.x;
+        for (QWidget* control : statusControls)
+            control->setGeometry(Scaled(BaseOf(*control), statusX, growth.y));
+        status->setFixedSize(shown.width(), statusHeight);
+    }
 }

@@ -20,6 +20,7 @@
 #include "support/DesktopFont.h"
 #include "support/ExerciseFixture.h"
 #include "widgets/PrintSplash.h"
+#include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QAction>
@@ -31,6 +32,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -39,9 +41,13 @@
 
 namespace {
 
-// The part of a widget that is on screen: its rectangle cut by every parent's, in its own coordinates.
+// The part of a widget that is on screen: its rectangle cut by every parent's, in its own coordinates. In a
+// window whose controls scroll, the scrolled contents count whole, as scrolling brings every part into view.
 QRect VisibleRect(const QWidget* widget) {
     const QWidget* top = widget->window();
+    for (const QScrollArea* scroll : top->findChildren<QScrollArea*>())
+        if (scroll->widget() && scroll->widget()->isAncestorOf(widget))
+            top = scroll->widget();
     QRect visible(widget->mapTo(top, QPoint(0, 0)), widget->size());
     for (const QWidget* p = widget; p != top;) {
         p = p->parentWidget();
@@ -212,6 +218,9 @@ protected:
         if (!InstallLanguage(translator, QLatin1String(GetParam().language)))
             GTEST_SKIP() << "no catalogue for " << GetParam().language;
         ExerciseFixture::SetUp();
+        // The main window as a desktop with that font shows it: on a screen that holds it whole, since its
+        // status bar shares what a smaller screen shows (the screen bound is tested in MainWindowsSizeTest).
+        FitToTexts(*form, QSize(1920, 1080));
     }
     void TearDown() override {
         ExerciseFixture::TearDown();
@@ -249,10 +258,7 @@ protected:
     }
 };
 
-// The windows that keep their fixed sizes hold their texts at the classic dialog font.
-class FixedWindowCaptionFitTest : public CaptionFitTest {};
-
-TEST_P(FixedWindowCaptionFitTest, AnswerButtonsHoldEveryChordName) {
+TEST_P(CaptionFitTest, AnswerButtonsHoldEveryChordName) {
     const QStringList names = AllChordNames();
     ASSERT_TRUE(names.contains(QStringLiteral("vii6/5")));
     for (int k = 0; k < MainForm::kAnswerButtons; ++k)
@@ -262,7 +268,7 @@ TEST_P(FixedWindowCaptionFitTest, AnswerButtonsHoldEveryChordName) {
         }
 }
 
-TEST_P(FixedWindowCaptionFitTest, DisplayLabelsHoldTheirWidestTexts) {
+TEST_P(CaptionFitTest, DisplayLabelsHoldTheirWidestTexts) {
     const QStringList names = AllChordNames();
     ui->StopButton->click();
     for (const QString& name : names) {
@@ -291,7 +297,7 @@ TEST_P(FixedWindowCaptionFitTest, DisplayLabelsHoldTheirWidestTexts) {
     }
 }
 
-TEST_P(FixedWindowCaptionFitTest, StatusBarTextsFitAndNeverOverlap) {
+TEST_P(CaptionFitTest, StatusBarTextsFitAndNeverOverlap) {
     for (const Selection& s : AllSelections()) {
         SelectExercise(*host, s.chapter, s.part, s.mode);
         form->ShowChapterLabel();
@@ -313,7 +319,7 @@ TEST_P(FixedWindowCaptionFitTest, StatusBarTextsFitAndNeverOverlap) {
     }
 }
 
-TEST_P(FixedWindowCaptionFitTest, MainWindowButtonsAndFramesHoldTheirCaptions) {
+TEST_P(CaptionFitTest, MainWindowButtonsAndFramesHoldTheirCaptions) {
     Select(7, 1, 0);
     ui->StartButton->click();
     ui->StartButton->click();
@@ -328,7 +334,7 @@ TEST_P(FixedWindowCaptionFitTest, MainWindowButtonsAndFramesHoldTheirCaptions) {
         EXPECT_TRUE(TitleFits(frame));
 }
 
-TEST_P(FixedWindowCaptionFitTest, ChordViewButtonsHoldTheirCaptions) {
+TEST_P(CaptionFitTest, ChordViewButtonsHoldTheirCaptions) {
     form->ChordViewAction()->trigger();
     Select(15, 1, 1);
     ui->StartButton->click();
@@ -340,7 +346,7 @@ TEST_P(FixedWindowCaptionFitTest, ChordViewButtonsHoldTheirCaptions) {
         EXPECT_TRUE(ButtonFits(button));
 }
 
-TEST_P(FixedWindowCaptionFitTest, ReportWindowHoldsItsCaptionsEntriesAndDates) {
+TEST_P(CaptionFitTest, ReportWindowHoldsItsCaptionsEntriesAndDates) {
     ProgressForm& window = *form->progressForm();
     for (const QPushButton* button :
          {window.ByDateBtn, window.ByTypeBtn, window.ClearAllBtn, window.ClearSelButton, window.SaveBtn,
@@ -410,7 +416,7 @@ TEST_P(CaptionFitTest, PrintDialogAndPrintingWindowHoldTheirCaptions) {
         EXPECT_TRUE(LabelFits(label));
 }
 
-TEST_P(FixedWindowCaptionFitTest, CustomExerciseEditorHoldsItsCaptionsAndEveryEntry) {
+TEST_P(CaptionFitTest, CustomExerciseEditorHoldsItsCaptionsAndEveryEntry) {
     form->SetModalRunner([](QDialog&) {}); // the editor is only created, and shown below without a loop
     root->CustomEditor().Show();
     CustomForm& editor = *root->CustomEditor().Editor();
@@ -508,7 +514,5 @@ INSTANTIATE_TEST_SUITE_P(Fonts, CaptionFitTest,
                                          FontAndLanguage{9, "en"}, FontAndLanguage{12, "en"},
                                          FontAndLanguage{16, "en"}),
                          CaseName);
-INSTANTIATE_TEST_SUITE_P(Fonts, FixedWindowCaptionFitTest,
-                         testing::Values(FontAndLanguage{kClassicDialogPoints, "en"}), CaseName);
 
 } // namespace

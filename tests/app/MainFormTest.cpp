@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 #include "app/SplashForm.h"
 #include "midi/CPlayer.h"
+#include "support/DesktopFont.h"
 #include "support/MainFormFixture.h"
 #include "support/PublishedCourse.h"
 
@@ -269,7 +270,17 @@ TEST_F(MainFormTest, AboutShowsTheSplashPictureAndAClickClosesIt) {
     EXPECT_TRUE(shown);
 }
 
-TEST_F(MainFormTest, LayoutFollowsTheTwipsGrid) {
+// The twips layout is that of the classic dialog font.
+class MainFormClassicFontTest : public MainFormTest {
+protected:
+    SavedApplicationFont savedFont;
+    void SetUp() override {
+        UseDesktopFontOf(kClassicDialogPoints);
+        MainFormTest::SetUp();
+    }
+};
+
+TEST_F(MainFormClassicFontTest, LayoutFollowsTheTwipsGrid) {
     EXPECT_EQ(ui->StartButton->geometry(), QRect(200, 32, 137, 33));
     EXPECT_EQ(ui->AnsButton[6]->geometry(), QRect(104, 32, 65, 33));
     EXPECT_EQ(ui->AnsButton[5]->geometry().top(), 232);

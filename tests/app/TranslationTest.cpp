@@ -182,9 +182,11 @@ TEST_F(TranslationTest, TheMainWindowShowsItsTextsTranslatedInItsOwnContext) {
     MainForm window(AppContext{prompts, clock, random, dialog, midi, printer, folder.path()},
                     root->Settings(), controller);
     window.show();
-    // The Chapters menu names the chapters as the curriculum writes them.
-    ExpectTranslated(window, QStringLiteral("MainForm"), MainWindowExceptions(),
-                     {QStringLiteral("Curriculum")});
+    // The Chapters menu names the chapters as the curriculum writes them; the labels' texts, measured for the
+    // room they need, are the label texts' and the key names'.
+    ExpectTranslated(
+        window, QStringLiteral("MainForm"), MainWindowExceptions(),
+        {QStringLiteral("Curriculum"), QStringLiteral("LabelTexts"), QStringLiteral("KeyNames")});
 }
 
 TEST_F(TranslationTest, TheMainWindowAndTheExerciseSpeakTranslatedDuringARun) {

@@ -4,6 +4,7 @@
 #include "progress/ReportPrint.h"
 
 #include "ProgressFixture.h"
+#include "support/DesktopFont.h"
 #include "support/ExerciseFixture.h"
 #include "support/FakeMidiOut.h"
 #include "support/FakeRandom.h"
@@ -43,6 +44,8 @@ public:
 class ProgressFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The window as laid out at the classic dialog font.
+        UseDesktopFontOf(kClassicDialogPoints);
         preferences.progressFolder = folder.path();
         reportModel = std::make_unique<CProgressReport>(prompts, dialog, clock, preferences);
         form = std::make_unique<ProgressForm>(
@@ -51,6 +54,8 @@ protected:
         form->SetUserChooser(&chooser);
     }
     void TearDown() override { form.reset(); }
+
+    SavedApplicationFont savedFont;
 
     CProgressReport& report() { return form->Report(); }
 

@@ -186,6 +186,27 @@ TEST_F(TextFitTest, AWindowLargerThanTheScreenScrollsAndStaysWithinIt) {
     EXPECT_EQ(f.prompt->parentWidget(), contents);
 }
 
+TEST_F(TextFitTest, EveryControlOfAWindowThatScrollsMovesIntoTheScrolledContents) {
+    UseDesktopFontOf(16);
+    QWidget window;
+    window.setFixedSize(400, 100);
+    // A window also owns what is no control, such as the model its list shows; it stays where it is.
+    auto* model = new QObject(&window);
+    std::vector<QPushButton*> buttons;
+    for (int k = 0; k < 7; ++k) {
+        buttons.push_back(new QPushButton(QStringLiteral("Button %1").arg(k), &window));
+        buttons.back()->setGeometry(5 + 55 * k, 40, 50, 20);
+    }
+    FitToTexts(window, QSize(300, 400));
+    auto* scroll = window.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    for (const QPushButton* button : buttons) {
+        EXPECT_TRUE(scroll->widget()->isAncestorOf(button)) << button->text().toStdString();
+        EXPECT_TRUE(QRect(QPoint(0, 0), scroll->widget()->size()).contains(button->geometry()));
+    }
+    EXPECT_EQ(model->parent(), &window);
+}
+
 TEST_F(TextFitTest, AMainWindowScrollsBetweenItsMenuBarAndStatusBar) {
     UseDesktopFontOf(16);
     QMainWindow window;
@@ -211,6 +232,50 @@ TEST_F(TextFitTest, AMainWindowScrollsBetweenItsMenuBarAndStatusBar) {
     EXPECT_EQ(window.menuBar()->geometry().top(), 0);
     EXPECT_LE(scroll->geometry().bottom(), window.statusBar()->geometry().top());
     EXPECT_EQ(window.statusBar()->geometry().bottom(), window.height() - 1);
+}
+
+TEST_F(TextFitTest, AMainWindowsStatusBarGrowsWithItsTextsAndStaysOutOfTheScrolling) {
+    QMainWindow window;
+    auto* client = new QWidget;
+    client->setFixedSize(300, 100);
+    auto* ok = new QPushButton(QStringLiteral("OK"), client);
+    ok->setGeometry(200, 60, 80, 25);
+    window.setCentralWidget(client);
+    auto* status = new QStatusBar;
+    status->setSizeGripEnabled(false);
+    window.setStatusBar(status);
+    status->setFixedSize(300, 25);
+    auto* chapter = new QLabel(QStringLiteral("Chapter One"), status);
+    const QRect chapterBase(5, 4, 100, 17);
+    chapter->setGeometry(chapterBase);
+
+    FitToTexts(window, kLargeScreen);
+    EXPECT_EQ(window.size(), QSize(300, 125));
+    EXPECT_EQ(chapter->geometry(), chapterBase);
+
+    // A longer text on the status bar widens the window, the contents with it.
+    const QString longer = QStringLiteral("Kapitel Vierzehn, Teil Drei, Moll");
+    chapter->setText(longer);
+    FitToTexts(window, kLargeScreen);
+    EXPECT_GT(window.width(), 300);
+    EXPECT_EQ(window.height(), 125);
+    EXPECT_GE(chapter->contentsRect().width(), TextWidth(chapter, longer));
+    EXPECT_EQ(status->size(), QSize(window.width(), 25));
+    EXPECT_GT(ok->x(), 200);
+
+    // On a screen too narrow the contents scroll across; the status bar stays under them, as wide as the
+    // window, its text in view.
+    const int narrow = 250;
+    FitToTexts(window, QSize(narrow + 12, 400));
+    auto* scroll = qobject_cast<QScrollArea*>(window.centralWidget());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(window.width(), narrow);
+    EXPECT_FALSE(scroll->isAncestorOf(status));
+    EXPECT_EQ(status->width(), window.width());
+    EXPECT_LE(chapter->geometry().right(), status->width() - 1);
+    window.show();
+    EXPECT_EQ(status->geometry().bottom(), window.height() - 1);
+    EXPECT_LE(scroll->geometry().bottom(), status->geometry().top());
 }
 
 TEST(DesktopFontTest, TheDesktopsSizeIsKeptButNeverBelowTheClassicFont) {
