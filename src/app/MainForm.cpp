@@ -196,19 +196,19 @@ void MainForm::BuildControls() {
 
     const Qt::Alignment center = Qt::AlignHCenter;
     const Qt::Alignment left = Qt::AlignLeft;
-    KeyLabel = MakeLabel(DisplayArea, "KeyLabel", tr("Key of C Major"),
-                         TwipsRect(0, 120, 4575, 375), center, 12, true);
-    ChordLabel = MakeLabel(DisplayArea, "ChordLabel", tr("Chord #"), TwipsRect(0, 480, 4575, 375),
-                           center, 12, true);
-    ScoreLabel = MakeLabel(DisplayArea, "ScoreLabel", tr("Score: 0"),
-                           TwipsRect(0, 840, 4575, 375), center, 12, true);
+    KeyLabel = MakeLabel(DisplayArea, "KeyLabel", tr("Key of C Major"), TwipsRect(0, 120, 4575, 375), center,
+                         12, true);
+    ChordLabel =
+        MakeLabel(DisplayArea, "ChordLabel", tr("Chord #"), TwipsRect(0, 480, 4575, 375), center, 12, true);
+    ScoreLabel =
+        MakeLabel(DisplayArea, "ScoreLabel", tr("Score: 0"), TwipsRect(0, 840, 4575, 375), center, 12, true);
     // The answers share the row unevenly: "Correct Answer:" is the longer prefix.
     YourAnswerLabel = MakeLabel(DisplayArea, "YourAnswerLabel", tr("Your Answer: "),
                                 TwipsRect(120, 1320, 2115, 375), left, 9.75, false);
     CorrectAnswerLabel = MakeLabel(DisplayArea, "CorrectAnswerLabel", tr("Correct Answer:"),
                                    TwipsRect(2250, 1320, 2325, 375), left, 9.75, false);
-    RightWrongLabel = MakeLabel(DisplayArea, "RightWrongLabel", tr("Right!"),
-                                TwipsRect(0, 1680, 4575, 495), center, 18, true);
+    RightWrongLabel = MakeLabel(DisplayArea, "RightWrongLabel", tr("Right!"), TwipsRect(0, 1680, 4575, 495),
+                                center, 18, true);
 
     // The status bar under the frames stays in view when a small screen makes the rest scroll.
     auto* status = new QStatusBar(this);
@@ -266,15 +266,25 @@ void MainForm::DeclareLaterTexts() {
     AddLaterTexts(*ChordLabel, {ChordLabelText(32767)});
     AddLaterTexts(*RightWrongLabel, {RightWrongLabelText(true), RightWrongLabelText(false)});
 
-    // The status bar: every part's chapter and chord list, and both modes.
+    // The status bar: every part's chapter and chord list, and both modes. The chord list is centred between
+    // the chapter and the mode (FitChordsLabel), so it needs the wider of the two on both sides of it, each
+    // with the gap that keeps the texts apart (and a space more for the labels' margins and rounding).
+    const QFontMetrics statusFont(ChapLabel->font());
     QStringList chapters, chordLists;
     for (int chapter = 0; chapter < kChapters; ++chapter)
         for (int part = 0; part < kParts; ++part)
             for (int mode = 0; mode < kModes; ++mode)
                 if (!PartNames(chapter, part, mode).isEmpty()) {
                     const ExerciseSelection selection{chapter, part, mode, {}};
-                    chapters << ChapterLabelText(selection);
-                    chordLists << ChordsLabelText(selection, QString());
+                    const QString chapterText = ChapterLabelText(selection);
+                    const QString modeText = ModeLabelText(mode);
+                    const QString side =
+                        statusFont.horizontalAdvance(chapterText) >= statusFont.horizontalAdvance(modeText)
+                            ? chapterText
+                            : modeText;
+                    const QString gap = QStringLiteral("   ");
+                    chapters << chapterText;
+                    chordLists << side + gap + ChordsLabelText(selection, QString()) + gap + side;
                 }
     AddLaterTexts(*ChapLabel, chapters);
     AddLaterTexts(*ChordsLabel, chordLists);

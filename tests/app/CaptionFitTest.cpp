@@ -3,6 +3,7 @@
 // through the routine that fills it, and measured with the font and style it really draws with.
 
 #include "app/CustomEditorOwner.h"
+#include "app/Translations.h"
 #include "chordview/ChordView.h"
 #include "core/LabelTexts.h"
 #include "custom/CCustom.h"
@@ -37,7 +38,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
-#include <QTranslator>
+#include <optional>
 
 namespace {
 
@@ -122,11 +123,16 @@ QString Describe(const QWidget* widget, const QString& text) {
     opt.textAlignment = frame->alignment();
     const QRect label =
         frame->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, frame);
+    // The style draws the title from the left of its place without clipping it there: the text must stay
+    // inside the frame.
     const int textWidth = QFontMetrics(frame->font()).horizontalAdvance(frame->title());
-    if (VisibleRect(frame).contains(label) && textWidth <= label.width())
+    const QRect drawn(label.topLeft(), QSize(std::max(label.width(), textWidth), label.height()));
+    const QRect visible = VisibleRect(frame);
+    if (visible.contains(drawn))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << Describe(frame, frame->title()).toStdString() << " needs "
-                                         << textWidth << " px, title place " << label.width();
+    return ::testing::AssertionFailure()
+           << Describe(frame, frame->title()).toStdString() << " needs " << textWidth << " px from "
+           << label.left() << ", frame ends at " << visible.right() + 1;
 }
 
 // The closed drop-down list shows every entry whole in its text field.
@@ -198,25 +204,17 @@ std::string CaseName(const testing::TestParamInfo<FontAndLanguage>& info) {
         .toStdString();
 }
 
-// Installs the program's catalogue for a language; English is the program's own and needs none. False when
-// the language has no catalogue to load.
-bool InstallLanguage(QTranslator& translator, const QString& language) {
-    if (language == QLatin1String("en"))
-        return true;
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../translations");
-    return translator.load(QStringLiteral("triadix_") + language, folder) &&
-           QCoreApplication::installTranslator(&translator);
-}
-
 class CaptionFitTest : public ExerciseFixture, public testing::WithParamInterface<FontAndLanguage> {
 protected:
     SavedApplicationFont savedFont;
-    QTranslator translator;
+    std::optional<ProgramTranslations> translations;
 
     void SetUp() override {
         UseDesktopFontOf(GetParam().points);
-        if (!InstallLanguage(translator, QLatin1String(GetParam().language)))
-            GTEST_SKIP() << "no catalogue for " << GetParam().language;
+        translations.emplace(QStringList{QString::fromLatin1(GetParam().language)});
+        ASSERT_EQ(translations->Language().isEmpty(),
+                  QLatin1String(GetParam().language) == QLatin1String("en"))
+            << "no catalogue for " << GetParam().language;
         ExerciseFixture::SetUp();
         // The main window as a desktop with that font shows it: on a screen that holds it whole, since its
         // status bar shares what a smaller screen shows (the screen bound is tested in MainWindowsSizeTest).
@@ -224,7 +222,7 @@ protected:
     }
     void TearDown() override {
         ExerciseFixture::TearDown();
-        QCoreApplication::removeTranslator(&translator);
+        translations.reset();
     }
 
     // Every name an answer button can carry: each function in each mode with each figure the generator can
@@ -327,7 +325,7 @@ TEST_P(CaptionFitTest, MainWindowButtonsAndFramesHoldTheirCaptions) {
     for (QPushButton* button :
          {ui->StartButton, ui->StopButton, ui->PlayTonicButton, ui->RepeatChordButton, ui->PlayAnswerButton})
         EXPECT_TRUE(ButtonFits(button));
-    EXPECT_EQ(ui->StartButton->text(), "Play New Chord");
+    EXPECT_EQ(ui->StartButton->text(), MainForm::tr("Play New Chord"));
     ui->StopButton->click();
     EXPECT_TRUE(ButtonFits(ui->StartButton));
     for (const QGroupBox* frame : {ui->AnswerFrame, ui->ControlFrame})
@@ -469,7 +467,8 @@ TEST_P(CaptionFitTest, PlaybackSettingsHoldEveryChannelProgramAndInstrument) {
         EXPECT_TRUE(LabelFits(settings.ProgramLabel));
         EXPECT_TRUE(LabelFits(settings.InstrumentLabel));
     }
-    EXPECT_EQ(settings.ProgramLabel->text(), "Program: 128");
+    // The last program was shown, in the window's language.
+    EXPECT_EQ(settings.ProgramLabel->text(), PlaybackForm::tr("Program: %1").arg(128));
     // The SoundFont's own preset names are at most twenty characters; the widest letters make the widest.
     settings.InstrumentLabel->setText(QString(20, QLatin1Char('W')));
     EXPECT_TRUE(LabelFits(settings.InstrumentLabel));
@@ -509,10 +508,15 @@ TEST_P(CaptionFitTest, OptionsAndTheBrowserHoldTheirCaptions) {
     EXPECT_EQ(browser.CurDirLabel->toolTip(), deep);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, CaptionFitTest,
-                         testing::Values(FontAndLanguage{kClassicDialogPoints, "en"},
-                                         FontAndLanguage{9, "en"}, FontAndLanguage{12, "en"},
-                                         FontAndLanguage{16, "en"}),
-                         CaseName);
+// Every language the program has a catalogue for, at the classic font and at the usual desktop sizes.
+std::vector<FontAndLanguage> EveryFontAndLanguage() {
+    std::vector<FontAndLanguage> all;
+    for (const char* language : {"en", "de", "fr", "es"})
+        for (qreal points : {kClassicDialogPoints, 9.0, 12.0, 16.0})
+            all.push_back({points, language});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, CaptionFitTest, testing::ValuesIn(EveryFontAndLanguage()), CaseName);
 
 } // namespace
