@@ -8,7 +8,7 @@
 void UseDesktopFont(QFont desktop) {
     // A font given in pixels is compared at the 96 dpi the twips layout is drawn for.
     const qreal points = desktop.pointSizeF() > 0 ? desktop.pointSizeF() : desktop.pixelSize() * 72.0 / 96;
-    if (points < kClassicDialogPoints)
+    if (points <= kToolkitDefaultPoints)
         desktop.setPointSizeF(kClassicDialogPoints);
     QApplication::setFont(desktop);
 }

@@ -20,8 +20,11 @@ inline QRect TwipsRect(int left, int top, int width, int height) {
 // The point size of the classic dialog font the twips layout is measured for; windows grow from it with
 // their texts (widgets/TextFit.h).
 inline constexpr qreal kClassicDialogPoints = 8.25;
-// Makes the application font the desktop's font (as the platform theme gives it at start-up), but never
-// smaller than the classic dialog font.
+// The size the toolkit gives its font when the desktop sets none.
+inline constexpr qreal kToolkitDefaultPoints = 9;
+// Makes the application font the desktop's font (as the platform theme gives it at start-up) where the
+// desktop asks for more than the toolkit's default size; else the classic dialog font, at which every window
+// keeps its documented size.
 void UseDesktopFont(QFont desktop);
 
 // Places a window in the middle of the screen it is on (or the primary screen).

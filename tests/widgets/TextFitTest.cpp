@@ -278,11 +278,12 @@ TEST_F(TextFitTest, AMainWindowsStatusBarGrowsWithItsTextsAndStaysOutOfTheScroll
     EXPECT_LE(scroll->geometry().bottom(), status->geometry().top());
 }
 
-TEST(DesktopFontTest, TheDesktopsSizeIsKeptButNeverBelowTheClassicFont) {
+TEST(DesktopFontTest, ALargerDesktopSizeIsKeptAndTheToolkitsDefaultIsTheClassicFont) {
     SavedApplicationFont saved;
     for (auto [desktop, program] : {std::pair{6.0, kClassicDialogPoints},
                                     {kClassicDialogPoints, kClassicDialogPoints},
-                                    {9.0, 9.0},
+                                    {9.0, kClassicDialogPoints},
+                                    {9.5, 9.5},
                                     {12.0, 12.0},
                                     {16.0, 16.0}}) {
         QFont font(QStringLiteral("Sans Serif"));
@@ -296,6 +297,9 @@ TEST(DesktopFontTest, TheDesktopsSizeIsKeptButNeverBelowTheClassicFont) {
     pixels.setPixelSize(8);
     UseDesktopFont(pixels);
     EXPECT_EQ(QApplication::font().pointSizeF(), kClassicDialogPoints);
+    pixels.setPixelSize(12);
+    UseDesktopFont(pixels);
+    EXPECT_EQ(QApplication::font().pointSizeF(), kClassicDialogPoints) << "12 px is the toolkit's 9 pt";
     pixels.setPixelSize(20);
     UseDesktopFont(pixels);
     EXPECT_EQ(QApplication::font().pixelSize(), 20);
