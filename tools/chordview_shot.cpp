@@ -11,6 +11,7 @@
 // The real windows and models are built through AppRoot; only the outside world is quiet: no sound, no
 // pauses, no questions, and settings kept in a temporary folder.
 
+#include "QuietPorts.h"
 #include "SilentMidiOut.h"
 #include "app/AppRoot.h"
 #include "app/ExerciseController.h"
@@ -40,23 +41,6 @@
 #include <functional>
 
 namespace {
-
-class NoWaitClock : public IClock {
-public:
-    void Sleep(int) override {}
-    QDate Today() override { return QDate::currentDate(); }
-    QDateTime Now() override { return QDateTime::currentDateTime(); }
-};
-
-class QuietPrompts : public IPrompts {
-public:
-    Result MsgBox(const QString&, const QString&, Buttons buttons, Icon) override {
-        return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Result::No : Result::Ok;
-    }
-    std::optional<QString> InputBox(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-};
 
 QPushButton* Button(MainForm& form, const QString& name) {
     return form.findChild<QPushButton*>(name);

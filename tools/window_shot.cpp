@@ -6,6 +6,7 @@
 // AppRoot; only the outside world is quiet: no sound, no pauses, no questions, settings in a temporary
 // folder.
 
+#include "QuietPorts.h"
 #include "SilentMidiOut.h"
 #include "app/AppRoot.h"
 #include "app/ExerciseController.h"
@@ -39,23 +40,6 @@
 #include <cstdlib>
 
 namespace {
-
-class NoWaitClock : public IClock {
-public:
-    void Sleep(int) override {}
-    QDate Today() override { return QDate::currentDate(); }
-    QDateTime Now() override { return QDateTime::currentDateTime(); }
-};
-
-class QuietPrompts : public IPrompts {
-public:
-    Result MsgBox(const QString&, const QString&, Buttons buttons, Icon) override {
-        return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Result::No : Result::Ok;
-    }
-    std::optional<QString> InputBox(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-};
 
 QString Option(int argc, char* argv[], const char* name) {
     for (int i = 1; i + 1 < argc; ++i)
