@@ -46,10 +46,15 @@ QPixmap SplashForm::ProductPicture(const QSize& size) {
     p.setPen(QColor(192, 255, 255));
     p.drawText(QRect(0, h / 16, w, h / 3), Qt::AlignCenter, tr("Triadix"));
 
+    // The subtitle keeps to the picture with a margin each side: a longer translation is drawn smaller.
+    const QString subtitleText = tr("Ear training in four-part harmony");
     QFont subtitle(QStringLiteral("DejaVu Sans"));
     subtitle.setPixelSize(h / 16);
+    const int room = w - w / 10;
+    while (subtitle.pixelSize() > 6 && QFontMetrics(subtitle).horizontalAdvance(subtitleText) > room)
+        subtitle.setPixelSize(subtitle.pixelSize() - 1);
     p.setFont(subtitle);
-    p.drawText(QRect(0, h / 3 + h / 40, w, h / 12), Qt::AlignCenter, tr("Ear training in four-part harmony"));
+    p.drawText(QRect(0, h / 3 + h / 40, w, h / 12), Qt::AlignCenter, subtitleText);
 
     // A five-line staff with a whole-note chord (C E G C) and a bar line.
     const int gap = h / 22;
@@ -89,6 +94,7 @@ QPixmap SplashForm::ProductPicture(const QSize& size) {
     p.setPen(QPen(QColor(192, 255, 255), 2.0));
     p.drawPath(clef);
 
+    subtitle.setPixelSize(h / 16);
     p.setFont(subtitle);
     p.setPen(QColor(192, 255, 255));
     p.drawText(QRect(0, h - h / 8, w, h / 10), Qt::AlignCenter, QStringLiteral("I  -  V  -  I"));

@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QExposeEvent>
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 
 namespace {
@@ -105,3 +107,30 @@ TEST(SplashFormTest, ShowingAgainWaitsForANewExposure) {
 }
 
 } // namespace
+
+// A translator that gives the splash a subtitle far longer than the English one.
+class LongSubtitle : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return QLatin1String(context) == QLatin1String("SplashForm") &&
+                       QLatin1String(source) == QLatin1String("Ear training in four-part harmony")
+                   ? QStringLiteral("Entrenamiento auditivo en armonía a cuatro voces, y mucho más todavía")
+                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(SplashFormTest, ALongerSubtitleIsDrawnSmallerWithinThePicture) {
+    LongSubtitle translator;
+    QCoreApplication::installTranslator(&translator);
+    const QSize size(358, 201);
+    const QImage picture = SplashForm::ProductPicture(size).toImage();
+    QCoreApplication::removeTranslator(&translator);
+    // The subtitle's band; nothing of the text's colour in the outer twentieth on either side.
+    const int top = size.height() / 3 + size.height() / 40;
+    for (int y = top; y < top + size.height() / 12; ++y)
+        for (int x : {0, 1, 2, size.width() / 20, size.width() - 1 - size.width() / 20, size.width() - 1}) {
+            const QColor pixel = picture.pixelColor(x, y);
+            EXPECT_LT(pixel.green(), 128) << "text at " << x << "," << y;
+        }
+}
