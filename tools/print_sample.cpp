@@ -1,5 +1,5 @@
 // Prints a sample progress report or custom exercise to a PDF file through the program's own printing
-// routines and the real line printer, for the pictures in docs/:
+// routines and the real line printer, in the language of the environment, for the pictures in docs/:
 //   print_sample report|custom file.pdf [grades]
 // The printer dialog is answered with "print to this file, one copy"; everything else is the program's. With
 // a number of grades the report holds that many, spread over the chapters (to time a long printout).
@@ -8,6 +8,7 @@
 #include "app/QtLinePrinter.h"
 #include "app/SystemClock.h"
 #include "app/SystemRandom.h"
+#include "app/Translations.h"
 #include "core/AppContext.h"
 #include "core/CommonDialog.h"
 #include "core/ExerciseHost.h"
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QPrinter>
 #include <QPushButton>
 #include <cstdio>
@@ -110,7 +112,9 @@ void PrintCustom(AppContext context) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    UseDesktopFont(QGuiApplication::font()); // as the program does
+    // In the environment's language and at the desktop's font, as the program prints.
+    const ProgramTranslations translations(QLocale::system().uiLanguages());
+    UseDesktopFont(QGuiApplication::font());
     const QStringList args = QCoreApplication::arguments();
     bool counted = true;
     const int count = args.size() > 3 ? args[3].toInt(&counted) : 0;
