@@ -11,20 +11,12 @@
 // The real windows and models are built through AppRoot; only the outside world is quiet: no sound, no
 // pauses, no questions, and settings kept in a temporary folder.
 
-#include "QuietPorts.h"
-#include "SilentMidiOut.h"
-#include "app/AppRoot.h"
+#include "QuietProgram.h"
 #include "app/ExerciseController.h"
 #include "app/GuardedApplication.h"
 #include "app/MainForm.h"
-#include "app/QtCommonDialog.h"
-#include "app/QtLinePrinter.h"
-#include "app/SystemRandom.h"
 #include "chordview/ChordView.h"
-#include "core/Clock.h"
 #include "core/Globals.h"
-#include "core/MidiOutPort.h"
-#include "core/Prompts.h"
 #include "exercise/CExercise.h"
 #include "exercise/ExerciseFactory.h"
 
@@ -105,13 +97,8 @@ int main(int argc, char* argv[]) {
     if (startupOnly || atStart)
         QSettings().setValue(QStringLiteral("ChordView/open"), scenario != QLatin1String("startup-closed"));
 
-    QuietPrompts prompts;
-    NoWaitClock clock;
-    SystemRandom random;
-    QtCommonDialog dialog;
-    SilentMidiOut midi;
-    QtLinePrinter printer(dialog.Printer());
-    AppRoot root(AppContext{prompts, clock, random, dialog, midi, printer, folder.path()});
+    QuietProgram program(folder.path());
+    AppRoot& root = program.root;
     root.Startup();
     MainForm& form = root.Window();
     // The documented states leave room for the view beside the main window on any screen; "beside" keeps the

@@ -6,19 +6,12 @@
 // AppRoot; only the outside world is quiet: no sound, no pauses, no questions, settings in a temporary
 // folder.
 
-#include "QuietPorts.h"
-#include "SilentMidiOut.h"
-#include "app/AppRoot.h"
+#include "QuietProgram.h"
 #include "app/ExerciseController.h"
 #include "app/GuardedApplication.h"
 #include "app/MainForm.h"
-#include "app/QtCommonDialog.h"
-#include "app/QtLinePrinter.h"
-#include "app/SystemRandom.h"
 #include "app/Translations.h"
-#include "core/Clock.h"
 #include "core/Globals.h"
-#include "core/Prompts.h"
 #include "exercise/CExercise.h"
 #include "exercise/ExerciseFactory.h"
 #include "progress/CGrade.h"
@@ -113,13 +106,8 @@ int main(int argc, char* argv[]) {
 
     QTemporaryDir folder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-    QuietPrompts prompts;
-    NoWaitClock clock;
-    SystemRandom random;
-    QtCommonDialog dialog;
-    SilentMidiOut midi;
-    QtLinePrinter printer(dialog.Printer());
-    AppRoot root(AppContext{prompts, clock, random, dialog, midi, printer, folder.path()});
+    QuietProgram program(folder.path());
+    AppRoot& root = program.root;
     root.Startup();
     MainForm& form = root.Window();
 
@@ -152,7 +140,7 @@ int main(int argc, char* argv[]) {
         report.UserName(QStringLiteral("Anna"));
         const int results[][4] = {{0, 0, 20, 85}, {1, 1, 20, 70}, {2, 0, 30, 93}, {3, 1, 25, 64}};
         for (int i = 0; i < 4; ++i) {
-            auto grade = std::make_shared<CGrade>(clock);
+            auto grade = std::make_shared<CGrade>(program.Clock());
             grade->Exercise(0, 15);
             grade->Exercise(1, results[i][0]);
             grade->Exercise(2, results[i][1]);
