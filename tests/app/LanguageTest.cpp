@@ -6,13 +6,13 @@
 #include "app/Translations.h"
 #include "core/Globals.h"
 #include "harmony/Spelling.h"
+#include "support/ProgramRun.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -189,18 +189,12 @@ TEST(LanguageTest, EveryCatalogueIsBuiltIntoTheProgram) {
 
 // The program's --help, run as a terminal user runs it with `variables` set and no other language setting.
 QString HelpWith(const QStringList& variables) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-        environment.remove(QString::fromLatin1(name));
+    QProcessEnvironment environment = WithoutLanguage();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     for (const QString& variable : variables)
         environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TRIADIX_PROGRAM), {QStringLiteral("--help")});
-    if (!process.waitForFinished(-1) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
+    const ProgramOutcome run = RunProgram({QStringLiteral("--help")}, environment);
+    return run.exitCode == 0 ? run.out : QString();
 }
 
 // The line --help gives its own option, in `language` ("" for English).

@@ -1,6 +1,7 @@
 // The program itself, run as a terminal user runs it, for the options that answer without a window.
 
 #include "midi/FluidSynthEngine.h"
+#include "support/ProgramRun.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -8,43 +9,15 @@
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// Runs the program built beside the tests with `environment` in place of the usual display settings.
-Outcome RunProgram(const QStringList& arguments, const QProcessEnvironment& environment) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TRIADIX_PROGRAM), arguments);
-    Outcome run;
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
-
-// The system's environment without a language setting, so the program answers in English.
-QProcessEnvironment English() {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-        environment.remove(QString::fromLatin1(name));
-    return environment;
-}
-
 QProcessEnvironment Offscreen() {
-    QProcessEnvironment environment = English();
+    QProcessEnvironment environment = WithoutLanguage();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
 }
 
 // No display of any kind: a program that opened a window would fail to start.
 QProcessEnvironment NoDisplay() {
-    QProcessEnvironment environment = English();
+    QProcessEnvironment environment = WithoutLanguage();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
     return environment;
@@ -58,13 +31,13 @@ protected:
 };
 
 TEST_P(ProgramOptionsTest, VersionIsPrinted) {
-    const Outcome run = RunProgram({QStringLiteral("--version")}, Environment());
+    const ProgramOutcome run = RunProgram({QStringLiteral("--version")}, Environment());
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("Triadix " TRIADIX_VERSION "\n"));
 }
 
 TEST_P(ProgramOptionsTest, HelpNamesEveryOptionAndTheFileKinds) {
-    const Outcome run = RunProgram({QStringLiteral("--help")}, Environment());
+    const ProgramOutcome run = RunProgram({QStringLiteral("--help")}, Environment());
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: ") + QStringLiteral(TRIADIX_PROGRAM) +
                                    QStringLiteral(" [options] [file]\n")))
@@ -75,7 +48,7 @@ TEST_P(ProgramOptionsTest, HelpNamesEveryOptionAndTheFileKinds) {
 }
 
 TEST_P(ProgramOptionsTest, TheSoundFontsFoundArePrintedThePlayedOneFirst) {
-    const Outcome run = RunProgram({QStringLiteral("--list-soundfonts")}, Environment());
+    const ProgramOutcome run = RunProgram({QStringLiteral("--list-soundfonts")}, Environment());
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList fonts = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_FALSE(fonts.isEmpty()) << "the General MIDI SoundFont is installed by scripts/install-deps.sh";
@@ -86,7 +59,7 @@ TEST_P(ProgramOptionsTest, TheSoundFontsFoundArePrintedThePlayedOneFirst) {
 
 // What is wrong is known once the toolkit has taken its own options out, so this needs a display.
 TEST(ProgramOptionsOffscreenTest, AWrongCommandLineSaysSoAndFails) {
-    const Outcome run = RunProgram({QStringLiteral("--louder")}, Offscreen());
+    const ProgramOutcome run = RunProgram({QStringLiteral("--louder")}, Offscreen());
     EXPECT_EQ(run.exitCode, 1);
     // The toolkit may add remarks of its own.
     EXPECT_TRUE(run.err.contains("Unknown option 'louder'.\nTry --help for the options.\n"))
@@ -95,7 +68,7 @@ TEST(ProgramOptionsOffscreenTest, AWrongCommandLineSaysSoAndFails) {
 }
 
 TEST(ProgramOptionsOffscreenTest, TheToolkitsOwnOptionsAreNoMistake) {
-    const Outcome run = RunProgram(
+    const ProgramOutcome run = RunProgram(
         {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")}, NoDisplay());
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("Triadix " TRIADIX_VERSION "\n"));
