@@ -38,6 +38,15 @@ cp "$prefix/share/triadix/translations/triadix_fr.qm" "$prefix/share/triadix/tra
 out=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen "$prefix/bin/triadix" --help)
 grep -q 'Affiche cette aide et quitte.' <<<"$out" ||
   fail "the installed program does not read the installed catalogues first: $out"
+# A catalogue there that cannot be read (a FIFO, a damaged file) is passed over for the built-in copy, at once.
+for damage in fifo bytes; do
+  rm "$prefix/share/triadix/translations/triadix_de.qm"
+  if [ $damage = fifo ]; then mkfifo "$prefix/share/triadix/translations/triadix_de.qm"
+  else printf 'not a catalogue' >"$prefix/share/triadix/translations/triadix_de.qm"; fi
+  out=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen \
+    timeout 20 "$prefix/bin/triadix" --help) || fail "with a $damage for a catalogue the program did not answer"
+  grep -q 'Diese Hilfe ausgeben und beenden.' <<<"$out" || fail "with a $damage for a catalogue: $out"
+done
 
 # The desktop entry: valid without a single remark, in the menu's Education and Music, opening both kinds.
 entry="$prefix/share/applications/$id.desktop"
