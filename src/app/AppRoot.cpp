@@ -13,6 +13,7 @@
 #include "midi/CPlayer.h"
 #include "progress/CProgressReport.h"
 #include "progress/ProgressForm.h"
+#include "widgets/FocusShown.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QAction>
@@ -28,7 +29,8 @@ constexpr int kSplashMs = 1000;
 } // namespace
 
 AppRoot::AppRoot(AppContext context)
-    : ctx_(std::move(context)), controller_(std::make_unique<ExerciseController>(ctx_.prompts)),
+    : ctx_(std::move(context)), focusShown_(std::make_unique<FocusShown>()),
+      controller_(std::make_unique<ExerciseController>(ctx_.prompts)),
       window_(std::make_unique<MainForm>(ctx_, preferences_, *controller_)),
       customEditor_(std::make_unique<CustomEditorOwner>(ctx_, preferences_, *controller_, *window_)) {
     window_->SetExitGuard([this] { return ConfirmExit(); });

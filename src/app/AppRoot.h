@@ -17,6 +17,7 @@ class CustomEditorOwner;
 class CProgressReport;
 class ExerciseController;
 class ExerciseFactory;
+class FocusShown;
 class MainForm;
 class ProgressForm;
 
@@ -62,6 +63,8 @@ private:
 
     AppContext ctx_;
     Preferences preferences_;
+    // Every window of the program shows its keyboard focus from the start.
+    std::unique_ptr<FocusShown> focusShown_;
     // Outlives the window, whose buttons it serves.
     std::unique_ptr<ExerciseController> controller_;
     std::unique_ptr<CPlayer> player_;

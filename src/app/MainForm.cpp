@@ -35,7 +35,6 @@ namespace {
 
 constexpr int kAnswerLefts[2] = {360, 1560};
 constexpr int kAnswerTops[6] = {480, 1080, 1680, 2280, 2880, 3480};
-constexpr std::uint32_t kWrongRed = 0x0000FF;
 
 // A label of the display area or the status bar; without `points` it keeps the application font's size.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect rect, Qt::Alignment align,
@@ -382,7 +381,8 @@ void MainForm::BeginStartup() {
 void MainForm::FinishStartup() {
     setEnabled(true);
     activateWindow();
-    setFocus();
+    // On a control, never the frame: the focus comes back there after each dialog and is drawn there.
+    StartButton->setFocus();
 }
 
 void MainForm::UseReport(CProgressReport& report, ProgressForm& window) {
@@ -563,12 +563,10 @@ void MainForm::ShowCorrectAnswerLabel(const QString& answer) {
 
 void MainForm::ShowRightWrongLabel(bool right) {
     if (right) {
-        SetLabelColor(RightWrongLabel, preferences_.textColor);
+        SetLabelColor(RightWrongLabel, DisplayColorsOf(preferences_).text);
         RightWrongLabel->setText(RightWrongLabelText(true));
     } else {
-        // Red reads well only on the default dark blue; elsewhere the label keeps its colour.
-        if (preferences_.backColor == kDefaultBackColor)
-            SetLabelColor(RightWrongLabel, kWrongRed);
+        SetLabelColor(RightWrongLabel, DisplayColorsOf(preferences_).wrong);
         RightWrongLabel->setText(RightWrongLabelText(false));
     }
     RightWrongLabel->show();
@@ -619,12 +617,13 @@ void MainForm::SetLabelColor(QLabel* label, std::uint32_t bgr) {
 }
 
 void MainForm::ApplyDisplayColors() {
+    const DisplayColors colors = DisplayColorsOf(preferences_);
     QPalette palette = DisplayArea->palette();
-    palette.setColor(QPalette::Window, ColorFromBgr(preferences_.backColor));
+    palette.setColor(QPalette::Window, ColorFromBgr(colors.back));
     DisplayArea->setPalette(palette);
     for (QLabel* label :
          {KeyLabel, ChordLabel, ScoreLabel, YourAnswerLabel, CorrectAnswerLabel, RightWrongLabel})
-        SetLabelColor(label, preferences_.textColor);
+        SetLabelColor(label, colors.text);
 }
 
 bool MainForm::PressAnswerKey(int number) {

@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "midi/CPlayer.h"
 #include "midi/GeneralMidi.h"
+#include "widgets/NumberedSlider.h"
 #include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
 
@@ -39,8 +40,11 @@ QLabel* MakeCentredLabel(QWidget* parent, const char* name, QRect rect) {
     return label;
 }
 
-QSlider* MakeSlider(QWidget* parent, const char* name, int maximum, int tickInterval, QRect rect) {
-    auto* slider = new QSlider(Qt::Horizontal, parent);
+// Channels and programs are counted from 0 here and shown from 1, by the labels and to assistive technology.
+QSlider* MakeSlider(QWidget* parent, const char* name, const QString& spokenName, int maximum,
+                    int tickInterval, QRect rect) {
+    auto* slider = new NumberedSlider(Qt::Horizontal, parent);
+    slider->setAccessibleName(spokenName);
     slider->setObjectName(QString::fromLatin1(name));
     slider->setGeometry(rect);
     slider->setRange(0, maximum);
@@ -63,10 +67,12 @@ PlaybackForm::PlaybackForm(CPlayer& player, IClock& clock, Preferences& preferen
     setFixedSize(TwipsToPixels(5175), TwipsToPixels(4335));
 
     ChannelLabel = MakeCentredLabel(this, "ChannelLabel", TwipsRect(120, 120, 4935, 255));
-    MIDISlider = MakeSlider(this, "MIDISlider", kChannels - 1, 1, TwipsRect(120, 420, 4935, 375));
+    MIDISlider = MakeSlider(this, "MIDISlider", tr("Output MIDI Channel"), kChannels - 1, 1,
+                            TwipsRect(120, 420, 4935, 375));
     ProgramLabel = MakeCentredLabel(this, "ProgramLabel", TwipsRect(120, 960, 4935, 255));
     InstrumentLabel = MakeCentredLabel(this, "InstrumentLabel", TwipsRect(120, 1215, 4935, 255));
-    ProgramSlider = MakeSlider(this, "ProgramSlider", kPrograms - 1, 8, TwipsRect(120, 1560, 4935, 375));
+    ProgramSlider =
+        MakeSlider(this, "ProgramSlider", tr("Program"), kPrograms - 1, 8, TwipsRect(120, 1560, 4935, 375));
     SampleButton = MakeButton(this, "SampleButton", tr("Sample"), TwipsRect(1080, 2040, 1335, 375));
     SendButton = MakeButton(this, "SendButton", tr("Send"), TwipsRect(2760, 2040, 1335, 375));
 
@@ -158,6 +164,7 @@ void PlaybackForm::ShowChannel(int value) {
 void PlaybackForm::ShowProgram(int value) {
     ProgramLabel->setText(ProgramCaption(value));
     InstrumentLabel->setText(player_.InstrumentName(value));
+    ProgramSlider->setAccessibleDescription(InstrumentLabel->text());
 }
 
 void PlaybackForm::Sample() {

@@ -7,6 +7,7 @@
 #include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
@@ -64,6 +65,9 @@ OptionsForm::OptionsForm(CommonDialog& dialog, ModalRunner runModal, Preferences
     CustomLocText = MakeFolderBox(FileLocFrame, "CustomLocText", TwipsRect(120, 1260, 3975, 315));
     CustomLocBrowse =
         MakeButton(FileLocFrame, "CustomLocBrowse", tr("Browse.."), TwipsRect(4215, 1245, 1095, 345));
+    // The labels name the folder fields for assistive technology.
+    ProgressLocLabel->setBuddy(ProgressLocText);
+    CustomLocLabel->setBuddy(CustomLocText);
 
     ScreenColorsFrame = new QGroupBox(tr("Screen Colors"), this);
     ScreenColorsFrame->setObjectName(QStringLiteral("ScreenColorsFrame"));
@@ -72,10 +76,12 @@ OptionsForm::OptionsForm(CommonDialog& dialog, ModalRunner runModal, Preferences
         MakeButton(ScreenColorsFrame, "ScreenTextButton", tr("Text..."), TwipsRect(120, 300, 1455, 375));
     DefaultTextButton =
         MakeButton(ScreenColorsFrame, "DefaultTextButton", tr("Default"), TwipsRect(1680, 300, 1095, 375));
+    DefaultTextButton->setAccessibleName(tr("Default Text Color"));
     ScreenBgButton =
         MakeButton(ScreenColorsFrame, "ScreenBgButton", tr("Background..."), TwipsRect(120, 780, 1455, 375));
     DefaultBgButton =
         MakeButton(ScreenColorsFrame, "DefaultBgButton", tr("Default"), TwipsRect(1680, 780, 1095, 375));
+    DefaultBgButton->setAccessibleName(tr("Default Background Color"));
     SampleBox = new QFrame(ScreenColorsFrame);
     SampleBox->setObjectName(QStringLiteral("SampleBox"));
     SampleBox->setGeometry(TwipsRect(120, 1260, 3615, 795));
@@ -90,6 +96,9 @@ OptionsForm::OptionsForm(CommonDialog& dialog, ModalRunner runModal, Preferences
     OKButton = MakeDefaultButton(this, "OKButton", tr("OK"), TwipsRect(4200, 2040, 1335, 375));
     CancelButton = MakeButton(this, "CancelButton", tr("Cancel"), TwipsRect(4200, 2520, 1335, 375));
     HelpButton = MakeButton(this, "HelpButton", tr("Help"), TwipsRect(4200, 3000, 1335, 375));
+    HighContrastCheck = new QCheckBox(tr("High contrast"), this);
+    HighContrastCheck->setObjectName(QStringLiteral("HighContrastCheck"));
+    HighContrastCheck->setGeometry(TwipsRect(4020, 3720, 1515, 255));
 
     connect(ScreenTextButton, &QPushButton::clicked, this, [this] {
         if (ChooseColor(textColor))
@@ -115,11 +124,17 @@ OptionsForm::OptionsForm(CommonDialog& dialog, ModalRunner runModal, Preferences
         if (OptionsBrowsePath(2))
             ShowFolder(CustomLocText, custFileLoc);
     });
+    connect(HighContrastCheck, &QCheckBox::toggled, this, [this](bool on) {
+        highContrast = on;
+        PaintSample();
+    });
     connect(OKButton, &QPushButton::clicked, this, &OptionsForm::OK);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     textColor = preferences_.textColor;
     bgColor = preferences_.backColor;
+    highContrast = preferences_.highContrast;
+    HighContrastCheck->setChecked(highContrast);
     PaintSample();
     progFileLoc = preferences_.progressFolder;
     custFileLoc = preferences_.customFolder;
@@ -129,12 +144,20 @@ OptionsForm::OptionsForm(CommonDialog& dialog, ModalRunner runModal, Preferences
 }
 
 void OptionsForm::PaintSample() {
+    // The sample shows what OK will put on the display; the chosen colours wait while high contrast is on.
+    Preferences shown;
+    shown.textColor = textColor;
+    shown.backColor = bgColor;
+    shown.highContrast = highContrast;
+    const DisplayColors colors = DisplayColorsOf(shown);
     QPalette box = SampleBox->palette();
-    box.setColor(QPalette::Window, ColorFromBgr(bgColor));
+    box.setColor(QPalette::Window, ColorFromBgr(colors.back));
     SampleBox->setPalette(box);
     QPalette label = SampleLabel->palette();
-    label.setColor(QPalette::WindowText, ColorFromBgr(textColor));
+    label.setColor(QPalette::WindowText, ColorFromBgr(colors.text));
     SampleLabel->setPalette(label);
+    for (QPushButton* button : {ScreenTextButton, DefaultTextButton, ScreenBgButton, DefaultBgButton})
+        button->setEnabled(!highContrast);
 }
 
 bool OptionsForm::ChooseColor(std::uint32_t& color) {
@@ -168,6 +191,7 @@ void OptionsForm::OK() {
     preferences_.customFolder = custFileLoc;
     preferences_.textColor = textColor;
     preferences_.backColor = bgColor;
+    preferences_.highContrast = highContrast;
     applyColors_();
     accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The options: the display area's two colours and the two file locations. It edits copies and applies them
-// on OK only; folders change through the browser alone, colours through the common dialog's colour dialog.
+// The options: the display area's two colours or high contrast, and the two file locations. It edits copies
+// and applies them on OK only; folders change through the browser alone, colours through the common dialog's
+// colour dialog.
 
 #include "core/Preferences.h"
 
@@ -9,6 +10,7 @@
 #include <functional>
 
 class CommonDialog;
+class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -44,6 +46,8 @@ public:
     QPushButton* OKButton;
     QPushButton* CancelButton;
     QPushButton* HelpButton;
+    // Fixed colours that read well, in place of the chosen ones while it is checked.
+    QCheckBox* HighContrastCheck;
 
     QString progFileLoc;
     QString custFileLoc;
@@ -51,6 +55,7 @@ public:
     bool wasOK = false;
     std::uint32_t textColor = 0;
     std::uint32_t bgColor = 0;
+    bool highContrast = false;
 
     // 1 browses for the progress report folder, anything else for the custom exercise folder; true when a
     // folder was chosen.
