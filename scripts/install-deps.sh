@@ -13,6 +13,7 @@ packages=(
   xvfb xauth poppler-utils openbox x11-utils libxcb1-dev libxcb-xtest0-dev
   qt6-qpa-plugins fonts-dejavu-core
   desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev
+  at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
 )
 
 # The audio output's tests play into a private PulseAudio server of their own. A desktop whose sound comes

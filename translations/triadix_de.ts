@@ -285,6 +285,94 @@ Geben Sie Ihren Namen ein, um einen neuen Fortschrittsbericht zu beginnen:</tran
         <source>Play soprano</source>
         <translation>Sopran spielen</translation>
     </message>
+    <message>
+        <source>C</source>
+        <comment>the note C, spoken</comment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>the note D, spoken</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>the note E, spoken</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>the note F, spoken</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <comment>the note G, spoken</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>the note A, spoken</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>the note B, spoken</comment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>%1 double flat</source>
+        <comment>the note %1 lowered two semitones, spoken</comment>
+        <translation>%1 doppelt erniedrigt</translation>
+    </message>
+    <message>
+        <source>%1 flat</source>
+        <comment>the note %1 lowered a semitone, spoken</comment>
+        <translation>%1 erniedrigt</translation>
+    </message>
+    <message>
+        <source>%1 sharp</source>
+        <comment>the note %1 raised a semitone, spoken</comment>
+        <translation>%1 erhöht</translation>
+    </message>
+    <message>
+        <source>%1 double sharp</source>
+        <comment>the note %1 raised two semitones, spoken</comment>
+        <translation>%1 doppelt erhöht</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a spoken note&apos;s name and its octave</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 major</source>
+        <comment>a key, spoken</comment>
+        <translation>%1 Dur</translation>
+    </message>
+    <message>
+        <source>%1 minor</source>
+        <comment>a key, spoken</comment>
+        <translation>%1 Moll</translation>
+    </message>
+    <message>
+        <source>Bass %1, tenor %2, alto %3, soprano %4; %5 in %6</source>
+        <comment>the chord shown, spoken: its notes, its name and its key</comment>
+        <translation>Bass %1, Tenor %2, Alt %3, Sopran %4; %5 in %6</translation>
+    </message>
+    <message>
+        <source>%1; you answered %2</source>
+        <comment>the chord shown, spoken, then the wrong answer given to it</comment>
+        <translation>%1; Ihre Antwort war %2</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>Tastenkürzel: %1</translation>
+    </message>
+    <message>
+        <source>%1 plays it as an arpeggio, %2 the bass, %3 the soprano; %4 or Esc goes back to the main window</source>
+        <translation>%1 spielt den Akkord als Arpeggio, %2 den Bass, %3 den Sopran; %4 oder Esc führt zurück zum Hauptfenster</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1136,6 +1224,18 @@ Entfernen Sie einen Akkord, wenn Sie einen anderen hinzufügen möchten.</transl
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>Default Text Color</source>
+        <translation>Standard-Textfarbe</translation>
+    </message>
+    <message>
+        <source>Default Background Color</source>
+        <translation>Standard-Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackForm</name>
@@ -1703,6 +1803,14 @@ Entfernen Sie einen Akkord, wenn Sie einen anderen hinzufügen möchten.</transl
         <source>Program: %1</source>
         <translation>Programm: %1</translation>
     </message>
+    <message>
+        <source>Output MIDI Channel</source>
+        <translation>MIDI-Ausgabekanal</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
 </context>
 <context>
     <name>PrintForm</name>
@@ -1915,6 +2023,10 @@ Entfernen Sie einen Akkord, wenn Sie einen anderen hinzufügen möchten.</transl
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
+    <message>
+        <source>%1, part %2, %3, %4 chords, score %5 percent</source>
+        <translation>%1, Teil %2, %3, %4 Akkorde, Ergebnis %5 Prozent</translation>
+    </message>
 </context>
 <context>
     <name>Spelling</name>
@@ -2024,6 +2136,214 @@ Entfernen Sie einen Akkord, wenn Sie einen anderen hinzufügen möchten.</transl
     <message>
         <source>Ear training in four-part harmony</source>
         <translation>Gehörbildung im vierstimmigen Satz</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNames</name>
+    <message>
+        <source>one</source>
+        <translation>eins</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sechs</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sieben</translation>
+    </message>
+    <message>
+        <source>six four</source>
+        <translation>sechs vier</translation>
+    </message>
+    <message>
+        <source>six five</source>
+        <translation>sechs fünf</translation>
+    </message>
+    <message>
+        <source>four three</source>
+        <translation>vier drei</translation>
+    </message>
+    <message>
+        <source>four two</source>
+        <translation>vier zwei</translation>
+    </message>
+    <message>
+        <source>C major</source>
+        <translation>C-Dur</translation>
+    </message>
+    <message>
+        <source>C minor</source>
+        <translation>c-Moll</translation>
+    </message>
+    <message>
+        <source>C sharp or D flat major</source>
+        <translation>Cis-Dur oder Des-Dur</translation>
+    </message>
+    <message>
+        <source>C sharp minor</source>
+        <translation>cis-Moll</translation>
+    </message>
+    <message>
+        <source>D major</source>
+        <translation>D-Dur</translation>
+    </message>
+    <message>
+        <source>D minor</source>
+        <translation>d-Moll</translation>
+    </message>
+    <message>
+        <source>E flat major</source>
+        <translation>Es-Dur</translation>
+    </message>
+    <message>
+        <source>E flat or D sharp minor</source>
+        <translation>es-Moll oder dis-Moll</translation>
+    </message>
+    <message>
+        <source>E major</source>
+        <translation>E-Dur</translation>
+    </message>
+    <message>
+        <source>E minor</source>
+        <translation>e-Moll</translation>
+    </message>
+    <message>
+        <source>F major</source>
+        <translation>F-Dur</translation>
+    </message>
+    <message>
+        <source>F minor</source>
+        <translation>f-Moll</translation>
+    </message>
+    <message>
+        <source>F sharp or G flat major</source>
+        <translation>Fis-Dur oder Ges-Dur</translation>
+    </message>
+    <message>
+        <source>F sharp minor</source>
+        <translation>fis-Moll</translation>
+    </message>
+    <message>
+        <source>G major</source>
+        <translation>G-Dur</translation>
+    </message>
+    <message>
+        <source>G minor</source>
+        <translation>g-Moll</translation>
+    </message>
+    <message>
+        <source>A flat major</source>
+        <translation>As-Dur</translation>
+    </message>
+    <message>
+        <source>A flat or G sharp minor</source>
+        <translation>as-Moll oder gis-Moll</translation>
+    </message>
+    <message>
+        <source>A major</source>
+        <translation>A-Dur</translation>
+    </message>
+    <message>
+        <source>A minor</source>
+        <translation>a-Moll</translation>
+    </message>
+    <message>
+        <source>B flat major</source>
+        <translation>B-Dur</translation>
+    </message>
+    <message>
+        <source>B flat or A sharp minor</source>
+        <translation>b-Moll oder ais-Moll</translation>
+    </message>
+    <message>
+        <source>B or C flat major</source>
+        <translation>H-Dur oder Ces-Dur</translation>
+    </message>
+    <message>
+        <source>B minor</source>
+        <translation>h-Moll</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a chord&apos;s name followed by its quality or figure</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>diminished</source>
+        <translation>vermindert</translation>
+    </message>
+    <message>
+        <source>augmented</source>
+        <translation>übermäßig</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>Moll</translation>
+    </message>
+    <message>
+        <source>half diminished</source>
+        <translation>halbvermindert</translation>
+    </message>
+    <message>
+        <source>Italian sixth</source>
+        <translation>italienischer Sextakkord</translation>
+    </message>
+    <message>
+        <source>German sixth</source>
+        <translation>deutscher Sextakkord</translation>
+    </message>
+    <message>
+        <source>French sixth</source>
+        <translation>französischer Sextakkord</translation>
+    </message>
+    <message>
+        <source>Neapolitan sixth</source>
+        <translation>neapolitanischer Sextakkord</translation>
+    </message>
+    <message>
+        <source>Neapolitan</source>
+        <translation>Neapolitaner</translation>
+    </message>
+    <message>
+        <source>Key of %1</source>
+        <translation>Tonart %1</translation>
+    </message>
+    <message>
+        <source>Chord %1</source>
+        <translation>Akkord %1</translation>
+    </message>
+    <message>
+        <source>Score %1 percent</source>
+        <translation>Ergebnis %1 Prozent</translation>
+    </message>
+    <message>
+        <source>Right. %1.</source>
+        <translation>Richtig. %1.</translation>
+    </message>
+    <message>
+        <source>Wrong. It was %1. %2.</source>
+        <translation>Falsch. Es war %1. %2.</translation>
     </message>
 </context>
 </TS>

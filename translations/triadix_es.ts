@@ -285,6 +285,94 @@ Escriba su nombre para empezar un informe de progreso nuevo:</translation>
         <source>Play soprano</source>
         <translation>Tocar soprano</translation>
     </message>
+    <message>
+        <source>C</source>
+        <comment>the note C, spoken</comment>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>the note D, spoken</comment>
+        <translation>re</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>the note E, spoken</comment>
+        <translation>mi</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>the note F, spoken</comment>
+        <translation>fa</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <comment>the note G, spoken</comment>
+        <translation>sol</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>the note A, spoken</comment>
+        <translation>la</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>the note B, spoken</comment>
+        <translation>si</translation>
+    </message>
+    <message>
+        <source>%1 double flat</source>
+        <comment>the note %1 lowered two semitones, spoken</comment>
+        <translation>%1 doble bemol</translation>
+    </message>
+    <message>
+        <source>%1 flat</source>
+        <comment>the note %1 lowered a semitone, spoken</comment>
+        <translation>%1 bemol</translation>
+    </message>
+    <message>
+        <source>%1 sharp</source>
+        <comment>the note %1 raised a semitone, spoken</comment>
+        <translation>%1 sostenido</translation>
+    </message>
+    <message>
+        <source>%1 double sharp</source>
+        <comment>the note %1 raised two semitones, spoken</comment>
+        <translation>%1 doble sostenido</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a spoken note&apos;s name and its octave</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 major</source>
+        <comment>a key, spoken</comment>
+        <translation>%1 mayor</translation>
+    </message>
+    <message>
+        <source>%1 minor</source>
+        <comment>a key, spoken</comment>
+        <translation>%1 menor</translation>
+    </message>
+    <message>
+        <source>Bass %1, tenor %2, alto %3, soprano %4; %5 in %6</source>
+        <comment>the chord shown, spoken: its notes, its name and its key</comment>
+        <translation>Bajo %1, tenor %2, contralto %3, soprano %4; %5 en %6</translation>
+    </message>
+    <message>
+        <source>%1; you answered %2</source>
+        <comment>the chord shown, spoken, then the wrong answer given to it</comment>
+        <translation>%1; su respuesta fue %2</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>Atajo de teclado: %1</translation>
+    </message>
+    <message>
+        <source>%1 plays it as an arpeggio, %2 the bass, %3 the soprano; %4 or Esc goes back to the main window</source>
+        <translation>%1 toca el acorde arpegiado, %2 el bajo, %3 la voz de soprano; %4 o Esc vuelve a la ventana principal</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1136,6 +1224,18 @@ Quite un acorde si desea añadir otro.</translation>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
+    <message>
+        <source>Default Text Color</source>
+        <translation>Color del texto por defecto</translation>
+    </message>
+    <message>
+        <source>Default Background Color</source>
+        <translation>Color de fondo por defecto</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackForm</name>
@@ -1703,6 +1803,14 @@ Quite un acorde si desea añadir otro.</translation>
         <source>Program: %1</source>
         <translation>Programa: %1</translation>
     </message>
+    <message>
+        <source>Output MIDI Channel</source>
+        <translation>Canal MIDI de salida</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
 </context>
 <context>
     <name>PrintForm</name>
@@ -1915,6 +2023,10 @@ Quite un acorde si desea añadir otro.</translation>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
+    <message>
+        <source>%1, part %2, %3, %4 chords, score %5 percent</source>
+        <translation>%1, parte %2, %3, %4 acordes, puntuación %5 por ciento</translation>
+    </message>
 </context>
 <context>
     <name>Spelling</name>
@@ -2024,6 +2136,214 @@ Quite un acorde si desea añadir otro.</translation>
     <message>
         <source>Ear training in four-part harmony</source>
         <translation>Entrenamiento auditivo en armonía a cuatro voces</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNames</name>
+    <message>
+        <source>one</source>
+        <translation>uno</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>siete</translation>
+    </message>
+    <message>
+        <source>six four</source>
+        <translation>seis cuatro</translation>
+    </message>
+    <message>
+        <source>six five</source>
+        <translation>seis cinco</translation>
+    </message>
+    <message>
+        <source>four three</source>
+        <translation>cuatro tres</translation>
+    </message>
+    <message>
+        <source>four two</source>
+        <translation>cuatro dos</translation>
+    </message>
+    <message>
+        <source>C major</source>
+        <translation>do mayor</translation>
+    </message>
+    <message>
+        <source>C minor</source>
+        <translation>do menor</translation>
+    </message>
+    <message>
+        <source>C sharp or D flat major</source>
+        <translation>do sostenido o re bemol mayor</translation>
+    </message>
+    <message>
+        <source>C sharp minor</source>
+        <translation>do sostenido menor</translation>
+    </message>
+    <message>
+        <source>D major</source>
+        <translation>re mayor</translation>
+    </message>
+    <message>
+        <source>D minor</source>
+        <translation>re menor</translation>
+    </message>
+    <message>
+        <source>E flat major</source>
+        <translation>mi bemol mayor</translation>
+    </message>
+    <message>
+        <source>E flat or D sharp minor</source>
+        <translation>mi bemol o re sostenido menor</translation>
+    </message>
+    <message>
+        <source>E major</source>
+        <translation>mi mayor</translation>
+    </message>
+    <message>
+        <source>E minor</source>
+        <translation>mi menor</translation>
+    </message>
+    <message>
+        <source>F major</source>
+        <translation>fa mayor</translation>
+    </message>
+    <message>
+        <source>F minor</source>
+        <translation>fa menor</translation>
+    </message>
+    <message>
+        <source>F sharp or G flat major</source>
+        <translation>fa sostenido o sol bemol mayor</translation>
+    </message>
+    <message>
+        <source>F sharp minor</source>
+        <translation>fa sostenido menor</translation>
+    </message>
+    <message>
+        <source>G major</source>
+        <translation>sol mayor</translation>
+    </message>
+    <message>
+        <source>G minor</source>
+        <translation>sol menor</translation>
+    </message>
+    <message>
+        <source>A flat major</source>
+        <translation>la bemol mayor</translation>
+    </message>
+    <message>
+        <source>A flat or G sharp minor</source>
+        <translation>la bemol o sol sostenido menor</translation>
+    </message>
+    <message>
+        <source>A major</source>
+        <translation>la mayor</translation>
+    </message>
+    <message>
+        <source>A minor</source>
+        <translation>la menor</translation>
+    </message>
+    <message>
+        <source>B flat major</source>
+        <translation>si bemol mayor</translation>
+    </message>
+    <message>
+        <source>B flat or A sharp minor</source>
+        <translation>si bemol o la sostenido menor</translation>
+    </message>
+    <message>
+        <source>B or C flat major</source>
+        <translation>si o do bemol mayor</translation>
+    </message>
+    <message>
+        <source>B minor</source>
+        <translation>si menor</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a chord&apos;s name followed by its quality or figure</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>diminished</source>
+        <translation>disminuido</translation>
+    </message>
+    <message>
+        <source>augmented</source>
+        <translation>aumentado</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>mayor</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>menor</translation>
+    </message>
+    <message>
+        <source>half diminished</source>
+        <translation>semidisminuido</translation>
+    </message>
+    <message>
+        <source>Italian sixth</source>
+        <translation>sexta italiana</translation>
+    </message>
+    <message>
+        <source>German sixth</source>
+        <translation>sexta alemana</translation>
+    </message>
+    <message>
+        <source>French sixth</source>
+        <translation>sexta francesa</translation>
+    </message>
+    <message>
+        <source>Neapolitan sixth</source>
+        <translation>sexta napolitana</translation>
+    </message>
+    <message>
+        <source>Neapolitan</source>
+        <translation>napolitana</translation>
+    </message>
+    <message>
+        <source>Key of %1</source>
+        <translation>Tonalidad de %1</translation>
+    </message>
+    <message>
+        <source>Chord %1</source>
+        <translation>Acorde %1</translation>
+    </message>
+    <message>
+        <source>Score %1 percent</source>
+        <translation>Puntuación %1 por ciento</translation>
+    </message>
+    <message>
+        <source>Right. %1.</source>
+        <translation>Correcto. %1.</translation>
+    </message>
+    <message>
+        <source>Wrong. It was %1. %2.</source>
+        <translation>Incorrecto. Era %1. %2.</translation>
     </message>
 </context>
 </TS>

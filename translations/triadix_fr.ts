@@ -285,6 +285,94 @@ Entrez votre nom pour commencer un nouveau rapport de progression&#xa0;:</transl
         <source>Play soprano</source>
         <translation>Jouer le soprano</translation>
     </message>
+    <message>
+        <source>C</source>
+        <comment>the note C, spoken</comment>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>the note D, spoken</comment>
+        <translation>ré</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <comment>the note E, spoken</comment>
+        <translation>mi</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>the note F, spoken</comment>
+        <translation>fa</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <comment>the note G, spoken</comment>
+        <translation>sol</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>the note A, spoken</comment>
+        <translation>la</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>the note B, spoken</comment>
+        <translation>si</translation>
+    </message>
+    <message>
+        <source>%1 double flat</source>
+        <comment>the note %1 lowered two semitones, spoken</comment>
+        <translation>%1 double bémol</translation>
+    </message>
+    <message>
+        <source>%1 flat</source>
+        <comment>the note %1 lowered a semitone, spoken</comment>
+        <translation>%1 bémol</translation>
+    </message>
+    <message>
+        <source>%1 sharp</source>
+        <comment>the note %1 raised a semitone, spoken</comment>
+        <translation>%1 dièse</translation>
+    </message>
+    <message>
+        <source>%1 double sharp</source>
+        <comment>the note %1 raised two semitones, spoken</comment>
+        <translation>%1 double dièse</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a spoken note&apos;s name and its octave</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 major</source>
+        <comment>a key, spoken</comment>
+        <translation>%1 majeur</translation>
+    </message>
+    <message>
+        <source>%1 minor</source>
+        <comment>a key, spoken</comment>
+        <translation>%1 mineur</translation>
+    </message>
+    <message>
+        <source>Bass %1, tenor %2, alto %3, soprano %4; %5 in %6</source>
+        <comment>the chord shown, spoken: its notes, its name and its key</comment>
+        <translation>Basse %1, ténor %2, alto %3, soprano %4&#xa0;; %5 en %6</translation>
+    </message>
+    <message>
+        <source>%1; you answered %2</source>
+        <comment>the chord shown, spoken, then the wrong answer given to it</comment>
+        <translation>%1&#xa0;; vous avez répondu %2</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>Raccourci&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 plays it as an arpeggio, %2 the bass, %3 the soprano; %4 or Esc goes back to the main window</source>
+        <translation>%1 joue l&apos;accord en arpège, %2 la basse, %3 le soprano&#xa0;; %4 ou Échap ramène à la fenêtre principale</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1136,6 +1224,18 @@ Retirez un accord si vous voulez en ajouter un autre.</translation>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
+    <message>
+        <source>Default Text Color</source>
+        <translation>Couleur du texte par défaut</translation>
+    </message>
+    <message>
+        <source>Default Background Color</source>
+        <translation>Couleur de fond par défaut</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackForm</name>
@@ -1703,6 +1803,14 @@ Retirez un accord si vous voulez en ajouter un autre.</translation>
         <source>Program: %1</source>
         <translation>Programme&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Output MIDI Channel</source>
+        <translation>Canal MIDI de sortie</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programme</translation>
+    </message>
 </context>
 <context>
     <name>PrintForm</name>
@@ -1915,6 +2023,10 @@ Retirez un accord si vous voulez en ajouter un autre.</translation>
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
+    <message>
+        <source>%1, part %2, %3, %4 chords, score %5 percent</source>
+        <translation>%1, partie %2, %3, %4 accords, score %5 pour cent</translation>
+    </message>
 </context>
 <context>
     <name>Spelling</name>
@@ -2024,6 +2136,214 @@ Retirez un accord si vous voulez en ajouter un autre.</translation>
     <message>
         <source>Ear training in four-part harmony</source>
         <translation>Éducation de l&apos;oreille en harmonie à quatre voix</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNames</name>
+    <message>
+        <source>one</source>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>six four</source>
+        <translation>six quatre</translation>
+    </message>
+    <message>
+        <source>six five</source>
+        <translation>six cinq</translation>
+    </message>
+    <message>
+        <source>four three</source>
+        <translation>quatre trois</translation>
+    </message>
+    <message>
+        <source>four two</source>
+        <translation>quatre deux</translation>
+    </message>
+    <message>
+        <source>C major</source>
+        <translation>do majeur</translation>
+    </message>
+    <message>
+        <source>C minor</source>
+        <translation>do mineur</translation>
+    </message>
+    <message>
+        <source>C sharp or D flat major</source>
+        <translation>do dièse ou ré bémol majeur</translation>
+    </message>
+    <message>
+        <source>C sharp minor</source>
+        <translation>do dièse mineur</translation>
+    </message>
+    <message>
+        <source>D major</source>
+        <translation>ré majeur</translation>
+    </message>
+    <message>
+        <source>D minor</source>
+        <translation>ré mineur</translation>
+    </message>
+    <message>
+        <source>E flat major</source>
+        <translation>mi bémol majeur</translation>
+    </message>
+    <message>
+        <source>E flat or D sharp minor</source>
+        <translation>mi bémol ou ré dièse mineur</translation>
+    </message>
+    <message>
+        <source>E major</source>
+        <translation>mi majeur</translation>
+    </message>
+    <message>
+        <source>E minor</source>
+        <translation>mi mineur</translation>
+    </message>
+    <message>
+        <source>F major</source>
+        <translation>fa majeur</translation>
+    </message>
+    <message>
+        <source>F minor</source>
+        <translation>fa mineur</translation>
+    </message>
+    <message>
+        <source>F sharp or G flat major</source>
+        <translation>fa dièse ou sol bémol majeur</translation>
+    </message>
+    <message>
+        <source>F sharp minor</source>
+        <translation>fa dièse mineur</translation>
+    </message>
+    <message>
+        <source>G major</source>
+        <translation>sol majeur</translation>
+    </message>
+    <message>
+        <source>G minor</source>
+        <translation>sol mineur</translation>
+    </message>
+    <message>
+        <source>A flat major</source>
+        <translation>la bémol majeur</translation>
+    </message>
+    <message>
+        <source>A flat or G sharp minor</source>
+        <translation>la bémol ou sol dièse mineur</translation>
+    </message>
+    <message>
+        <source>A major</source>
+        <translation>la majeur</translation>
+    </message>
+    <message>
+        <source>A minor</source>
+        <translation>la mineur</translation>
+    </message>
+    <message>
+        <source>B flat major</source>
+        <translation>si bémol majeur</translation>
+    </message>
+    <message>
+        <source>B flat or A sharp minor</source>
+        <translation>si bémol ou la dièse mineur</translation>
+    </message>
+    <message>
+        <source>B or C flat major</source>
+        <translation>si ou do bémol majeur</translation>
+    </message>
+    <message>
+        <source>B minor</source>
+        <translation>si mineur</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a chord&apos;s name followed by its quality or figure</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>diminished</source>
+        <translation>diminué</translation>
+    </message>
+    <message>
+        <source>augmented</source>
+        <translation>augmenté</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>majeur</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>mineur</translation>
+    </message>
+    <message>
+        <source>half diminished</source>
+        <translation>semi-diminué</translation>
+    </message>
+    <message>
+        <source>Italian sixth</source>
+        <translation>sixte italienne</translation>
+    </message>
+    <message>
+        <source>German sixth</source>
+        <translation>sixte allemande</translation>
+    </message>
+    <message>
+        <source>French sixth</source>
+        <translation>sixte française</translation>
+    </message>
+    <message>
+        <source>Neapolitan sixth</source>
+        <translation>sixte napolitaine</translation>
+    </message>
+    <message>
+        <source>Neapolitan</source>
+        <translation>napolitain</translation>
+    </message>
+    <message>
+        <source>Key of %1</source>
+        <translation>Tonalité de %1</translation>
+    </message>
+    <message>
+        <source>Chord %1</source>
+        <translation>Accord %1</translation>
+    </message>
+    <message>
+        <source>Score %1 percent</source>
+        <translation>Score %1 pour cent</translation>
+    </message>
+    <message>
+        <source>Right. %1.</source>
+        <translation>Juste. %1.</translation>
+    </message>
+    <message>
+        <source>Wrong. It was %1. %2.</source>
+        <translation>Faux. C&apos;était %1. %2.</translation>
     </message>
 </context>
 </TS>

@@ -89,6 +89,7 @@ void AppRoot::UseChordView() {
     QObject::connect(toggle, &QAction::toggled, chordView_,
                      [view = chordView_](bool on) { view->SetOpen(on); });
     QObject::connect(chordView_, &ChordView::closedByUser, toggle, [toggle] { toggle->setChecked(false); });
+    QObject::connect(chordView_, &ChordView::openRequested, toggle, [toggle] { toggle->setChecked(true); });
     toggle->setChecked(ChordView::WasOpen());
 }
 

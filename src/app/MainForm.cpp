@@ -8,12 +8,14 @@
 #include "exercise/CExercise.h"
 #include "exercise/ChooseExForm.h"
 #include "harmony/ChordTones.h"
+#include "harmony/SpokenNames.h"
 #include "midi/CPlayer.h"
 #include "midi/PlaybackForm.h"
 #include "options/OptionsForm.h"
 #include "progress/CProgressReport.h"
 #include "progress/ProgressForm.h"
 #include "progress/ReportPrint.h"
+#include "widgets/Accessibility.h"
 #include "widgets/BgrColor.h"
 #include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
@@ -68,6 +70,12 @@ MainForm::MainForm(AppContext context, Preferences& preferences, ExerciseControl
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(tr("Triadix"));
     BuildControls();
+    keyAnnouncement_ = new Announcement(this);
+    keyAnnouncement_->setObjectName(QStringLiteral("KeyAnnouncement"));
+    chordAnnouncement_ = new Announcement(this);
+    chordAnnouncement_->setObjectName(QStringLiteral("ChordAnnouncement"));
+    resultAnnouncement_ = new Announcement(this);
+    resultAnnouncement_->setObjectName(QStringLiteral("ResultAnnouncement"));
     BuildMenus();
     // 7695 x 4965 twips hold the frames, the display area and the status bar at the classic font; the menu
     // bar comes on top. Longer texts and larger fonts widen and deepen them.
@@ -94,9 +102,12 @@ void MainForm::WatchInput(QWidget& widget) {
 
 void MainForm::Watch(CExercise& exercise) {
     connect(&exercise, &CExercise::runStarted, this, [this](int key, int mode) {
+        runMode_ = mode;
+        judged_.reset();
         HideAllButtons();
         HideAllLabels();
         ShowKeyLabel(key, mode);
+        keyAnnouncement_->Say(SpokenKeyText(key, mode));
     });
     connect(&exercise, &CExercise::answersOffered, this, [this](const QStringList& names) {
         OfferAnswers(names);
@@ -109,9 +120,11 @@ void MainForm::Watch(CExercise& exercise) {
         RepeatChordButton->show();
         PlayAnswerButton->hide();
         ShowChordLabel(number);
+        chordAnnouncement_->Say(SpokenChordNumberText(number));
     });
     connect(&exercise, &CExercise::answerJudged, this,
-            [this, &exercise](const Chord&, const Chord&, bool right) {
+            [this, &exercise](const Chord& played, const Chord&, bool right) {
+                judged_.emplace(right, played);
                 ShowRightWrongLabel(right);
                 if (right)
                     HideSomeButtons();
@@ -120,7 +133,15 @@ void MainForm::Watch(CExercise& exercise) {
                 ShowYourAnswerLabel(exercise.StuAnswer());
                 ShowCorrectAnswerLabel(exercise.CorrectAnswer());
             });
-    connect(&exercise, &CExercise::scoreChanged, this, &MainForm::ShowScoreLabel);
+    connect(&exercise, &CExercise::scoreChanged, this, [this](int score) {
+        ShowScoreLabel(score);
+        // The score comes right after the judgement: both are said in one message.
+        if (judged_) {
+            resultAnnouncement_->Say(
+                SpokenResultText(judged_->first, SpokenChordName(judged_->second, runMode_), score));
+            judged_.reset();
+        }
+    });
     connect(&exercise, &CExercise::runStopped, this, &MainForm::ClearForStart);
 }
 
@@ -326,6 +347,8 @@ void MainForm::BuildMenus() {
         cmdChap[c] = mnuChapters->addAction(ChapterMenuItem(c));
         cmdChap[c]->setObjectName(QStringLiteral("cmdChap%1").arg(c));
         connect(cmdChap[c], &QAction::triggered, this, [this, c] { ::ShowExerciseChooser(controller_, c); });
+        // The items are written in the major mode's symbols.
+        SetSpokenName(*cmdChap[c], SpokenChordsIn(QString(ChapterMenuItem(c)).remove(QLatin1Char('&')), 0));
     }
 
     mnuHelp = bar->addMenu(tr("&Help"));
@@ -435,7 +458,9 @@ const ExerciseSelection& MainForm::Selection() const {
 }
 
 void MainForm::SetAnsCaption(int index, const QString& caption) {
-    AnsButton.at(static_cast<size_t>(index))->setText(caption);
+    QPushButton* button = AnsButton.at(static_cast<size_t>(index));
+    button->setText(caption);
+    button->setAccessibleName(SpokenChordsIn(caption, runMode_));
 }
 
 QString MainForm::AnsCaption(int index) const {
@@ -530,10 +555,12 @@ void MainForm::FitChordsLabel() {
     const QString shown = fm.elidedText(chordsText_, Qt::ElideRight, std::max(0, 2 * half));
     ChordsLabel->setText(shown);
     ChordsLabel->setToolTip(shown == chordsText_ ? QString() : chordsText_);
+    ChordsLabel->setAccessibleName(SpokenChordsIn(chordsText_, Selection().mode));
 }
 
 void MainForm::ShowKeyLabel(int key, int mode) {
     KeyLabel->setText(KeyLabelText(key, mode));
+    KeyLabel->setAccessibleName(SpokenKeyText(key, mode));
     KeyLabel->show();
     // The key must be readable while the tonic sounds and the thread blocks.
     KeyLabel->repaint();
@@ -541,6 +568,7 @@ void MainForm::ShowKeyLabel(int key, int mode) {
 
 void MainForm::ShowChordLabel(int number) {
     ChordLabel->setText(ChordLabelText(number));
+    ChordLabel->setAccessibleName(SpokenChordNumberText(number));
     ChordLabel->show();
     // The chord's number must be readable while it sounds and the thread blocks.
     ChordLabel->repaint();
@@ -548,16 +576,19 @@ void MainForm::ShowChordLabel(int number) {
 
 void MainForm::ShowScoreLabel(int score) {
     ScoreLabel->setText(ScoreLabelText(score));
+    ScoreLabel->setAccessibleName(SpokenScoreText(score));
     ScoreLabel->show();
 }
 
 void MainForm::ShowYourAnswerLabel(const QString& answer) {
     YourAnswerLabel->setText(YourAnswerLabelText(answer));
+    YourAnswerLabel->setAccessibleName(YourAnswerLabelText(SpokenChordsIn(answer, runMode_)));
     YourAnswerLabel->show();
 }
 
 void MainForm::ShowCorrectAnswerLabel(const QString& answer) {
     CorrectAnswerLabel->setText(CorrectAnswerLabelText(answer));
+    CorrectAnswerLabel->setAccessibleName(CorrectAnswerLabelText(SpokenChordsIn(answer, runMode_)));
     CorrectAnswerLabel->show();
 }
 
@@ -585,6 +616,9 @@ void MainForm::AnsButtonRightRelease(int index, const QPoint& globalPos) {
     const QString caption = AnsCaption(index);
     mnuButtonItem[0]->setText(tr("Play a %1 Chord").arg(caption));
     mnuButtonItem[1]->setText(tr("About the %1 Chord").arg(caption));
+    const QString spoken = SpokenChordsIn(caption, runMode_);
+    SetSpokenName(*mnuButtonItem[0], tr("Play a %1 Chord").arg(spoken));
+    SetSpokenName(*mnuButtonItem[1], tr("About the %1 Chord").arg(spoken));
     mnuButton->popup(globalPos);
 }
 

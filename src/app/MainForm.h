@@ -13,6 +13,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class CExercise;
 class CPlayer;
@@ -23,6 +25,7 @@ class ProgressForm;
 class QDialog;
 class QAction;
 class QGroupBox;
+class Announcement;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -195,4 +198,12 @@ private:
     // The chord-list label's whole text; the label shows it cut when it does not fit between its neighbours.
     QString chordsText_;
     void FitChordsLabel();
+    // What a screen reader says without a key press: the key at Start, each chord's number, each result.
+    Announcement* keyAnnouncement_ = nullptr;
+    Announcement* chordAnnouncement_ = nullptr;
+    Announcement* resultAnnouncement_ = nullptr;
+    // The mode of the run on show, in which its chord names are spoken.
+    int runMode_ = 0;
+    // The judged answer whose result is announced with the score that follows it.
+    std::optional<std::pair<bool, Chord>> judged_;
 };

@@ -1,5 +1,7 @@
 #include "chordview/ChordNotation.h"
 
+#include "harmony/SpokenNames.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
@@ -115,4 +117,61 @@ QString VoiceLetter(int voice) {
     };
     const auto& entry = kLetters[voice & 3];
     return QCoreApplication::translate("ChordView", entry.letter, entry.voice);
+}
+
+QString SpokenNote(const SpelledNote& note, bool withOctave) {
+    struct Text {
+        const char* source;
+        const char* comment;
+    };
+    static constexpr Text kLetters[] = {
+        QT_TRANSLATE_NOOP3("ChordView", "C", "the note C, spoken"),
+        QT_TRANSLATE_NOOP3("ChordView", "D", "the note D, spoken"),
+        QT_TRANSLATE_NOOP3("ChordView", "E", "the note E, spoken"),
+        QT_TRANSLATE_NOOP3("ChordView", "F", "the note F, spoken"),
+        QT_TRANSLATE_NOOP3("ChordView", "G", "the note G, spoken"),
+        QT_TRANSLATE_NOOP3("ChordView", "A", "the note A, spoken"),
+        QT_TRANSLATE_NOOP3("ChordView", "B", "the note B, spoken"),
+    };
+    // From the double flat to the double sharp; the natural is the letter alone.
+    static constexpr Text kAccidentals[] = {
+        QT_TRANSLATE_NOOP3("ChordView", "%1 double flat", "the note %1 lowered two semitones, spoken"),
+        QT_TRANSLATE_NOOP3("ChordView", "%1 flat", "the note %1 lowered a semitone, spoken"),
+        {"%1", nullptr},
+        QT_TRANSLATE_NOOP3("ChordView", "%1 sharp", "the note %1 raised a semitone, spoken"),
+        QT_TRANSLATE_NOOP3("ChordView", "%1 double sharp", "the note %1 raised two semitones, spoken"),
+    };
+    auto translated = [](const Text& text) {
+        return QCoreApplication::translate("ChordView", text.source, text.comment);
+    };
+    const QString name = translated(kLetters[std::clamp(note.letter, 0, 6)]);
+    const int accidental = std::clamp(note.accidental, -2, 2);
+    const QString inflected = accidental == 0 ? name : translated(kAccidentals[accidental + 2]).arg(name);
+    if (!withOctave)
+        return inflected;
+    return QCoreApplication::translate("ChordView", "%1 %2", "a spoken note's name and its octave")
+        .arg(inflected)
+        .arg(note.octave);
+}
+
+QString ChordReading(const std::optional<ShownChord>& chord) {
+    if (!chord)
+        return QCoreApplication::translate("ChordView", "The chord is shown after your answer.");
+    const std::array<PlacedVoice, 4> voices = PlaceChord(*chord);
+    // The key as the view writes it: the spelling its notes are read in.
+    const KeySpelling key = SpellKey(chord->keyPitchClass, chord->mode);
+    const QString tonic = SpokenNote({key.letter, key.accidental, 4}, false);
+    const QString keyName =
+        chord->mode == 0 ? QCoreApplication::translate("ChordView", "%1 major", "a key, spoken").arg(tonic)
+                         : QCoreApplication::translate("ChordView", "%1 minor", "a key, spoken").arg(tonic);
+    QString reading =
+        QCoreApplication::translate("ChordView", "Bass %1, tenor %2, alto %3, soprano %4; %5 in %6",
+                                    "the chord shown, spoken: its notes, its name and its key")
+            .arg(SpokenNote(voices[0].spelled), SpokenNote(voices[1].spelled), SpokenNote(voices[2].spelled),
+                 SpokenNote(voices[3].spelled), SpokenChordsIn(chord->name, chord->mode), keyName);
+    if (chord->AnsweredWrong())
+        reading = QCoreApplication::translate("ChordView", "%1; you answered %2",
+                                              "the chord shown, spoken, then the wrong answer given to it")
+                      .arg(reading, SpokenChordsIn(chord->answer, chord->mode));
+    return reading;
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 enum class Clef { Treble, Bass };
@@ -67,3 +68,12 @@ QString WrongAnswerLine(const QString& answer, const QString& played);
 
 // "S", "A", "T", "B" for voices 3 to 0.
 QString VoiceLetter(int voice);
+
+// A note as a speech engine should say it: "E flat 3", "F double sharp 4", "B"; the sign alone ("E♭") would
+// be read as a letter or not at all.
+QString SpokenNote(const SpelledNote& note, bool withOctave = true);
+
+// What the view shows, as one text for a screen reader: "Bass E flat 3, tenor B flat 3, alto G 4, soprano E
+// flat 5; five seven in A flat major; you answered one major" (a right answer says nothing more), or, with no
+// chord, what the numeral's place says then.
+QString ChordReading(const std::optional<ShownChord>& chord);

@@ -1,8 +1,10 @@
 #include "chordview/ChordView.h"
 
 #include "chordview/MusicGlyphs.h"
+#include "harmony/SpokenNames.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -134,6 +137,7 @@ void GrandStaffWidget::SetChord(const std::optional<ShownChord>& chord) {
         voices_.assign(placed.begin(), placed.end());
         signature_ = SpellKey(chord->keyPitchClass, chord->mode).signature;
     }
+    setAccessibleName(ChordReading(chord));
     update();
 }
 
@@ -337,6 +341,7 @@ void NumeralWidget::SetChord(const std::optional<ShownChord>& chord) {
         if (chord->AnsweredWrong())
             answerLine_ = WrongAnswerLine(chord->answer, chord->name);
     }
+    setAccessibleName(chord ? SpokenChordsIn(chord->name, chord->mode) : ChordReading(chord));
     update();
 }
 
@@ -398,7 +403,7 @@ void NumeralWidget::paintEvent(QPaintEvent*) {
     if (numeral_.symbol.isEmpty()) {
         p.setPen(Qt::darkGray);
         p.drawText(design.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
-                   QCoreApplication::translate("ChordView", "The chord is shown after your answer."));
+                   ChordReading(std::nullopt));
         return;
     }
     const Arrangement numeral = Arrange();
@@ -452,13 +457,18 @@ ChordView::ChordView(CChordDisplay& display, QWidget* mainWindow)
     bass_->setObjectName(QStringLiteral("BassButton"));
     soprano_ = new QPushButton(tr("Play soprano"), this);
     soprano_->setObjectName(QStringLiteral("SopranoButton"));
-    for (QPushButton* b : {arpeggio_, bass_, soprano_}) {
-        b->setFocusPolicy(Qt::NoFocus);
+    // Only the keyboard reaches them, and only once the student has brought it here: a click takes no focus.
+    for (QWidget* w : std::initializer_list<QWidget*>{staff_, arpeggio_, bass_, soprano_})
+        w->setFocusPolicy(Qt::TabFocus);
+    for (QPushButton* b : {arpeggio_, bass_, soprano_})
         b->setAutoDefault(false);
-    }
+    setTabOrder(staff_, arpeggio_);
+    setTabOrder(arpeggio_, bass_);
+    setTabOrder(bass_, soprano_);
     connect(arpeggio_, &QPushButton::clicked, this, [this] { display_.PlayArpeggio(); });
     connect(bass_, &QPushButton::clicked, this, [this] { display_.PlayBass(); });
     connect(soprano_, &QPushButton::clicked, this, [this] { display_.PlaySoprano(); });
+    AddKeys();
 
     LayOut(Shape::Wide);
 
@@ -612,6 +622,90 @@ void ChordView::PlaceBesideMainWindow() {
     setGeometry(place.frame.marginsRemoved(ownFrame));
 }
 
+void ChordView::AddKeys() {
+    auto native = [](const QKeySequence& keys) { return keys.toString(QKeySequence::NativeText); };
+    // Each works in the main window and here alike.
+    auto add = [this](const QKeySequence& keys, auto onTrigger) {
+        auto* action = new QAction(this);
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, onTrigger);
+        addAction(action);
+        mainWindow_->addAction(action);
+    };
+    const std::pair<QPushButton*, QKeySequence> playKeys[] = {
+        {arpeggio_, QKeySequence(Qt::CTRL | Qt::Key_1)},
+        {bass_, QKeySequence(Qt::CTRL | Qt::Key_2)},
+        {soprano_, QKeySequence(Qt::CTRL | Qt::Key_3)},
+    };
+    for (const auto& [button, keys] : playKeys) {
+        // A closed view plays nothing, and a disabled button (no chord shown) does not click.
+        add(keys, [this, button = button] {
+            if (isVisible())
+                button->click();
+        });
+        button->setToolTip(tr("Shortcut: %1").arg(native(keys)));
+    }
+    const QKeySequence moveKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_K);
+    add(moveKeys, [this] {
+        if (keyboardHere_ && isActiveWindow())
+            GiveBackKeyboard();
+        else
+            TakeKeyboard();
+    });
+    staff_->setAccessibleDescription(
+        tr("%1 plays it as an arpeggio, %2 the bass, %3 the soprano; %4 or Esc goes back to the main window")
+            .arg(native(playKeys[0].second), native(playKeys[1].second), native(playKeys[2].second),
+                 native(moveKeys)));
+}
+
+void ChordView::TakeKeyboard() {
+    if (!open_)
+        emit openRequested();
+    if (!isVisible() || !windowHandle())
+        return;
+    if (!keyboardHere_) {
+        returnTo_ = mainWindow_->focusWidget();
+        keyboardHere_ = true;
+        // The window refuses the focus whenever the student did not ask for it.
+        windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+    }
+    staff_->setFocus(Qt::ShortcutFocusReason);
+    raise();
+    activateWindow();
+}
+
+void ChordView::LeaveKeyboard() {
+    if (!keyboardHere_)
+        return;
+    keyboardHere_ = false;
+    if (windowHandle())
+        windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+}
+
+void ChordView::GiveBackKeyboard() {
+    if (!keyboardHere_)
+        return;
+    LeaveKeyboard();
+    if (returnTo_ && returnTo_->window() == mainWindow_ && returnTo_->isVisible() && returnTo_->isEnabled())
+        returnTo_->setFocus(Qt::ShortcutFocusReason);
+    returnTo_ = nullptr;
+    ReturnActivation();
+    mainWindow_->activateWindow();
+}
+
+void ChordView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && keyboardHere_) {
+        GiveBackKeyboard();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ChordView::hideEvent(QHideEvent* event) {
+    GiveBackKeyboard();
+    QWidget::hideEvent(event);
+}
+
 void ChordView::ReturnActivation() {
     // Asked of the window system even when Qt still counts the main window active: after a click here some
     // window managers leave no window active without Qt hearing of it yet.
@@ -622,13 +716,19 @@ void ChordView::ReturnActivation() {
 bool ChordView::event(QEvent* event) {
     // A window system that activates it all the same (one that ignores the hint not to) gets the activation
     // handed back, so the main window's keys keep working.
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate && !keyboardHere_)
         ReturnActivation();
+    // The student went elsewhere by other means: the view refuses the focus again.
+    if (event->type() == QEvent::WindowDeactivate && keyboardHere_) {
+        LeaveKeyboard();
+        returnTo_ = nullptr;
+    }
     return QWidget::event(event);
 }
 
 bool ChordView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) &&
+        !keyboardHere_) {
         ReturnActivation();
         QTimer::singleShot(kReturnAfterMs, this, [this] { ReturnActivation(); });
     }

@@ -1,13 +1,17 @@
 #pragma once
 // The chord view: a tool window beside the main window that shows the chord last answered (or heard from an
 // answer button, or the tonic at the start) on a grand staff and a keyboard, with its numeral and key, and
-// plays it again. It never takes the keyboard focus, so the main window's keys keep working while it is open.
+// plays it again. It never takes the keyboard focus by itself, so the main window's keys keep working while
+// it is open; the student brings the keyboard here (Ctrl+Shift+K) and back (the same, or Esc). Ctrl+1, Ctrl+2
+// and Ctrl+3 play it as an arpeggio, the bass and the soprano from either window. For a screen reader the
+// staff reads the whole chord and the numeral its name.
 
 #include "chordview/CChordDisplay.h"
 #include "chordview/ChordNotation.h"
 #include "chordview/ViewPlacement.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <optional>
@@ -111,12 +115,16 @@ public:
 signals:
     // The user closed the window itself.
     void closedByUser();
+    // The student asked for the keyboard here while the window was closed.
+    void openRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Staff and numeral side by side over the keyboard, or all one under the other for a narrow room.
@@ -134,6 +142,14 @@ private:
     void ProgramEnding();
     // Gives the keyboard back to the main window.
     void ReturnActivation();
+    // The shortcuts, on this window and the main window.
+    void AddKeys();
+    // The keyboard comes here at the student's asking, with the focus on the staff, and goes back to the
+    // control of the main window that had it.
+    void TakeKeyboard();
+    void GiveBackKeyboard();
+    // The window refuses the focus again.
+    void LeaveKeyboard();
 
     CChordDisplay& display_;
     QWidget* mainWindow_;
@@ -149,4 +165,6 @@ private:
     // theirs.
     bool open_ = false;
     bool ending_ = false;
+    bool keyboardHere_ = false;
+    QPointer<QWidget> returnTo_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/ExerciseHost.h"
 #include "core/Globals.h"
+#include "harmony/SpokenNames.h"
 #include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
 
@@ -73,7 +74,8 @@ void ChooseExForm::FillList() {
         const QString& caption = PartNames(chapter_, part, mode);
         if (caption.isEmpty())
             break;
-        ExerciseList->addItem(caption);
+        auto* item = new QListWidgetItem(caption, ExerciseList);
+        item->setData(Qt::AccessibleTextRole, SpokenChordsIn(caption, mode));
     }
     if (ExerciseList->count() > 0 && !ExerciseList->item(0)->text().isEmpty())
         ExerciseList->setCurrentRow(remembered);

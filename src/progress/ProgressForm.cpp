@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Prompts.h"
+#include "harmony/SpokenNames.h"
 #include "progress/GetUserForm.h"
 #include "progress/ScoreLineWidths.h"
 #include "progress/ScoresModel.h"
@@ -66,8 +67,11 @@ ProgressForm::ProgressForm(AppContext context, CProgressReport& report, QWidget*
     ChapCombo->setObjectName(QStringLiteral("ChapCombo"));
     ChapCombo->setEditable(false);
     ChapCombo->setGeometry(TwipsRect(240, 600, 3135, 315));
-    for (int c = 0; c < kChapters; ++c)
+    for (int c = 0; c < kChapters; ++c) {
         ChapCombo->addItem(ReportChapterEntry(c));
+        // The entries are written in the major mode's symbols.
+        ChapCombo->setItemData(c, SpokenChordsIn(ReportChapterEntry(c), 0), Qt::AccessibleTextRole);
+    }
 
     table_ = new ScoresModel(*report_, this);
     // Only a window on show follows the grades (showEvent).

@@ -87,11 +87,21 @@ QString ScoresModel::ColumnText(const CGrade& grade, int column) const {
     }
 }
 
+QString ScoresModel::SpokenLine(const CGrade& grade) const {
+    return tr("%1, part %2, %3, %4 chords, score %5 percent")
+        .arg(report_.ScoreDate(grade), ColumnText(grade, kPart), ColumnText(grade, kMode),
+             ColumnText(grade, kChords), QString::number(grade.Score()));
+}
+
 QVariant ScoresModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     switch (role) {
     case Qt::DisplayRole:
+        return ColumnText(GradeOfRow(index.row()), index.column());
+    case Qt::AccessibleTextRole:
+        if (index.column() == kLine)
+            return SpokenLine(GradeOfRow(index.row()));
         return ColumnText(GradeOfRow(index.row()), index.column());
     case ChapterRole:
         return ChapterOfRow(index.row());

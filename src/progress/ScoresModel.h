@@ -48,6 +48,8 @@ private:
     void Reread();
     const CGrade& GradeOfRow(int row) const;
     QString ColumnText(const CGrade& grade, int column) const;
+    // The score line as a screen reader is to say it: its parts apart, the score in words.
+    QString SpokenLine(const CGrade& grade) const;
 
     const CProgressReport& report_;
     bool following_ = true;

@@ -139,9 +139,9 @@ TEST_F(TranslationTest, EveryWindowShowsItsTextsTranslatedInItsOwnContext) {
              return std::make_unique<ProgressForm>(
                  AppContext{prompts, clock, random, dialog, midi, printer, folder.path()}, *report);
          },
-         // the student's name and today's date; the chapters' report entries
+         // the student's name and today's date; the chapters' report entries, written and spoken
          {QStringLiteral("NameLabel"), QStringLiteral("DateLabel")},
-         {QStringLiteral("Curriculum")}},
+         {QStringLiteral("Curriculum"), QStringLiteral("SpokenNames")}},
         {"PrintSplash", [] { return std::make_unique<PrintSplash>(); }, {}, {}},
         {"SplashForm", [] { return std::make_unique<SplashForm>(); }, {}, {}},
         {"PlaybackForm",
@@ -182,11 +182,11 @@ TEST_F(TranslationTest, TheMainWindowShowsItsTextsTranslatedInItsOwnContext) {
     MainForm window(AppContext{prompts, clock, random, dialog, midi, printer, folder.path()},
                     root->Settings(), controller);
     window.show();
-    // The Chapters menu names the chapters as the curriculum writes them; the labels' texts, measured for the
-    // room they need, are the label texts' and the key names'.
-    ExpectTranslated(
-        window, QStringLiteral("MainForm"), MainWindowExceptions(),
-        {QStringLiteral("Curriculum"), QStringLiteral("LabelTexts"), QStringLiteral("KeyNames")});
+    // The Chapters menu names the chapters as the curriculum writes them, and its items are spoken in words;
+    // the labels' texts, measured for the room they need, are the label texts' and the key names'.
+    ExpectTranslated(window, QStringLiteral("MainForm"), MainWindowExceptions(),
+                     {QStringLiteral("Curriculum"), QStringLiteral("LabelTexts"), QStringLiteral("KeyNames"),
+                      QStringLiteral("SpokenNames")});
 }
 
 TEST_F(TranslationTest, TheMainWindowAndTheExerciseSpeakTranslatedDuringARun) {
@@ -371,8 +371,14 @@ TEST_F(TranslationTest, TheChordViewShowsItsTextsAndItsDrawingsTranslated) {
     EXPECT_TRUE(Asked("ChordView", "S"));
     // The key's name is the spelling's, one whole name per key.
     EXPECT_TRUE(Asked("Spelling", "C major"));
+    // What a screen reader reads: the notes in the view's words, the chord's name in the spoken names'.
+    const QString reading = view.Staff().accessibleName();
+    EXPECT_TRUE(MarkingTranslator::IsMarked(reading)) << reading.toStdString();
+    EXPECT_TRUE(Asked("ChordView", "Bass %1, tenor %2, alto %3, soprano %4; %5 in %6"));
+    EXPECT_TRUE(Asked("SpokenNames", "five"));
     EXPECT_EQ(translator.ProgramContexts(),
-              (std::set<QString>{QStringLiteral("ChordView"), QStringLiteral("Spelling")}));
+              (std::set<QString>{QStringLiteral("ChordView"), QStringLiteral("Spelling"),
+                                 QStringLiteral("SpokenNames")}));
 }
 
 // What the program says about itself and its sound: the exit question, the sound output's failures and their

@@ -258,4 +258,41 @@ TEST(NumeralTest, FiguresStackAndQualityIsMarked) {
               QString::fromUtf8("You: IV6 — Played: ii6"));
 }
 
+// What a screen reader is given for the chord shown: each voice spelled as the staff writes it, in words, the
+// chord's and the key's spoken names, and a wrong answer.
+TEST(ChordReadingTest, ReadsTheVoicesTheChordAndAWrongAnswerInWords) {
+    auto answered = [](ShownChord chord, const char* answer) {
+        chord.answer = QString::fromLatin1(answer);
+        return chord;
+    };
+    const struct {
+        ShownChord chord;
+        const char* reading;
+    } cases[] = {
+        {answered(Chord(8, 0, "V7", {51, 58, 67, 75}), "I"),
+         "Bass E flat 3, tenor B flat 3, alto G 4, soprano E flat 5; five seven in A flat major; you "
+         "answered "
+         "one major"},
+        // A right answer adds nothing; no answer (the tonic at the start, a pop-up's chord) neither.
+        {answered(Chord(8, 0, "V7", {51, 58, 67, 73}), "V7"),
+         "Bass E flat 3, tenor B flat 3, alto G 4, soprano D flat 5; five seven in A flat major"},
+        {Chord(0, 0, "Gr6", {44, 60, 63, 66}),
+         "Bass A flat 2, tenor C 4, alto E flat 4, soprano F sharp 4; German sixth in C major"},
+        // The raised leading tone of G sharp minor is F double sharp, the Italian sixth of D flat B double
+        // flat.
+        {answered(Chord(8, 1, "V7", {51, 58, 61, 67}), "i"),
+         "Bass D sharp 3, tenor A sharp 3, alto C sharp 4, soprano F double sharp 4; five seven in G sharp "
+         "minor; you answered one minor"},
+        {Chord(1, 0, "It6", {45, 61, 67, 73}),
+         "Bass B double flat 2, tenor D flat 4, alto G 4, soprano D flat 5; Italian sixth in D flat major"},
+        {answered(Chord(9, 1, "ii6/5", {50, 59, 65, 69}), "iv"),
+         "Bass D 3, tenor B 3, alto F 4, soprano A 4; two half diminished six five in A minor; you answered "
+         "four "
+         "minor"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChordReading(c.chord), QString::fromLatin1(c.reading)) << c.reading;
+    EXPECT_EQ(ChordReading(std::nullopt), QStringLiteral("The chord is shown after your answer."));
+}
+
 } // namespace

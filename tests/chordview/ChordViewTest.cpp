@@ -5,9 +5,11 @@
 #include "chordview/ChordView.h"
 #include "chordview/CChordDisplay.h"
 #include "harmony/Spelling.h"
+#include "harmony/SpokenNames.h"
 #include "support/ExerciseFixture.h"
 #include "support/SavedGeometry.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -160,6 +162,151 @@ TEST_F(ChordViewTest, FocusAndKeysStayInTheMainWindow) {
     EXPECT_EQ(Ex().TotalChords(), 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(Ex().isExercise);
+}
+
+// What a screen reader finds in the view, through Qt's accessibility layer: the staff reads the whole chord,
+// the numeral its name; nothing of a chord before its answer.
+TEST_F(ChordViewTest, StaffAndNumeralReadTheChordShown) {
+    Toggle()->trigger();
+    auto name = [](const QWidget& w) {
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(&w));
+        return item ? item->text(QAccessible::Name) : QString();
+    };
+    const QString nothing = ChordReading(std::nullopt);
+    EXPECT_EQ(name(View().Staff()), nothing);
+    Select(4, 0, 1);
+    ui->StartButton->click();
+    ui->StartButton->click();
+    EXPECT_EQ(name(View().Staff()), nothing);
+    EXPECT_EQ(name(View().NumeralPart()), nothing);
+
+    const QString played = Ex().CorrectAnswer();
+    const QString answered = WrongButton()->text();
+    AnswerWrong();
+    const int mode = Ex().Selection().mode;
+    ShownChord shown{KeyPitchClass(), mode, played, answered, {}};
+    for (int v = 0; v < 4; ++v)
+        shown.notes[static_cast<size_t>(v)] = Ex().generator.CurrentChord().Notes(v);
+    EXPECT_EQ(name(View().Staff()), ChordReading(shown));
+    EXPECT_TRUE(
+        name(View().Staff()).endsWith(QStringLiteral("; you answered ") + SpokenChordsIn(answered, mode)));
+    EXPECT_EQ(name(View().NumeralPart()), SpokenChordsIn(played, mode));
+    EXPECT_NE(name(View().NumeralPart()), played);
+
+    ui->StartButton->click();
+    EXPECT_EQ(name(View().Staff()), nothing);
+}
+
+// Ctrl+1, Ctrl+2 and Ctrl+3 play the view's chord from the main window, as its three buttons do; a closed
+// view plays nothing, and neither does a view with no chord.
+TEST_F(ChordViewTest, ShortcutsFromTheMainWindowPlayTheViewsButtons) {
+    form->activateWindow();
+    QCoreApplication::processEvents();
+    Select(15, 2, 1);
+    ui->StartButton->click();
+    ui->StartButton->click();
+    Toggle()->trigger();
+    midi.sent.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
+    EXPECT_TRUE(Sent().empty()) << "no chord shown before the answer";
+
+    AnswerRight();
+    const CChord& chord = Ex().generator.CurrentChord();
+    auto on = [&](int v) { return 0x7F0090u + static_cast<std::uint32_t>(chord.Notes(v)) * 0x100u; };
+    auto off = [&](int v) { return 0x7F0080u + static_cast<std::uint32_t>(chord.Notes(v)) * 0x100u; };
+    QWidget* const focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && focus->window() == form);
+    midi.sent.clear();
+    QTest::keyClick(focus, Qt::Key_3, Qt::ControlModifier);
+    QTest::keyClick(focus, Qt::Key_2, Qt::ControlModifier);
+    QTest::keyClick(focus, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(Sent(), (std::vector<std::uint32_t>{on(3),  off(3), on(0),  off(0), on(0),  off(0), on(1),
+                                                  off(1), on(2),  off(2), on(3),  off(3), on(0),  on(1),
+                                                  on(2),  on(3),  off(0), off(1), off(2), off(3)}));
+    // The buttons tell their keys.
+    for (const auto& [button, key] :
+         {std::pair{"ArpeggioButton", Qt::Key_1}, {"BassButton", Qt::Key_2}, {"SopranoButton", Qt::Key_3}})
+        EXPECT_TRUE(View()
+                        .findChild<QPushButton*>(QLatin1String(button))
+                        ->toolTip()
+                        .endsWith(QKeySequence(Qt::CTRL | key).toString(QKeySequence::NativeText)))
+            << button;
+    // The keys answer nothing and leave the focus where it was.
+    EXPECT_EQ(Ex().TotalChords(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+
+    Toggle()->trigger();
+    midi.sent.clear();
+    QTest::keyClick(focus, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_TRUE(Sent().empty());
+}
+
+// Ctrl+Shift+K brings the keyboard into the view, onto the staff that reads the chord; Tab and Space play its
+// buttons there, as the Ctrl keys do; Esc or Ctrl+Shift+K give it back to the main window's control that had
+// it. A closed view is opened.
+TEST_F(ChordViewTest, KeyboardGoesIntoTheViewAndBack) {
+    form->activateWindow();
+    QCoreApplication::processEvents();
+    Select(0, 0, 0);
+    ui->StartButton->click();
+    ui->StartButton->click();
+    AnswerRight();
+    ui->AnsButton[1]->setFocus();
+    QWidget* const focus = QApplication::focusWidget();
+    ASSERT_EQ(focus, ui->AnsButton[1]);
+    const CChord& chord = Ex().generator.CurrentChord();
+    auto on = [&](int v) { return 0x7F0090u + static_cast<std::uint32_t>(chord.Notes(v)) * 0x100u; };
+    auto off = [&](int v) { return 0x7F0080u + static_cast<std::uint32_t>(chord.Notes(v)) * 0x100u; };
+    const QWidget* staff = &View().Staff();
+
+    Toggle()->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), form);
+    QTest::keyClick(focus, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &View());
+    EXPECT_EQ(QApplication::focusWidget(), staff);
+
+    midi.sent.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), View().findChild<QPushButton*>(QStringLiteral("ArpeggioButton")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), View().findChild<QPushButton*>(QStringLiteral("BassButton")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(Sent(), (std::vector<std::uint32_t>{on(0), off(0), on(3), off(3)}));
+    // The main window's keys stay with the main window.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Ex().TotalChords(), 1);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), form);
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    EXPECT_TRUE(Ex().isExercise) << "Esc in the view stops no run";
+
+    QTest::keyClick(focus, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), staff);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), form);
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+
+    // Given back, the view refuses the focus again: a click leaves the keyboard in the main window.
+    QTest::mouseClick(View().ArpeggioButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), form);
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    EXPECT_TRUE(View().windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+
+    Toggle()->trigger();
+    ASSERT_FALSE(View().isVisible());
+    QTest::keyClick(focus, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(View().isVisible());
+    EXPECT_TRUE(Toggle()->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), staff);
 }
 
 TEST_F(ChordViewTest, OpenAndPlaceAreRememberedBetweenRuns) {

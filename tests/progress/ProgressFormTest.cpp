@@ -149,6 +149,24 @@ TEST_F(ProgressFormTest, EveryChapterHasItsEntry) {
         EXPECT_EQ(form->ChapCombo->itemText(c), kPublished[c].reportEntry) << c;
 }
 
+// A screen reader reads a score line's parts apart and the chapter list's chords in words; the lines and
+// entries shown stay as they are.
+TEST_F(ProgressFormTest, ScoreLinesAndChapterEntriesReadInWords) {
+    Add(5, 1, 80);
+    form->ChapCombo->setCurrentIndex(5);
+    form->show();
+    form->RepaintReport();
+    const QModelIndex row = form->ScoresList->model()->index(0, 0);
+    const QString spoken = row.data(Qt::AccessibleTextRole).toString();
+    EXPECT_TRUE(spoken.endsWith(QStringLiteral(", part 2, Major, 10 chords, score 80 percent")))
+        << spoken.toStdString();
+    EXPECT_TRUE(spoken.startsWith(report().ScoreDay(QDate(2004, 12, 14)))) << spoken.toStdString();
+    EXPECT_TRUE(row.data(Qt::DisplayRole).toString().endsWith(QStringLiteral("80%")));
+    EXPECT_EQ(form->ChapCombo->itemData(5, Qt::AccessibleTextRole).toString(),
+              QStringLiteral("Ch6: two seven"));
+    EXPECT_EQ(form->ChapCombo->itemText(5), QStringLiteral("Ch6: ii7"));
+}
+
 TEST_F(ProgressFormTest, ButtonsFollowRowsSelectionAndUnsavedChanges) {
     struct Case {
         int rows;
