@@ -1,7 +1,7 @@
 // Shows one window of the program in a state worth a picture, in the language of the environment (LANG,
 // LANGUAGE ...) and at a desktop font size, and saves a picture of it as the window manager frames it:
-//   window_shot drill | report | chooser | options | custom | playback  [--points N] --grab FILE.png
-// drill: the main window after a few answers, the last one wrong; report: the report window with scores of
+//   window_shot start | drill | report | chooser | options | custom | playback  [--points N] --grab FILE.png
+// start: the main window after start-up, before an exercise is chosen; drill: the main window after a few answers, the last one wrong; report: the report window with scores of
 // chapter 16; the others: the window as its menu item opens it. The real windows and models are built through
 // AppRoot; only the outside world is quiet: no sound, no pauses, no questions, settings in a temporary
 // folder.
@@ -94,7 +94,7 @@ int main(int argc, char* argv[]) {
     const QString points = Option(argc, argv, "--points");
     if (file.isEmpty()) {
         std::fputs(
-            "usage: window_shot drill|report|chooser|options|custom|playback [--points N] --grab FILE\n",
+            "usage: window_shot start|drill|report|chooser|options|custom|playback [--points N] --grab FILE\n",
             stderr);
         return 2;
     }
@@ -115,6 +115,8 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(
             0, &form, [&form, action] { form.findChild<QAction*>(QString::fromLatin1(action))->trigger(); });
     };
+    if (scenario == QLatin1String("start"))
+        GrabAndEnd(form.objectName(), file);
     if (scenario == QLatin1String("drill")) {
         // Chapter 16, part 1, minor: the longest names of the course on the buttons.
         SelectExercise(root.Controller(), 15, 0, 1);

@@ -1165,6 +1165,26 @@ Entfernen Sie einen Akkord, wenn Sie einen anderen hinzufügen möchten.</transl
         <source>Triadix Information</source>
         <translation>Triadix-Information</translation>
     </message>
+    <message>
+        <source>Enter plays a new chord</source>
+        <translation>Eingabe spielt einen neuen Akkord</translation>
+    </message>
+    <message>
+        <source>Choose a chapter from the Chapters menu, then press Start.</source>
+        <translation>Wählen Sie ein Kapitel im Menü „Kapitel“ und drücken Sie dann „Start“.</translation>
+    </message>
+    <message>
+        <source>F%1 answers with this chord; a right-click or the Menu key plays it</source>
+        <translation>F%1 antwortet mit diesem Akkord; ein Rechtsklick oder die Menütaste spielt ihn</translation>
+    </message>
+    <message>
+        <source>Enter starts the exercise; a right-click opens the Chapters menu</source>
+        <translation>Eingabe startet die Übung; ein Rechtsklick öffnet das Menü „Kapitel“</translation>
+    </message>
+    <message>
+        <source>Esc stops the exercise</source>
+        <translation>Esc beendet die Übung</translation>
+    </message>
 </context>
 <context>
     <name>OptionsForm</name>

@@ -1165,6 +1165,26 @@ Quite un acorde si desea añadir otro.</translation>
         <source>Triadix Information</source>
         <translation>Información de Triadix</translation>
     </message>
+    <message>
+        <source>Enter plays a new chord</source>
+        <translation>Intro toca un acorde nuevo</translation>
+    </message>
+    <message>
+        <source>Choose a chapter from the Chapters menu, then press Start.</source>
+        <translation>Elija un capítulo en el menú Capítulos y pulse Iniciar.</translation>
+    </message>
+    <message>
+        <source>F%1 answers with this chord; a right-click or the Menu key plays it</source>
+        <translation>F%1 responde con este acorde; un clic derecho o la tecla Menú lo toca</translation>
+    </message>
+    <message>
+        <source>Enter starts the exercise; a right-click opens the Chapters menu</source>
+        <translation>Intro inicia el ejercicio; un clic derecho abre el menú Capítulos</translation>
+    </message>
+    <message>
+        <source>Esc stops the exercise</source>
+        <translation>Esc detiene el ejercicio</translation>
+    </message>
 </context>
 <context>
     <name>OptionsForm</name>

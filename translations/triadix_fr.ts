@@ -1165,6 +1165,26 @@ Retirez un accord si vous voulez en ajouter un autre.</translation>
         <source>Triadix Information</source>
         <translation>Information Triadix</translation>
     </message>
+    <message>
+        <source>Enter plays a new chord</source>
+        <translation>Entrée joue un nouvel accord</translation>
+    </message>
+    <message>
+        <source>Choose a chapter from the Chapters menu, then press Start.</source>
+        <translation>Choisissez un chapitre dans le menu Chapitres, puis appuyez sur Démarrer.</translation>
+    </message>
+    <message>
+        <source>F%1 answers with this chord; a right-click or the Menu key plays it</source>
+        <translation>F%1 répond avec cet accord&#xa0;; un clic droit ou la touche Menu le joue</translation>
+    </message>
+    <message>
+        <source>Enter starts the exercise; a right-click opens the Chapters menu</source>
+        <translation>Entrée démarre l’exercice&#xa0;; un clic droit ouvre le menu Chapitres</translation>
+    </message>
+    <message>
+        <source>Esc stops the exercise</source>
+        <translation>Échap arrête l’exercice</translation>
+    </message>
 </context>
 <context>
     <name>OptionsForm</name>

@@ -88,8 +88,10 @@ MainForm::MainForm(AppContext context, Preferences& preferences, ExerciseControl
     for (QWidget* child : findChildren<QWidget*>())
         if (child->window() == this)
             WatchInput(*child);
-    connect(&controller_, &ExerciseController::exerciseCreated, this,
-            [this](CExercise* exercise) { Watch(*exercise); });
+    connect(&controller_, &ExerciseController::exerciseCreated, this, [this](CExercise* exercise) {
+        GuideLabel->hide();
+        Watch(*exercise);
+    });
     connect(&controller_, &ExerciseController::clearedForStart, this, &MainForm::ClearForStart);
     connect(&controller_, &ExerciseController::chooserRequested, this, &MainForm::ShowExerciseChooser);
 }
@@ -112,6 +114,7 @@ void MainForm::Watch(CExercise& exercise) {
     connect(&exercise, &CExercise::answersOffered, this, [this](const QStringList& names) {
         OfferAnswers(names);
         StartButton->setText(tr("Play New Chord"));
+        StartButton->setToolTip(tr("Enter plays a new chord"));
         StopButton->show();
         PlayTonicButton->show();
     });
@@ -229,6 +232,18 @@ void MainForm::BuildControls() {
                                    TwipsRect(2250, 1320, 2325, 375), left, 9.75, false);
     RightWrongLabel = MakeLabel(DisplayArea, "RightWrongLabel", tr("Right!"), TwipsRect(0, 1680, 4575, 495),
                                 center, 18, true);
+    // Until an exercise is chosen, the display says how to begin.
+    GuideLabel =
+        MakeLabel(DisplayArea, "GuideLabel", tr("Choose a chapter from the Chapters menu, then press Start."),
+                  TwipsRect(240, 600, 4095, 1080), center, 12, true);
+    GuideLabel->setWordWrap(true);
+
+    // The keys each button answers to, for whoever looks or listens for them.
+    for (int k = 0; k < kAnswerButtons; ++k)
+        AnsButton[k]->setToolTip(
+            tr("F%1 answers with this chord; a right-click or the Menu key plays it").arg(k + 1));
+    StartButton->setToolTip(tr("Enter starts the exercise; a right-click opens the Chapters menu"));
+    StopButton->setToolTip(tr("Esc stops the exercise"));
 
     // The status bar under the frames stays in view when a small screen makes the rest scroll.
     auto* status = new QStatusBar(this);
@@ -477,6 +492,7 @@ void MainForm::HideAllButtons() {
     RepeatChordButton->hide();
     PlayAnswerButton->hide();
     StartButton->setText(tr("Start"));
+    StartButton->setToolTip(tr("Enter starts the exercise; a right-click opens the Chapters menu"));
 }
 
 void MainForm::HideAllLabels() {
@@ -555,7 +571,9 @@ void MainForm::FitChordsLabel() {
     const QString shown = fm.elidedText(chordsText_, Qt::ElideRight, std::max(0, 2 * half));
     ChordsLabel->setText(shown);
     ChordsLabel->setToolTip(shown == chordsText_ ? QString() : chordsText_);
-    ChordsLabel->setAccessibleName(SpokenChordsIn(chordsText_, Selection().mode));
+    // A custom exercise's caption is a file name, not a chord list.
+    ChordsLabel->setAccessibleName(Selection().IsCustom() ? chordsText_
+                                                          : SpokenChordsIn(chordsText_, Selection().mode));
 }
 
 void MainForm::ShowKeyLabel(int key, int mode) {
@@ -656,7 +674,7 @@ void MainForm::ApplyDisplayColors() {
     palette.setColor(QPalette::Window, ColorFromBgr(colors.back));
     DisplayArea->setPalette(palette);
     for (QLabel* label :
-         {KeyLabel, ChordLabel, ScoreLabel, YourAnswerLabel, CorrectAnswerLabel, RightWrongLabel})
+         {KeyLabel, ChordLabel, ScoreLabel, YourAnswerLabel, CorrectAnswerLabel, RightWrongLabel, GuideLabel})
         SetLabelColor(label, colors.text);
 }
 

@@ -125,6 +125,7 @@ private:
     QLabel* YourAnswerLabel;
     QLabel* CorrectAnswerLabel;
     QLabel* RightWrongLabel;
+    QLabel* GuideLabel;
     QFrame* Picture1;
     QLabel* ChapLabel;
     QLabel* ChordsLabel;

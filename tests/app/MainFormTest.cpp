@@ -58,6 +58,33 @@ TEST_F(MainFormTest, StartUpShowsFramesAndMenusOnly) {
     EXPECT_EQ(device.readAll(), QByteArray("96\r\n"));
 }
 
+// A newcomer is told how to begin until an exercise is chosen; the buttons say which keys they answer to.
+TEST_F(MainFormTest, TheEmptyDisplayGuidesAndTheButtonsNameTheirKeys) {
+    auto* guide = form->findChild<QLabel*>(QStringLiteral("GuideLabel"));
+    ASSERT_TRUE(guide);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_EQ(guide->text(), "Choose a chapter from the Chapters menu, then press Start.");
+    EXPECT_TRUE(ui->DisplayArea->geometry().contains(guide->geometry().translated(ui->DisplayArea->pos())));
+    EXPECT_EQ(guide->palette().color(guide->foregroundRole()),
+              ui->KeyLabel->palette().color(QPalette::WindowText))
+        << "in the display's text colour";
+    EXPECT_EQ(ui->StartButton->toolTip(), "Enter starts the exercise; a right-click opens the Chapters menu");
+    EXPECT_EQ(ui->StopButton->toolTip(), "Esc stops the exercise");
+    EXPECT_EQ(ui->AnsButton[0]->toolTip(),
+              "F1 answers with this chord; a right-click or the Menu key plays it");
+    EXPECT_EQ(ui->AnsButton[11]->toolTip(),
+              "F12 answers with this chord; a right-click or the Menu key plays it");
+
+    SelectExercise(*host, 0, 0, 0);
+    EXPECT_FALSE(guide->isVisible()) << "gone once an exercise is chosen";
+    ui->StartButton->click();
+    EXPECT_EQ(ui->StartButton->text(), "Play New Chord");
+    EXPECT_EQ(ui->StartButton->toolTip(), "Enter plays a new chord");
+    ui->StopButton->click();
+    EXPECT_EQ(ui->StartButton->toolTip(), "Enter starts the exercise; a right-click opens the Chapters menu");
+    EXPECT_FALSE(guide->isVisible());
+}
+
 class MainFormMidiFailureTest : public MainFormFixture {
 protected:
     void BeforeStartup() override {
