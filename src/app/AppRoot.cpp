@@ -13,6 +13,7 @@
 #include "midi/CPlayer.h"
 #include "progress/CProgressReport.h"
 #include "progress/ProgressForm.h"
+#include "widgets/Accessibility.h"
 #include "widgets/FocusShown.h"
 #include "widgets/WindowGeometry.h"
 
@@ -30,6 +31,7 @@ constexpr int kSplashMs = 1000;
 
 AppRoot::AppRoot(AppContext context)
     : ctx_(std::move(context)), focusShown_(std::make_unique<FocusShown>()),
+      lateAltGuard_(std::make_unique<LateAltGuard>()),
       controller_(std::make_unique<ExerciseController>(ctx_.prompts)),
       window_(std::make_unique<MainForm>(ctx_, preferences_, *controller_)),
       customEditor_(std::make_unique<CustomEditorOwner>(ctx_, preferences_, *controller_, *window_)) {

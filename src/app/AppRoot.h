@@ -18,6 +18,7 @@ class CProgressReport;
 class ExerciseController;
 class ExerciseFactory;
 class FocusShown;
+class LateAltGuard;
 class MainForm;
 class ProgressForm;
 
@@ -65,6 +66,7 @@ private:
     Preferences preferences_;
     // Every window of the program shows its keyboard focus from the start.
     std::unique_ptr<FocusShown> focusShown_;
+    std::unique_ptr<LateAltGuard> lateAltGuard_;
     // Outlives the window, whose buttons it serves.
     std::unique_ptr<ExerciseController> controller_;
     std::unique_ptr<CPlayer> player_;

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
 
@@ -127,4 +129,19 @@ void Announcement::Say(const QString& message) {
 void SetSpokenName(QAction& action, const QString& spoken) {
     InstallFactoryOnce();
     action.setProperty(kSpokenNameProperty, spoken);
+}
+
+LateAltGuard::LateAltGuard(QObject* parent) : QObject(parent) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool LateAltGuard::eventFilter(QObject* watched, QEvent* event) {
+    // A key straight from the window system is spontaneous; the bridge's copy is not.
+    if (event->type() == QEvent::KeyPress && !event->spontaneous() && QAccessible::isActive() &&
+        qobject_cast<QMenu*>(watched)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Alt || key == Qt::Key_AltGr || key == Qt::Key_Meta)
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -29,3 +29,15 @@ private:
 };
 
 void SetSpokenName(QAction& action, const QString& spoken);
+
+// While an assistive technology listens, Qt's bridge to it holds each key press back until the bus has
+// answered and then sends it again. An Alt+letter that opens a menu acts at once, so its own Alt press comes
+// afterwards, at the open menu, which closes on Alt: the menu would shut as it opens. The guard drops such a
+// late Alt press at a menu (Esc still closes one). Watches the whole application while it lives.
+class LateAltGuard : public QObject {
+public:
+    explicit LateAltGuard(QObject* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
