@@ -36,8 +36,14 @@ def on_showing(event):
     if not event.detail1:
         return
     try:
-        if event.source.get_role() != Atspi.Role.NOTIFICATION:
-            return
+        role = event.source.get_role()
+    except GLib.Error:
+        # An object gone before it could be asked (a closed dialog's controls): no notification, which lives
+        # as long as the main window.
+        return
+    if role != Atspi.Role.NOTIFICATION:
+        return
+    try:
         # The bus does not carry the text with the event: it is read from the object, as a screen reader does,
         # past libatspi's cache of the name it had before.
         event.source.clear_cache()
