@@ -58,6 +58,11 @@ QAction* Named(QAction* action, const char* name) {
     return action;
 }
 
+// What the Start button's tooltip says while it reads "Start".
+QString StartToolTip() {
+    return MainForm::tr("Enter starts the exercise; a right-click opens the Chapters menu");
+}
+
 } // namespace
 
 MainForm::MainForm(AppContext context, Preferences& preferences, ExerciseController& controller,
@@ -242,7 +247,7 @@ void MainForm::BuildControls() {
     for (int k = 0; k < kAnswerButtons; ++k)
         AnsButton[k]->setToolTip(
             tr("F%1 answers with this chord; a right-click or the Menu key plays it").arg(k + 1));
-    StartButton->setToolTip(tr("Enter starts the exercise; a right-click opens the Chapters menu"));
+    StartButton->setToolTip(StartToolTip());
     StopButton->setToolTip(tr("Esc stops the exercise"));
 
     // The status bar under the frames stays in view when a small screen makes the rest scroll.
@@ -492,7 +497,7 @@ void MainForm::HideAllButtons() {
     RepeatChordButton->hide();
     PlayAnswerButton->hide();
     StartButton->setText(tr("Start"));
-    StartButton->setToolTip(tr("Enter starts the exercise; a right-click opens the Chapters menu"));
+    StartButton->setToolTip(StartToolTip());
 }
 
 void MainForm::HideAllLabels() {

@@ -68,9 +68,10 @@ ProgressForm::ProgressForm(AppContext context, CProgressReport& report, QWidget*
     ChapCombo->setEditable(false);
     ChapCombo->setGeometry(TwipsRect(240, 600, 3135, 315));
     for (int c = 0; c < kChapters; ++c) {
-        ChapCombo->addItem(ReportChapterEntry(c));
+        const QString entry = ReportChapterEntry(c);
+        ChapCombo->addItem(entry);
         // The entries are written in the major mode's symbols.
-        ChapCombo->setItemData(c, SpokenChordsIn(ReportChapterEntry(c), 0), Qt::AccessibleTextRole);
+        ChapCombo->setItemData(c, SpokenChordsIn(entry, 0), Qt::AccessibleTextRole);
     }
 
     table_ = new ScoresModel(*report_, this);
