@@ -18,8 +18,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TRIADIX_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The windowing plugins and a General MIDI SoundFont are loaded at run time, so no library names them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, timgm6mb-soundfont | fluid-soundfont-gm")
+# The windowing plugins, the SQLite driver the help window's engine opens the manual with and a General MIDI
+# SoundFont are loaded at run time, so no library names them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, timgm6mb-soundfont | fluid-soundfont-gm")
 # The sound server plays the chords; RealtimeKit lets the rendering thread run in real time; Qt's own
 # catalogues put its dialogs (files, colours, printers) in the student's language too.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, rtkit, qt6-translations-l10n")

@@ -14,6 +14,7 @@ packages=(
   qt6-qpa-plugins fonts-dejavu-core
   desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev
   at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
+  qt6-documentation-tools libqt6sql6-sqlite python3-markdown
 )
 
 # The audio output's tests play into a private PulseAudio server of their own. A desktop whose sound comes

@@ -21,7 +21,8 @@ deb=$(echo "$out"/triadix_"$version"_*.deb)
 [ -f "$deb" ] || fail "no triadix_${version}_<arch>.deb in $(ls "$out")"
 
 files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
-expected=$(printf '%s\n' \
+# The manual's pages are those the build made, for reading without the program.
+expected=$({ printf '%s\n' \
   ./usr/bin/triadix \
   "./usr/share/applications/$id.desktop" \
   "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
@@ -29,13 +30,17 @@ expected=$(printf '%s\n' \
   "./usr/share/mime/packages/$id.xml" \
   ./usr/share/triadix/translations/triadix_de.qm \
   ./usr/share/triadix/translations/triadix_es.qm \
-  ./usr/share/triadix/translations/triadix_fr.qm | sort)
+  ./usr/share/triadix/translations/triadix_fr.qm \
+  ./usr/share/triadix/help/triadix.qch
+  cd "$build/help/html" && find . -type f \( -name '*.html' -o -name '*.css' -o -name '*.png' -o -name '*.svg' \) |
+     sed 's|^\.|./usr/share/doc/triadix/html|'
+} | sort)
 [ "$files" = "$expected" ] || fail "the package holds:
 $files"
 
 depends=$(dpkg-deb --field "$deb" Depends)
 # The libraries the program links, found by dpkg-shlibdeps, and what it loads at run time.
-for needed in libqt6widgets6 libqt6core6 libfluidsynth3 qt6-qpa-plugins \
+for needed in libqt6widgets6 libqt6core6 libfluidsynth3 qt6-qpa-plugins libqt6sql6-sqlite \
   'timgm6mb-soundfont | fluid-soundfont-gm'; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done

@@ -13,7 +13,8 @@ fail() {
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-expected=$(printf '%s\n' \
+# The manual's pages are those the build made, for reading without the program.
+expected=$({ printf '%s\n' \
   ./bin/triadix \
   "./share/applications/$id.desktop" \
   "./share/icons/hicolor/scalable/apps/$id.svg" \
@@ -21,11 +22,18 @@ expected=$(printf '%s\n' \
   "./share/mime/packages/$id.xml" \
   ./share/triadix/translations/triadix_de.qm \
   ./share/triadix/translations/triadix_es.qm \
-  ./share/triadix/translations/triadix_fr.qm | sort)
+  ./share/triadix/translations/triadix_fr.qm \
+  ./share/triadix/help/triadix.qch
+  cd "$build/help/html" && find . -type f \( -name '*.html' -o -name '*.css' -o -name '*.png' -o -name '*.svg' \) |
+     sed 's|^\.|./share/doc/triadix/html|'
+} | sort)
 installed=$(cd "$prefix" && find . -type f | sort)
 [ "$installed" = "$expected" ] || fail "installed files differ from the expected ones:
 $(diff <(echo "$expected") <(echo "$installed") || true)"
 [ -x "$prefix/bin/triadix" ] || fail "bin/triadix is not executable"
+for page in index.html theory/index.html theory/major-V.html; do
+  [ -s "$prefix/share/doc/triadix/html/$page" ] || fail "the manual's page $page is not installed"
+done
 
 # The installed program starts from its new place.
 out=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/triadix" --version) || fail "the installed program did not run"
