@@ -15,6 +15,7 @@ public:
         : root(AppContext{prompts_, clock_, random_, dialog_, midi_, printer_, folder}) {}
 
     IClock& Clock() { return clock_; }
+    SilentMidiOut& Midi() { return midi_; }
 
 private:
     QuietPrompts prompts_;

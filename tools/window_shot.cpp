@@ -1,19 +1,27 @@
 // Shows one window of the program in a state worth a picture, in the language of the environment (LANG,
 // LANGUAGE ...) and at a desktop font size, and saves a picture of it as the window manager frames it:
-//   window_shot start | drill | report | chooser | options | custom | playback  [--points N] --grab FILE.png
-// start: the main window after start-up, before an exercise is chosen; drill: the main window after a few answers, the last one wrong; report: the report window with scores of
-// chapter 16; the others: the window as its menu item opens it. The real windows and models are built through
-// AppRoot; only the outside world is quiet: no sound, no pauses, no questions, settings in a temporary
-// folder.
+//   window_shot start | drill | report | chooser | options | custom | playback | about | help-search |
+//               help-theory [--points N] --grab FILE.png
+// start: the main window after start-up, before an exercise is chosen; drill: the main window after a few
+// answers, the last one wrong; report: the report window with scores of chapter 16; help-search: the help
+// window with the pages found for "chord"; help-theory: the help window as the chord view's "About this
+// chord" opens it for the tonic of a minor run; the others: the window as its menu item opens it. The real
+// windows and models are built through AppRoot; only the outside world is quiet: no sound, no pauses, no
+// questions, settings in a temporary folder. The silent output names the SoundFont the program would load
+// and the synthesizer's libraries.
 
 #include "QuietProgram.h"
 #include "app/ExerciseController.h"
 #include "app/GuardedApplication.h"
 #include "app/MainForm.h"
 #include "app/Translations.h"
+#include "chordview/ChordView.h"
 #include "core/Globals.h"
 #include "exercise/CExercise.h"
 #include "exercise/ExerciseFactory.h"
+#include "midi/FluidSynthMidiOut.h"
+#include "help/HelpWindow.h"
+#include "help/ManualHelp.h"
 #include "progress/CGrade.h"
 #include "progress/CProgressReport.h"
 #include "progress/OleDate.h"
@@ -21,6 +29,10 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QHelpEngine>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
@@ -93,9 +105,9 @@ int main(int argc, char* argv[]) {
     const QString file = Option(argc, argv, "--grab");
     const QString points = Option(argc, argv, "--points");
     if (file.isEmpty()) {
-        std::fputs(
-            "usage: window_shot start|drill|report|chooser|options|custom|playback [--points N] --grab FILE\n",
-            stderr);
+        std::fputs("usage: window_shot start|drill|report|chooser|options|custom|playback|about|help-search|"
+                   "help-theory [--points N] --grab FILE\n",
+                   stderr);
         return 2;
     }
     // The desktop's font, as the program takes it.
@@ -107,6 +119,8 @@ int main(int argc, char* argv[]) {
     QTemporaryDir folder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     QuietProgram program(folder.path());
+    program.Midi().soundFont = FluidSynthEngine::FindSoundFont();
+    program.Midi().libraries = FluidSynthMidiOut().Libraries();
     AppRoot& root = program.root;
     root.Startup();
     MainForm& form = root.Window();
@@ -163,6 +177,7 @@ int main(int argc, char* argv[]) {
         {"options", "mnuOptionsItem", "OptionsForm"},
         {"custom", "mnuCustom", "CustomForm"},
         {"playback", "mnuPlayback", "PlaybackForm"},
+        {"about", "cmdHelpAbout", "AboutForm"},
     };
     for (const auto& w : menuWindows)
         if (scenario == QLatin1String(w.scenario)) {
@@ -170,6 +185,28 @@ int main(int argc, char* argv[]) {
             QTimer::singleShot(0, &form, [&w, &file] { GrabAndEnd(QString::fromLatin1(w.window), file); });
             return app.exec();
         }
+    if (scenario == QLatin1String("help-search")) {
+        root.Help().Open(IHelp::Tab::Search);
+        QHelpEngine* engine = root.Help().Engine();
+        if (!engine)
+            return 1;
+        QHelpSearchEngine* search = engine->searchEngine();
+        // The search is run once the manual is indexed, and the picture taken once it has found its pages.
+        QObject::connect(search, &QHelpSearchEngine::indexingFinished, &form, [search] {
+            search->queryWidget()->setSearchInput(QStringLiteral("chord"));
+            search->search(search->queryWidget()->searchInput());
+        });
+        QObject::connect(search, &QHelpSearchEngine::searchingFinished, &form,
+                         [&file] { GrabAndEnd(QStringLiteral("HelpWindow"), file); });
+        return app.exec();
+    }
+    if (scenario == QLatin1String("help-theory")) {
+        SelectExercise(root.Controller(), 0, 1, 1);
+        form.findChild<QPushButton*>(QStringLiteral("StartButton"))->click();
+        root.ChordWindow()->SetOpen(true);
+        root.ChordWindow()->AboutChordButton()->click();
+        GrabAndEnd(QStringLiteral("HelpWindow"), file);
+    }
     if (scenario == QLatin1String("chooser")) {
         QTimer::singleShot(0, &form, [&root] { ShowExerciseChooser(root.Controller(), 6); });
         QTimer::singleShot(0, &form, [&file] { GrabAndEnd(QStringLiteral("ChooseExForm"), file); });

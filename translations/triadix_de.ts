@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AboutForm</name>
+    <message>
+        <source>About Triadix</source>
+        <translation>Über Triadix</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Triadix developers</source>
+        <translation>Copyright © 2026 Die Triadix-Entwickler</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Lizenz: %1</translation>
+    </message>
+    <message>
+        <source>SoundFont</source>
+        <translation>SoundFont</translation>
+    </message>
+    <message>
+        <source>Libraries</source>
+        <translation>Bibliotheken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No SoundFont loaded</source>
+        <translation>Kein SoundFont geladen</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Path: %1</source>
+        <translation>Pfad: %1</translation>
+    </message>
+    <message>
+        <source>The file holds no SoundFont information that could be read.</source>
+        <translation>Die Datei enthält keine lesbaren SoundFont-Informationen.</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>Copyright: %1</source>
+        <translation>Copyright: %1</translation>
+    </message>
+    <message>
+        <source>Engineers: %1</source>
+        <translation>Toningenieure: %1</translation>
+    </message>
+    <message>
+        <source>The file names no copyright holder and no engineers.</source>
+        <translation>Die Datei nennt weder einen Rechteinhaber noch Toningenieure.</translation>
+    </message>
+    <message>
+        <source>Credit: %1 (as its Debian package states)</source>
+        <translation>Urheber: %1 (laut Angabe seines Debian-Pakets)</translation>
+    </message>
+    <message>
+        <source>Comment: %1</source>
+        <translation>Kommentar: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, licence %3</source>
+        <translation>%1 %2, Lizenz %3</translation>
+    </message>
+</context>
+<context>
     <name>AppRoot</name>
     <message>
         <source>Are you sure you want to exit?</source>
@@ -372,6 +447,14 @@ Geben Sie Ihren Namen ein, um einen neuen Fortschrittsbericht zu beginnen:</tran
     <message>
         <source>%1 plays it as an arpeggio, %2 the bass, %3 the soprano; %4 or Esc goes back to the main window</source>
         <translation>%1 spielt den Akkord als Arpeggio, %2 den Bass, %3 den Sopran; %4 oder Esc führt zurück zum Hauptfenster</translation>
+    </message>
+    <message>
+        <source>About this chord</source>
+        <translation>Über diesen Akkord</translation>
+    </message>
+    <message>
+        <source>Opens the manual at this chord&apos;s theory page</source>
+        <translation>Öffnet das Handbuch auf der Theorieseite dieses Akkords</translation>
     </message>
 </context>
 <context>
@@ -804,6 +887,10 @@ Entfernen Sie einen Akkord, wenn Sie einen anderen hinzufügen möchten.</transl
         <source>No audio output could be opened: tried the %1 and %2 drivers.</source>
         <translation>Es konnte keine Audioausgabe geöffnet werden: Versucht wurden die Treiber %1 und %2.</translation>
     </message>
+    <message>
+        <source>PulseAudio client library</source>
+        <translation>PulseAudio-Clientbibliothek</translation>
+    </message>
 </context>
 <context>
     <name>GetUserForm</name>
@@ -839,6 +926,85 @@ Entfernen Sie einen Akkord, wenn Sie einen anderen hinzufügen möchten.</transl
     <message>
         <source>an exception of unknown type</source>
         <translation>eine Ausnahme unbekannten Typs</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Triadix Help</source>
+        <translation>Triadix-Hilfe</translation>
+    </message>
+    <message>
+        <source>Contents, index and search</source>
+        <translation>Inhalt, Index und Suche</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Look for</source>
+        <translation>Suchen nach</translation>
+    </message>
+    <message>
+        <source>Type a word of the index</source>
+        <translation>Geben Sie ein Wort aus dem Index ein</translation>
+    </message>
+    <message>
+        <source>&amp;Look for:</source>
+        <translation>Suchen &amp;nach:</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>Inde&amp;x</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Suchbegriff</translation>
+    </message>
+    <message>
+        <source>Pages found</source>
+        <translation>Gefundene Seiten</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suche</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>The page shown before (Alt+Left)</source>
+        <translation>Die zuvor angezeigte Seite (Alt+Links)</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>The next page again (Alt+Right)</source>
+        <translation>Wieder die nächste Seite (Alt+Rechts)</translation>
+    </message>
+    <message>
+        <source>Start Page</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>The manual&apos;s first page</source>
+        <translation>Die erste Seite des Handbuchs</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
     </message>
 </context>
 <context>
@@ -1158,14 +1324,6 @@ Entfernen Sie einen Akkord, wenn Sie einen anderen hinzufügen möchten.</transl
         <translation>Über den Akkord %1</translation>
     </message>
     <message>
-        <source>This has not yet been implemented.</source>
-        <translation>Diese Funktion ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Triadix Information</source>
-        <translation>Triadix-Information</translation>
-    </message>
-    <message>
         <source>Enter plays a new chord</source>
         <translation>Eingabe spielt einen neuen Akkord</translation>
     </message>
@@ -1184,6 +1342,41 @@ Entfernen Sie einen Akkord, wenn Sie einen anderen hinzufügen möchten.</transl
     <message>
         <source>Esc stops the exercise</source>
         <translation>Esc beendet die Übung</translation>
+    </message>
+</context>
+<context>
+    <name>ManualHelp</name>
+    <message>
+        <source>The manual (%1) is not installed.</source>
+        <translation>Das Handbuch (%1) ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Another copy of Triadix is still setting up the manual.</source>
+        <translation>Eine andere Instanz von Triadix richtet das Handbuch gerade noch ein.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a compiled manual.</source>
+        <translation>%1 ist kein kompiliertes Handbuch.</translation>
+    </message>
+    <message>
+        <source>Triadix cannot open its manual.
+
+%1</source>
+        <translation>Triadix kann sein Handbuch nicht öffnen.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Triadix Help</source>
+        <translation>Triadix-Hilfe</translation>
     </message>
 </context>
 <context>

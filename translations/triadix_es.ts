@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AboutForm</name>
+    <message>
+        <source>About Triadix</source>
+        <translation>Acerca de Triadix</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Triadix developers</source>
+        <translation>Copyright © 2026 Los desarrolladores de Triadix</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licencia: %1</translation>
+    </message>
+    <message>
+        <source>SoundFont</source>
+        <translation>SoundFont</translation>
+    </message>
+    <message>
+        <source>Libraries</source>
+        <translation>Bibliotecas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No SoundFont loaded</source>
+        <translation>No hay ningún SoundFont cargado</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>Path: %1</source>
+        <translation>Ruta: %1</translation>
+    </message>
+    <message>
+        <source>The file holds no SoundFont information that could be read.</source>
+        <translation>El archivo no contiene información de SoundFont que se pueda leer.</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nombre: %1</translation>
+    </message>
+    <message>
+        <source>Copyright: %1</source>
+        <translation>Copyright: %1</translation>
+    </message>
+    <message>
+        <source>Engineers: %1</source>
+        <translation>Ingenieros: %1</translation>
+    </message>
+    <message>
+        <source>The file names no copyright holder and no engineers.</source>
+        <translation>El archivo no indica ningún titular del copyright ni ningún ingeniero.</translation>
+    </message>
+    <message>
+        <source>Credit: %1 (as its Debian package states)</source>
+        <translation>Créditos: %1 (según indica su paquete de Debian)</translation>
+    </message>
+    <message>
+        <source>Comment: %1</source>
+        <translation>Comentario: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, licence %3</source>
+        <translation>%1 %2, licencia %3</translation>
+    </message>
+</context>
+<context>
     <name>AppRoot</name>
     <message>
         <source>Are you sure you want to exit?</source>
@@ -372,6 +447,14 @@ Escriba su nombre para empezar un informe de progreso nuevo:</translation>
     <message>
         <source>%1 plays it as an arpeggio, %2 the bass, %3 the soprano; %4 or Esc goes back to the main window</source>
         <translation>%1 toca el acorde arpegiado, %2 el bajo, %3 la voz de soprano; %4 o Esc vuelve a la ventana principal</translation>
+    </message>
+    <message>
+        <source>About this chord</source>
+        <translation>Acerca de este acorde</translation>
+    </message>
+    <message>
+        <source>Opens the manual at this chord&apos;s theory page</source>
+        <translation>Abre el manual en la página de teoría de este acorde</translation>
     </message>
 </context>
 <context>
@@ -804,6 +887,10 @@ Quite un acorde si desea añadir otro.</translation>
         <source>No audio output could be opened: tried the %1 and %2 drivers.</source>
         <translation>No se pudo abrir ninguna salida de audio: se probaron los controladores %1 y %2.</translation>
     </message>
+    <message>
+        <source>PulseAudio client library</source>
+        <translation>Biblioteca cliente de PulseAudio</translation>
+    </message>
 </context>
 <context>
     <name>GetUserForm</name>
@@ -839,6 +926,85 @@ Quite un acorde si desea añadir otro.</translation>
     <message>
         <source>an exception of unknown type</source>
         <translation>una excepción de tipo desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Triadix Help</source>
+        <translation>Ayuda de Triadix</translation>
+    </message>
+    <message>
+        <source>Contents, index and search</source>
+        <translation>Contenido, índice y búsqueda</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>Look for</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>Type a word of the index</source>
+        <translation>Escriba una palabra del índice</translation>
+    </message>
+    <message>
+        <source>&amp;Look for:</source>
+        <translation>&amp;Localizar:</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>Í&amp;ndice</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Pages found</source>
+        <translation>Páginas encontradas</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>The page shown before (Alt+Left)</source>
+        <translation>La página mostrada antes (Alt+Izquierda)</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>The next page again (Alt+Right)</source>
+        <translation>De nuevo la página siguiente (Alt+Derecha)</translation>
+    </message>
+    <message>
+        <source>Start Page</source>
+        <translation>Página de inicio</translation>
+    </message>
+    <message>
+        <source>The manual&apos;s first page</source>
+        <translation>La primera página del manual</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ayuda</translation>
     </message>
 </context>
 <context>
@@ -1158,14 +1324,6 @@ Quite un acorde si desea añadir otro.</translation>
         <translation>Acerca del acorde %1</translation>
     </message>
     <message>
-        <source>This has not yet been implemented.</source>
-        <translation>Esta función aún no está disponible.</translation>
-    </message>
-    <message>
-        <source>Triadix Information</source>
-        <translation>Información de Triadix</translation>
-    </message>
-    <message>
         <source>Enter plays a new chord</source>
         <translation>Intro toca un acorde nuevo</translation>
     </message>
@@ -1184,6 +1342,41 @@ Quite un acorde si desea añadir otro.</translation>
     <message>
         <source>Esc stops the exercise</source>
         <translation>Esc detiene el ejercicio</translation>
+    </message>
+</context>
+<context>
+    <name>ManualHelp</name>
+    <message>
+        <source>The manual (%1) is not installed.</source>
+        <translation>El manual (%1) no está instalado.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Another copy of Triadix is still setting up the manual.</source>
+        <translation>Otra instancia de Triadix aún está preparando el manual.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>No se puede escribir en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a compiled manual.</source>
+        <translation>%1 no es un manual compilado.</translation>
+    </message>
+    <message>
+        <source>Triadix cannot open its manual.
+
+%1</source>
+        <translation>Triadix no puede abrir su manual.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Triadix Help</source>
+        <translation>Ayuda de Triadix</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AboutForm</name>
+    <message>
+        <source>About Triadix</source>
+        <translation>À propos de Triadix</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Triadix developers</source>
+        <translation>Copyright © 2026 Les développeurs de Triadix</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licence&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>SoundFont</source>
+        <translation>SoundFont</translation>
+    </message>
+    <message>
+        <source>Libraries</source>
+        <translation>Bibliothèques</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No SoundFont loaded</source>
+        <translation>Aucune SoundFont chargée</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Path: %1</source>
+        <translation>Chemin&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The file holds no SoundFont information that could be read.</source>
+        <translation>Le fichier ne contient aucune information SoundFont lisible.</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nom&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Copyright: %1</source>
+        <translation>Copyright&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Engineers: %1</source>
+        <translation>Ingénieurs&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The file names no copyright holder and no engineers.</source>
+        <translation>Le fichier n&apos;indique ni titulaire des droits d&apos;auteur ni ingénieurs.</translation>
+    </message>
+    <message>
+        <source>Credit: %1 (as its Debian package states)</source>
+        <translation>Crédit&#xa0;: %1 (comme l&apos;indique son paquet Debian)</translation>
+    </message>
+    <message>
+        <source>Comment: %1</source>
+        <translation>Commentaire&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, licence %3</source>
+        <translation>%1 %2, licence %3</translation>
+    </message>
+</context>
+<context>
     <name>AppRoot</name>
     <message>
         <source>Are you sure you want to exit?</source>
@@ -372,6 +447,14 @@ Entrez votre nom pour commencer un nouveau rapport de progression&#xa0;:</transl
     <message>
         <source>%1 plays it as an arpeggio, %2 the bass, %3 the soprano; %4 or Esc goes back to the main window</source>
         <translation>%1 joue l&apos;accord en arpège, %2 la basse, %3 le soprano&#xa0;; %4 ou Échap ramène à la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>About this chord</source>
+        <translation>À propos de cet accord</translation>
+    </message>
+    <message>
+        <source>Opens the manual at this chord&apos;s theory page</source>
+        <translation>Ouvre le manuel à la page de théorie de cet accord</translation>
     </message>
 </context>
 <context>
@@ -804,6 +887,10 @@ Retirez un accord si vous voulez en ajouter un autre.</translation>
         <source>No audio output could be opened: tried the %1 and %2 drivers.</source>
         <translation>Aucune sortie audio n&apos;a pu être ouverte&#xa0;: les pilotes %1 et %2 ont été essayés.</translation>
     </message>
+    <message>
+        <source>PulseAudio client library</source>
+        <translation>Bibliothèque cliente PulseAudio</translation>
+    </message>
 </context>
 <context>
     <name>GetUserForm</name>
@@ -839,6 +926,85 @@ Retirez un accord si vous voulez en ajouter un autre.</translation>
     <message>
         <source>an exception of unknown type</source>
         <translation>une exception de type inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Triadix Help</source>
+        <translation>Aide de Triadix</translation>
+    </message>
+    <message>
+        <source>Contents, index and search</source>
+        <translation>Sommaire, index et recherche</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>Look for</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Type a word of the index</source>
+        <translation>Saisissez un mot de l&apos;index</translation>
+    </message>
+    <message>
+        <source>&amp;Look for:</source>
+        <translation>&amp;Chercher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Pages found</source>
+        <translation>Pages trouvées</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Recherche</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>The page shown before (Alt+Left)</source>
+        <translation>La page affichée précédemment (Alt+Gauche)</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>The next page again (Alt+Right)</source>
+        <translation>De nouveau la page suivante (Alt+Droite)</translation>
+    </message>
+    <message>
+        <source>Start Page</source>
+        <translation>Page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>The manual&apos;s first page</source>
+        <translation>La première page du manuel</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d&apos;aide</translation>
     </message>
 </context>
 <context>
@@ -1158,14 +1324,6 @@ Retirez un accord si vous voulez en ajouter un autre.</translation>
         <translation>À propos de l&apos;accord %1</translation>
     </message>
     <message>
-        <source>This has not yet been implemented.</source>
-        <translation>Cette fonction n&apos;est pas encore disponible.</translation>
-    </message>
-    <message>
-        <source>Triadix Information</source>
-        <translation>Information Triadix</translation>
-    </message>
-    <message>
         <source>Enter plays a new chord</source>
         <translation>Entrée joue un nouvel accord</translation>
     </message>
@@ -1184,6 +1342,41 @@ Retirez un accord si vous voulez en ajouter un autre.</translation>
     <message>
         <source>Esc stops the exercise</source>
         <translation>Échap arrête l’exercice</translation>
+    </message>
+</context>
+<context>
+    <name>ManualHelp</name>
+    <message>
+        <source>The manual (%1) is not installed.</source>
+        <translation>Le manuel (%1) n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>Another copy of Triadix is still setting up the manual.</source>
+        <translation>Une autre instance de Triadix est encore en train de préparer le manuel.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>Le dossier %1 n&apos;est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>%1 is not a compiled manual.</source>
+        <translation>%1 n&apos;est pas un manuel compilé.</translation>
+    </message>
+    <message>
+        <source>Triadix cannot open its manual.
+
+%1</source>
+        <translation>Triadix ne peut pas ouvrir son manuel.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Triadix Help</source>
+        <translation>Aide de Triadix</translation>
     </message>
 </context>
 <context>

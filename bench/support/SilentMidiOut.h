@@ -1,6 +1,7 @@
 #pragma once
 // A MIDI output that opens and takes every note and program change without a sound, for the measuring and
-// picture-taking programs, which run the real models but must stay quiet.
+// picture-taking programs, which run the real models but must stay quiet. It names the SoundFont and the
+// libraries a program that sounds would play with, when told them.
 
 #include "core/MidiOutPort.h"
 
@@ -14,4 +15,9 @@ public:
     int NoteOff(std::int32_t, int, int, int) override { return 0; }
     int ProgramChange(std::int32_t, int, int) override { return 0; }
     int Close(std::int32_t) override { return 0; }
+    QString SoundFontPath(std::int32_t handle) const override { return handle == 1 ? soundFont : QString(); }
+    QList<RuntimeLibrary> Libraries() const override { return libraries; }
+
+    QString soundFont;
+    QList<RuntimeLibrary> libraries;
 };

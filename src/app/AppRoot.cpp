@@ -10,11 +10,13 @@
 #include "core/Globals.h"
 #include "core/Prompts.h"
 #include "exercise/ExerciseFactory.h"
+#include "help/ManualHelp.h"
 #include "midi/CPlayer.h"
 #include "progress/CProgressReport.h"
 #include "progress/ProgressForm.h"
 #include "widgets/Accessibility.h"
 #include "widgets/FocusShown.h"
+#include "widgets/HelpLink.h"
 #include "widgets/WindowGeometry.h"
 
 #include <QAction>
@@ -31,16 +33,20 @@ constexpr int kSplashMs = 1000;
 
 AppRoot::AppRoot(AppContext context)
     : ctx_(std::move(context)), focusShown_(std::make_unique<FocusShown>()),
-      lateAltGuard_(std::make_unique<LateAltGuard>()),
+      lateAltGuard_(std::make_unique<LateAltGuard>()), help_(std::make_unique<ManualHelp>(ctx_.prompts)),
       controller_(std::make_unique<ExerciseController>(ctx_.prompts)),
       window_(std::make_unique<MainForm>(ctx_, preferences_, *controller_)),
       customEditor_(std::make_unique<CustomEditorOwner>(ctx_, preferences_, *controller_, *window_)) {
+    SetHelpDesk(help_.get());
     window_->SetExitGuard([this] { return ConfirmExit(); });
     QObject::connect(window_->CustomExercisesAction(), &QAction::triggered, customEditor_.get(),
                      &CustomEditorOwner::Show);
 }
 
-AppRoot::~AppRoot() = default;
+AppRoot::~AppRoot() {
+    if (HelpDesk() == help_.get())
+        SetHelpDesk(nullptr);
+}
 
 void AppRoot::Startup(const CommandLine& command) {
     auto splash = std::make_unique<SplashForm>(nullptr);

@@ -19,6 +19,7 @@ class ExerciseController;
 class ExerciseFactory;
 class FocusShown;
 class LateAltGuard;
+class ManualHelp;
 class MainForm;
 class ProgressForm;
 
@@ -54,6 +55,8 @@ public:
     CustomEditorOwner& CustomEditor() const { return *customEditor_; }
     // The chord view, a tool window of the main window, and what it shows; none before start-up.
     ChordView* ChordWindow() const { return chordView_; }
+    // The manual, which every Help control opens.
+    ManualHelp& Help() const { return *help_; }
     CChordDisplay* ChordDisplay() const { return chordDisplay_.get(); }
 
 private:
@@ -67,6 +70,8 @@ private:
     // Every window of the program shows its keyboard focus from the start.
     std::unique_ptr<FocusShown> focusShown_;
     std::unique_ptr<LateAltGuard> lateAltGuard_;
+    // Loads nothing until Help is first asked for.
+    std::unique_ptr<ManualHelp> help_;
     // Outlives the window, whose buttons it serves.
     std::unique_ptr<ExerciseController> controller_;
     std::unique_ptr<CPlayer> player_;

@@ -1,7 +1,7 @@
 #include "app/MainForm.h"
 
+#include "app/AboutForm.h"
 #include "app/ExerciseController.h"
-#include "app/SplashForm.h"
 #include "core/Curriculum.h"
 #include "core/LabelTexts.h"
 #include "core/Prompts.h"
@@ -9,6 +9,7 @@
 #include "exercise/ChooseExForm.h"
 #include "harmony/ChordTones.h"
 #include "harmony/SpokenNames.h"
+#include "harmony/TheoryTopics.h"
 #include "midi/CPlayer.h"
 #include "midi/PlaybackForm.h"
 #include "options/OptionsForm.h"
@@ -17,6 +18,7 @@
 #include "progress/ReportPrint.h"
 #include "widgets/Accessibility.h"
 #include "widgets/BgrColor.h"
+#include "widgets/HelpLink.h"
 #include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
 
@@ -376,6 +378,13 @@ void MainForm::BuildMenus() {
     mnuHelpContents = Named(mnuHelp->addAction(tr("&Contents...")), "mnuHelpContents");
     mnuHelpSearch = Named(mnuHelp->addAction(tr("&Search For Help On...")), "mnuHelpSearch");
     mnuHelpIndex = Named(mnuHelp->addAction(tr("&Index...")), "mnuHelpIndex");
+    for (auto [action, tab] :
+         {std::pair{mnuHelpContents, IHelp::Tab::Contents}, std::pair{mnuHelpSearch, IHelp::Tab::Search},
+          std::pair{mnuHelpIndex, IHelp::Tab::Index}})
+        connect(action, &QAction::triggered, this, [tab = tab] {
+            if (IHelp* help = HelpDesk())
+                help->Open(tab);
+        });
     mnuHelp->addSeparator();
     cmdHelpAbout = Named(mnuHelp->addAction(tr("&About Triadix...")), "cmdHelpAbout");
     connect(cmdHelpAbout, &QAction::triggered, this, &MainForm::ShowAbout);
@@ -652,8 +661,11 @@ void MainForm::ButtonMenuItemClick(int item) {
         controller_.PlaySampleChord(popUpSlot_);
         return;
     }
-    ctx_.prompts.MsgBox(tr("This has not yet been implemented."), tr("Triadix Information"),
-                        IPrompts::Buttons::OkCancel, IPrompts::Icon::None);
+    // The theory page of the chord the button answers with.
+    const CExercise* exercise = controller_.Exercise();
+    const std::optional<Chord> chord = exercise ? exercise->generator.SlotChord(popUpSlot_) : std::nullopt;
+    if (chord && HelpDesk())
+        HelpDesk()->ShowTopic(TheoryTopic(*chord, runMode_));
 }
 
 void MainForm::ShowExerciseChooser(int chapter) {
@@ -794,7 +806,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
 }
 
 void MainForm::ShowAbout() {
-    SplashForm about(this);
+    AboutForm about(player_ ? player_->SoundFontPath() : QString(), ctx_.midiOut.Libraries(), this);
     CenterOnScreen(about);
     runModal_(about);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The picture window shown during start-up and as the About window.
+// The picture window shown during start-up.
 
 #include <QDialog>
 

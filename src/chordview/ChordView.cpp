@@ -2,6 +2,8 @@
 
 #include "chordview/MusicGlyphs.h"
 #include "harmony/SpokenNames.h"
+#include "harmony/TheoryTopics.h"
+#include "widgets/HelpLink.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -457,25 +459,36 @@ ChordView::ChordView(CChordDisplay& display, QWidget* mainWindow)
     bass_->setObjectName(QStringLiteral("BassButton"));
     soprano_ = new QPushButton(tr("Play soprano"), this);
     soprano_->setObjectName(QStringLiteral("SopranoButton"));
+    about_ = new QPushButton(tr("About this chord"), this);
+    about_->setObjectName(QStringLiteral("AboutChordButton"));
+    about_->setToolTip(tr("Opens the manual at this chord's theory page"));
+    about_->setAccessibleName(tr("About this chord"));
+    about_->setAccessibleDescription(tr("Opens the manual at this chord's theory page"));
     // Only the keyboard reaches them, and only once the student has brought it here: a click takes no focus.
-    for (QWidget* w : std::initializer_list<QWidget*>{staff_, arpeggio_, bass_, soprano_})
+    for (QWidget* w : std::initializer_list<QWidget*>{staff_, arpeggio_, bass_, soprano_, about_})
         w->setFocusPolicy(Qt::TabFocus);
-    for (QPushButton* b : {arpeggio_, bass_, soprano_})
+    for (QPushButton* b : {arpeggio_, bass_, soprano_, about_})
         b->setAutoDefault(false);
     setTabOrder(staff_, arpeggio_);
     setTabOrder(arpeggio_, bass_);
     setTabOrder(bass_, soprano_);
+    setTabOrder(soprano_, about_);
     connect(arpeggio_, &QPushButton::clicked, this, [this] { display_.PlayArpeggio(); });
     connect(bass_, &QPushButton::clicked, this, [this] { display_.PlayBass(); });
     connect(soprano_, &QPushButton::clicked, this, [this] { display_.PlaySoprano(); });
+    connect(about_, &QPushButton::clicked, this, [this] {
+        const std::optional<ShownChord>& shown = display_.Current();
+        if (shown && shown->chord && HelpDesk())
+            HelpDesk()->ShowTopic(TheoryTopic(*shown->chord, shown->mode == 0 ? 0 : 1));
+    });
     AddKeys();
 
     LayOut(Shape::Wide);
 
     // A click anywhere in the window: some window managers take the activation from the main window even
     // from a window that accepts no focus, and leave it with none.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{this, staff_, numeral_, keyboard_, arpeggio_, bass_, soprano_})
+    for (QWidget* w : std::initializer_list<QWidget*>{this, staff_, numeral_, keyboard_, arpeggio_, bass_,
+                                                      soprano_, about_})
         w->installEventFilter(this);
 
     new QuitWatch(this, [this] { ProgramEnding(); });
@@ -495,6 +508,7 @@ void ChordView::Refresh() {
     numeral_->SetChord(chord);
     for (QPushButton* b : {arpeggio_, bass_, soprano_})
         b->setEnabled(chord.has_value());
+    about_->setEnabled(chord.has_value() && chord->chord.has_value());
     // The exercise blocks the thread while the chord sounds; what is shown must be on screen before that.
     if (isVisible())
         repaint();
@@ -542,7 +556,11 @@ void ChordView::LayOut(Shape shape) {
     if (shape == Shape::Wide) {
         auto* top = new QHBoxLayout;
         top->addWidget(staff_);
-        top->addWidget(numeral_, 1);
+        // Under the numeral, where the staff leaves room: the window grows no wider for it.
+        auto* named = new QVBoxLayout;
+        named->addWidget(numeral_, 1);
+        named->addWidget(about_, 0, Qt::AlignHCenter);
+        top->addLayout(named, 1);
         layout->addLayout(top, 1);
         layout->addWidget(keyboard_);
         auto* buttons = new QHBoxLayout;
@@ -559,6 +577,7 @@ void ChordView::LayOut(Shape shape) {
         buttons->addWidget(arpeggio_, 0, 0, 1, 2);
         buttons->addWidget(bass_, 1, 0);
         buttons->addWidget(soprano_, 1, 1);
+        buttons->addWidget(about_, 2, 0, 1, 2);
         layout->addLayout(buttons);
     }
 }

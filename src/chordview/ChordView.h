@@ -111,6 +111,7 @@ public:
     const KeyboardWidget& Keyboard() const { return *keyboard_; }
     const NumeralWidget& NumeralPart() const { return *numeral_; }
     QPushButton* ArpeggioButton() const { return arpeggio_; }
+    QPushButton* AboutChordButton() const { return about_; }
 
 signals:
     // The user closed the window itself.
@@ -159,6 +160,8 @@ private:
     QPushButton* arpeggio_;
     QPushButton* bass_;
     QPushButton* soprano_;
+    // The manual's theory page of the chord shown.
+    QPushButton* about_;
     Shape shape_ = Shape::Wide;
     bool placed_ = false;
     // Whether the student has it open: quitting the program closes every window, and that is no choice of

@@ -2,9 +2,17 @@
 // The default MIDI output as the player sees it: open, note on, note off, program change, close. Results are
 // integers in the platform's manner: 0 is success, anything else a failure.
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <span>
+
+// A library an output runs on: its name, the version loaded at run time and its licence (an SPDX id).
+struct RuntimeLibrary {
+    QString name;
+    QString version;
+    QString licence;
+};
 
 class IMidiOutPort {
 public:
@@ -42,4 +50,11 @@ public:
         (void)program;
         return QString();
     }
+    // The SoundFont file the connection plays, as a path; empty when it plays none.
+    virtual QString SoundFontPath(std::int32_t handle) const {
+        (void)handle;
+        return QString();
+    }
+    // The libraries the output runs on, with the versions in use; none when it names none.
+    virtual QList<RuntimeLibrary> Libraries() const { return {}; }
 };

@@ -7,6 +7,7 @@
 #include "core/LinePrinter.h"
 #include "core/Prompts.h"
 #include "custom/CCustom.h"
+#include "widgets/HelpLink.h"
 #include "widgets/PrintSplash.h"
 #include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
@@ -108,6 +109,7 @@ CustomForm::CustomForm(AppContext context, const Preferences& preferences, IExer
     OKButton = MakeDefaultButton(client, "OKButton", tr("OK"), TwipsRect(6720, 600, 1095, 375));
     CancelButton = MakeButton(client, "CancelButton", tr("Cancel"), TwipsRect(6720, 1080, 1095, 375));
     HelpButton = MakeButton(client, "HelpButton", tr("Help"), TwipsRect(6720, 1560, 1095, 375));
+    LinkHelp(*HelpButton, HelpTopic::CustomEditor);
 
     connect(FuncCombo, &QComboBox::currentIndexChanged, this, &CustomForm::FuncComboChanged);
     for (QRadioButton* mode : ModeButton)

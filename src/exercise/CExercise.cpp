@@ -68,7 +68,8 @@ void CExercise::PlayStudentAnswer() {
 
 void CExercise::PlaySampleChord(int slot) {
     if (slot >= 0 && slot < generator.AnswerChords())
-        ShowChord(generator.AnswerChord(slot + 1), generator.SlotName(slot), QString());
+        ShowChord(generator.AnswerChord(slot + 1), generator.SlotChord(slot), generator.SlotName(slot),
+                  QString());
     SoundAnswerChord(slot);
 }
 
@@ -79,13 +80,15 @@ void CExercise::SoundAnswerChord(int slot) {
     Sound(generator.AnswerChord(slot + 1));
 }
 
-void CExercise::ShowChord(const CChord& chord, const QString& name, const QString& answer) {
+void CExercise::ShowChord(const CChord& chord, std::optional<Chord> what, const QString& name,
+                          const QString& answer) {
     if (!chordShown_)
         return;
     ShownChord shown;
     shown.keyPitchClass = KeyPitchClass();
     shown.mode = selection_.mode;
     shown.name = name;
+    shown.chord = what;
     shown.answer = answer;
     for (int i = 0; i < CChord::kVoices; ++i)
         shown.notes[i] = chord.Notes(i);
@@ -113,7 +116,8 @@ void CExercise::StartExercise() {
     // Before the tonic sounds, so that the key is on the screen while it does.
     emit runStarted(KeyPitchClass(), selection_.mode);
     MakeTonic();
-    ShowChord(tonic, FunctionNames(selection_.mode, 0), QString());
+    ShowChord(tonic, Chord(ChordFunction::I, Figure::FiveThree), FunctionNames(selection_.mode, 0),
+              QString());
     PlayTonic();
     SetUpChordSet();
     // The first "Play New Chord" is accepted; answer clicks before it are ignored.
@@ -170,7 +174,7 @@ void CExercise::CheckAnswer() {
     // A judged chord was drawn from the set and answered by a shown button: both name a chord.
     emit answerJudged(played.value_or(Chord()), answered.value_or(Chord()), right);
     emit scoreChanged(grade->Score());
-    ShowChord(generator.CurrentChord(), CorrectAnswer(), StuAnswer());
+    ShowChord(generator.CurrentChord(), generator.ChosenChord(), CorrectAnswer(), StuAnswer());
 }
 
 int CExercise::ScorePercent(long long right, long long answered) {

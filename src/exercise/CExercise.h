@@ -108,7 +108,8 @@ private:
     void SoundAnswerChord(int slot);
     // 0-11, the key's pitch class above C.
     int KeyPitchClass() const { return keyCenter_ >= 0 ? keyCenter_ : keyCenter_ + 12; }
-    void ShowChord(const CChord& chord, const QString& name, const QString& answer);
+    void ShowChord(const CChord& chord, std::optional<Chord> what, const QString& name,
+                   const QString& answer);
     // The chord set with its sample chords, then the answer buttons captioned and shown.
     void SetUpChordSet();
 

@@ -3,6 +3,7 @@
 #include "core/ExerciseHost.h"
 #include "core/Globals.h"
 #include "harmony/SpokenNames.h"
+#include "widgets/HelpLink.h"
 #include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
 
@@ -42,6 +43,7 @@ ChooseExForm::ChooseExForm(int chapter, IExerciseHost& host, QWidget* mainWindow
     OKButton = MakeDefaultButton(this, "OKButton", tr("OK"), TwipsRect(2400, 1680, 1095, 375));
     CancelButton = MakeButton(this, "CancelButton", tr("Cancel"), TwipsRect(2400, 2160, 1095, 375));
     HelpButton = MakeButton(this, "HelpButton", tr("Help"), TwipsRect(2400, 2640, 1095, 375));
+    LinkHelp(*HelpButton, HelpTopic::Chooser);
 
     // Any change of mode refills the list, whether by mouse, keyboard or assistive technology; the button
     // being checked reports it, so the list is filled once per change.

@@ -61,6 +61,10 @@ void CPlayer::SendProgramChange(int program) {
     port_.ProgramChange(hMidiOut, midiChannelOut, program);
 }
 
+QString CPlayer::SoundFontPath() const {
+    return port_.SoundFontPath(hMidiOut);
+}
+
 QString CPlayer::InstrumentName(int program) const {
     const QString own = port_.PresetName(hMidiOut, program);
     return own.isEmpty() ? GeneralMidiName(program) : own;

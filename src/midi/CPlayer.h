@@ -48,6 +48,8 @@ public:
     // What the student hears as `program` (0-127): the SoundFont's own name for it where the output knows
     // one, else its General MIDI name.
     QString InstrumentName(int program) const;
+    // The SoundFont the connection plays; empty when the output names none.
+    QString SoundFontPath() const;
 
     // The failure message: what failed, then the cause the output gave (none when it gave none).
     static QString FailureText(const QString& cause);

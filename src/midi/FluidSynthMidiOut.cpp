@@ -1,5 +1,6 @@
 #include "midi/FluidSynthMidiOut.h"
 
+#include "core/FileNames.h"
 #include "midi/FluidSynthEngine.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <fluidsynth.h>
 #include <optional>
+#include <pulse/version.h>
 
 namespace {
 
@@ -20,6 +22,8 @@ constexpr std::chrono::seconds kLongestRetry{32};
 
 struct FluidSynthMidiOut::Connection {
     FluidSynthEngine engine;
+    // The SoundFont the engine loaded, absolute.
+    QString soundFont;
     // One of the two plays the engine; both pull from it, so they go before it.
     std::unique_ptr<PulseAudioOutput> stream;
     // Set when the connection plays through the sound server, whether or not its stream still stands.
@@ -87,6 +91,7 @@ int FluidSynthMidiOut::Open(std::int32_t& handle) {
         failureCause_ = BadSoundFontText(font);
         return kNoSoundFont;
     }
+    connection->soundFont = AbsoluteFileName(font);
     QStringList tried;
     for (const QString& name : audioDrivers_) {
         tried << name;
@@ -120,6 +125,19 @@ int FluidSynthMidiOut::Open(std::int32_t& handle) {
     handle = nextHandle_++;
     connections_[handle] = std::move(connection);
     return 0;
+}
+
+QString FluidSynthMidiOut::SoundFontPath(std::int32_t handle) const {
+    const Connection* connection = Find(handle);
+    return connection ? connection->soundFont : QString();
+}
+
+QList<RuntimeLibrary> FluidSynthMidiOut::Libraries() const {
+    // The versions of the libraries loaded, which may be newer than the headers the program was built with.
+    return {{QStringLiteral("FluidSynth"), QString::fromLatin1(fluid_version_str()),
+             QStringLiteral("LGPL-2.1-or-later")},
+            {tr("PulseAudio client library"), QString::fromLatin1(pa_get_library_version()),
+             QStringLiteral("LGPL-2.1-or-later")}};
 }
 
 FluidSynthMidiOut::Connection* FluidSynthMidiOut::Find(std::int32_t handle) const {

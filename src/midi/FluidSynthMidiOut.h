@@ -53,6 +53,10 @@ public:
     int Close(std::int32_t handle) override;
     QString FailureCause() const override { return failureCause_; }
     QString PresetName(std::int32_t handle, int program) const override;
+    // The file the connection loaded, made absolute.
+    QString SoundFontPath(std::int32_t handle) const override;
+    // FluidSynth and the PulseAudio client library, as loaded now.
+    QList<RuntimeLibrary> Libraries() const override;
 
 private:
     struct Connection;

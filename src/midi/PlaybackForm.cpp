@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "midi/CPlayer.h"
 #include "midi/GeneralMidi.h"
+#include "widgets/HelpLink.h"
 #include "widgets/NumberedSlider.h"
 #include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
@@ -94,6 +95,7 @@ PlaybackForm::PlaybackForm(CPlayer& player, IClock& clock, Preferences& preferen
     OKButton = MakeDefaultButton(this, "OKButton", tr("OK"), TwipsRect(3720, 2640, 1335, 375));
     CancelButton = MakeButton(this, "CancelButton", tr("Cancel"), TwipsRect(3720, 3120, 1335, 375));
     HelpButton = MakeButton(this, "HelpButton", tr("Help"), TwipsRect(3720, 3600, 1335, 375));
+    LinkHelp(*HelpButton, HelpTopic::Playback);
 
     // Moves by mouse, keyboard or assistive technology all report a changed value.
     connect(MIDISlider, &QSlider::valueChanged, this, [this](int value) {

@@ -1,5 +1,6 @@
 #include "options/BrowseForm.h"
 
+#include "widgets/HelpLink.h"
 #include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
 
@@ -35,6 +36,7 @@ BrowseForm::BrowseForm(QWidget* parent, QStringList drives)
     OKButton = MakeDefaultButton(this, "OKButton", tr("OK"), TwipsRect(3375, 540, 1335, 375));
     CancelButton = MakeButton(this, "CancelButton", tr("Cancel"), TwipsRect(3375, 1020, 1335, 375));
     HelpButton = MakeButton(this, "HelpButton", tr("Help"), TwipsRect(3375, 1500, 1335, 375));
+    LinkHelp(*HelpButton, HelpTopic::Browse);
 
     // Opening a folder is a double click or Enter on it; a single click only marks it.
     connect(CurDirBox, &QTreeWidget::itemActivated, this,

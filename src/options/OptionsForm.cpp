@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "options/BrowseForm.h"
 #include "widgets/BgrColor.h"
+#include "widgets/HelpLink.h"
 #include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
 
@@ -96,6 +97,7 @@ OptionsForm::OptionsForm(CommonDialog& dialog, ModalRunner runModal, Preferences
     OKButton = MakeDefaultButton(this, "OKButton", tr("OK"), TwipsRect(4200, 2040, 1335, 375));
     CancelButton = MakeButton(this, "CancelButton", tr("Cancel"), TwipsRect(4200, 2520, 1335, 375));
     HelpButton = MakeButton(this, "HelpButton", tr("Help"), TwipsRect(4200, 3000, 1335, 375));
+    LinkHelp(*HelpButton, HelpTopic::Options);
     HighContrastCheck = new QCheckBox(tr("High contrast"), this);
     HighContrastCheck->setObjectName(QStringLiteral("HighContrastCheck"));
     HighContrastCheck->setGeometry(TwipsRect(4020, 3720, 1515, 255));

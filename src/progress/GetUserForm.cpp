@@ -1,6 +1,7 @@
 #include "progress/GetUserForm.h"
 
 #include "core/NameOrder.h"
+#include "widgets/HelpLink.h"
 #include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
 
@@ -37,6 +38,7 @@ GetUserForm::GetUserForm(const QStringList& names, QWidget* parent)
     OpenButton = MakeDefaultButton(this, "OpenButton", tr("Open"), TwipsRect(3840, 720, 1215, 495));
     CancelButton = MakeButton(this, "CancelButton", tr("Cancel"), TwipsRect(3840, 1320, 1215, 495));
     HelpButton = MakeButton(this, "HelpButton", tr("Help"), TwipsRect(3840, 1920, 1215, 495));
+    LinkHelp(*HelpButton, HelpTopic::ChooseStudent);
 
     connect(OpenButton, &QPushButton::clicked, this, &GetUserForm::OpenButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);

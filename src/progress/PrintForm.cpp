@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "progress/CProgressReport.h"
+#include "widgets/HelpLink.h"
 #include "widgets/TextFit.h"
 #include "widgets/WindowGeometry.h"
 
@@ -43,6 +44,7 @@ PrintForm::PrintForm(CProgressReport& report, QWidget* parent)
     OKBtn = MakeDefaultButton(this, "OKBtn", tr("OK"), TwipsRect(4440, 240, 1095, 495));
     CancelBtn = MakeButton(this, "CancelBtn", tr("Cancel"), TwipsRect(4440, 840, 1095, 495));
     HelpBtn = MakeButton(this, "HelpBtn", tr("Help"), TwipsRect(4440, 1440, 1095, 495));
+    LinkHelp(*HelpBtn, HelpTopic::Print);
     connect(OKBtn, &QPushButton::clicked, this, &PrintForm::OKBtn_Click);
     connect(CancelBtn, &QPushButton::clicked, this, &PrintForm::CancelBtn_Click);
 

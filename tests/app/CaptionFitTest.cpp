@@ -2,6 +2,7 @@
 // the classic dialog font to a 16-pt desktop: each control is filled with the widest text it can hold,
 // through the routine that fills it, and measured with the font and style it really draws with.
 
+#include "app/AboutForm.h"
 #include "app/CustomEditorOwner.h"
 #include "app/Translations.h"
 #include "chordview/ChordView.h"
@@ -10,6 +11,7 @@
 #include "custom/CustomForm.h"
 #include "exercise/ChooseExForm.h"
 #include "harmony/ChordTones.h"
+#include "midi/FluidSynthMidiOut.h"
 #include "midi/GeneralMidi.h"
 #include "midi/PlaybackForm.h"
 #include "options/BrowseForm.h"
@@ -28,6 +30,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -38,6 +41,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
 #include <optional>
 
 namespace {
@@ -339,7 +343,7 @@ TEST_P(CaptionFitTest, ChordViewButtonsHoldTheirCaptions) {
     ui->StartButton->click();
     AnswerWrong();
     const auto buttons = root->ChordWindow()->findChildren<QPushButton*>();
-    ASSERT_EQ(buttons.size(), 3);
+    ASSERT_EQ(buttons.size(), 4); // three play buttons and "About this chord"
     for (const QPushButton* button : buttons)
         EXPECT_TRUE(ButtonFits(button));
 }
@@ -392,6 +396,39 @@ TEST_P(CaptionFitTest, StudentListDialogHoldsItsTextAndButtons) {
     EXPECT_TRUE(LabelFits(dialog.Label1));
     for (const QPushButton* button : {dialog.OpenButton, dialog.CancelButton, dialog.HelpButton})
         EXPECT_TRUE(ButtonFits(button));
+}
+
+TEST_P(CaptionFitTest, AboutWindowHoldsItsTextsAndButton) {
+    QTemporaryDir fonts;
+    // A SoundFont whose file gives every credit at the longest the format allows in one line.
+    const QString path = fonts.filePath(QStringLiteral("A SoundFont with a long file name of its own.sf2"));
+    {
+        const auto chunk = [](const char* id, const QByteArray& text) {
+            const QByteArray data = text + QByteArray(2 - text.size() % 2, '\0');
+            return QByteArray(id, 4) + QByteArray(1, char(data.size() & 0xFF)) +
+                   QByteArray(1, char(data.size() >> 8)) + QByteArray(2, '\0') + data;
+        };
+        const QByteArray list =
+            QByteArray("INFO") + chunk("INAM", QByteArray(60, 'W')) +
+            chunk("ICOP", "Copyright " + QByteArray(120, 'M')) +
+            chunk("IENG", QByteArray("Engineer One, Engineer Two, Engineer Three, ").repeated(4)) +
+            chunk("ICMT", QByteArray("A comment of two hundred characters. ").repeated(5).left(200));
+        QByteArray bytes = QByteArray("RIFF") + QByteArray(4, '\0') + "sfbk" + "LIST" +
+                           QByteArray(1, char(list.size() & 0xFF)) + QByteArray(1, char(list.size() >> 8)) +
+                           QByteArray(2, '\0') + list;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    for (const QString& soundFont : {path, QString()}) {
+        AboutForm about(soundFont, FluidSynthMidiOut().Libraries(), form);
+        about.show();
+        for (const QLabel* label : about.findChildren<QLabel*>())
+            EXPECT_TRUE(LabelFits(label));
+        EXPECT_TRUE(TitleFits(about.SoundFontFrame));
+        EXPECT_TRUE(TitleFits(about.LibrariesFrame));
+        EXPECT_TRUE(ButtonFits(about.CloseButton));
+    }
 }
 
 TEST_P(CaptionFitTest, PrintDialogAndPrintingWindowHoldTheirCaptions) {

@@ -24,16 +24,12 @@ protected:
     // The names of the windows that were checked while open.
     QStringList checked;
 
-    // Every dialog the main window runs is shown, checked and closed again, as a student would; the About
-    // box shows a picture only, no control.
+    // Every dialog the main window runs is shown, checked and closed again, as a student would.
     void SetUp() override {
         ExerciseFixture::SetUp();
         form->SetModalRunner([this](QDialog& dialog) {
             dialog.show();
-            if (!dialog.inherits("SplashForm"))
-                ExpectFocusShownIn(dialog);
-            else
-                checked << QStringLiteral("SplashForm");
+            ExpectFocusShownIn(dialog);
             if (dialog.isVisible())
                 dialog.reject();
             QCoreApplication::processEvents();
@@ -88,7 +84,7 @@ TEST_F(KeyboardFocusTest, EveryDialogOfTheMainWindowOpensWithItsFocusShownAndGiv
         {"ChooseExForm", [this] { ui->cmdChap[2]->trigger(); }},
         {"OptionsForm", [this] { ui->mnuOptionsItem->trigger(); }},
         {"CustomForm", [this] { form->CustomExercisesAction()->trigger(); }},
-        {"SplashForm", [this] { ui->cmdHelpAbout->trigger(); }},
+        {"AboutForm", [this] { ui->cmdHelpAbout->trigger(); }},
     };
     // With an exercise chosen, as the chooser leaves it: Start is on show.
     Select(0, 0, 0);

@@ -1,5 +1,4 @@
 #include "app/MainForm.h"
-#include "app/SplashForm.h"
 #include "midi/CPlayer.h"
 #include "support/DesktopFont.h"
 #include "support/MainFormFixture.h"
@@ -279,22 +278,6 @@ TEST_F(MainFormTest, ExitAsksFirstAndNoKeepsTheProgramRunning) {
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(root->Player()) << "leaving releases the player";
     EXPECT_EQ(midi.closes, std::vector<std::int32_t>{96});
-}
-
-TEST_F(MainFormTest, AboutShowsTheSplashPictureAndAClickClosesIt) {
-    bool shown = false;
-    form->SetModalRunner([&](QDialog& dialog) {
-        auto* about = dynamic_cast<SplashForm*>(&dialog);
-        ASSERT_NE(about, nullptr);
-        shown = true;
-        EXPECT_FALSE(about->SplashPic->pixmap().isNull());
-        about->show();
-        QTest::mouseClick(about->SplashPic, Qt::LeftButton);
-        EXPECT_EQ(about->result(), QDialog::Accepted);
-        EXPECT_FALSE(about->isVisible());
-    });
-    ui->cmdHelpAbout->trigger();
-    EXPECT_TRUE(shown);
 }
 
 // The twips layout is that of the classic dialog font.

@@ -2,6 +2,7 @@
 // translator that marks what it translates, each visible text of each window is marked, and the contexts
 // asked while the window was built are its own alone (and Qt's).
 
+#include "app/AboutForm.h"
 #include "app/CommandLine.h"
 #include "app/CustomEditorOwner.h"
 #include "app/GuardedApplication.h"
@@ -144,6 +145,11 @@ TEST_F(TranslationTest, EveryWindowShowsItsTextsTranslatedInItsOwnContext) {
          {QStringLiteral("Curriculum"), QStringLiteral("SpokenNames")}},
         {"PrintSplash", [] { return std::make_unique<PrintSplash>(); }, {}, {}},
         {"SplashForm", [] { return std::make_unique<SplashForm>(); }, {}, {}},
+        // the program's name stays as it is
+        {"AboutForm",
+         [] { return std::make_unique<AboutForm>(QString(), QList<RuntimeLibrary>{}); },
+         {QStringLiteral("NameLabel")},
+         {}},
         {"PlaybackForm",
          [&] { return std::make_unique<PlaybackForm>(*root->Player(), clock, root->Settings(), form); },
          {},

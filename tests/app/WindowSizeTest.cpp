@@ -2,8 +2,10 @@
 // and never outgrow their screen. Run under a small screen (see tests/CMakeLists.txt) the screen bound is the
 // one the windows meet.
 
+#include "app/AboutForm.h"
 #include "app/SplashForm.h"
 #include "exercise/ChooseExForm.h"
+#include "midi/FluidSynthMidiOut.h"
 #include "midi/PlaybackForm.h"
 #include "options/BrowseForm.h"
 #include "options/OptionsForm.h"
@@ -122,6 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {4260, 2085},
                    true,
                    [](WindowSizeTest&) -> Made { return std::make_unique<PrintSplash>(); }},
+        WindowCase{"About",
+                   {7200, 4680},
+                   true,
+                   [](WindowSizeTest& t) -> Made {
+                       // The installed SoundFont's path and the real libraries, as the program shows them.
+                       return std::make_unique<AboutForm>(
+                           QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"),
+                           FluidSynthMidiOut().Libraries(), t.form);
+                   }},
         WindowCase{"Splash",
                    {5370, 3015},
                    false,

@@ -184,7 +184,7 @@ TEST_F(ChordViewTest, StaffAndNumeralReadTheChordShown) {
     const QString answered = WrongButton()->text();
     AnswerWrong();
     const int mode = Ex().Selection().mode;
-    ShownChord shown{KeyPitchClass(), mode, played, answered, {}};
+    ShownChord shown{KeyPitchClass(), mode, played, answered, {}, {}};
     for (int v = 0; v < 4; ++v)
         shown.notes[static_cast<size_t>(v)] = Ex().generator.CurrentChord().Notes(v);
     EXPECT_EQ(name(View().Staff()), ChordReading(shown));

@@ -1,5 +1,6 @@
 #include "chordview/CChordDisplay.h"
 #include "support/ExerciseFixture.h"
+#include "support/RecordingHelp.h"
 
 #include <QAction>
 #include <QLabel>
@@ -291,12 +292,10 @@ TEST_F(CExerciseTest, AnswerButtonPopUpNamesTheChordAndPlaysIt) {
     ui->mnuButtonItem[0]->trigger();
     EXPECT_EQ(Sent(), Sounding(Ex().generator.AnswerChord(3)));
     prompts.boxes.clear();
+    RecordingHelp help;
     ui->mnuButtonItem[1]->trigger();
-    ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, "This has not yet been implemented.");
-    EXPECT_EQ(prompts.boxes[0].title, "Triadix Information");
-    EXPECT_EQ(prompts.boxes[0].buttons, IPrompts::Buttons::OkCancel);
-    EXPECT_EQ(prompts.boxes[0].icon, IPrompts::Icon::None);
+    EXPECT_EQ(help.topics, QStringList{"chord.major.V.7"}) << "the chord's theory page";
+    EXPECT_TRUE(prompts.boxes.empty());
     EXPECT_EQ(Ex().grade->TotChords(), 0) << "the pop-up never answers";
 }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a Linux desktop needs from it: the program, its
-# desktop entry, icon, metainfo and MIME definitions, each checked by the desktop's own tools.
-# Usage: check-install.sh BUILD_DIR DESKTOP_ID VERSION
+# desktop entry, icon, metainfo and MIME definitions, each checked by the desktop's own tools, and the manual,
+# which Help opens from the installed program's place (HELP_CHECK, copied beside it, opens it as Help does).
+# Usage: check-install.sh BUILD_DIR DESKTOP_ID VERSION HELP_CHECK
 set -euo pipefail
-build=$1 id=$2 version=$3
+build=$1 id=$2 version=$3 help_check=$4
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() {
@@ -13,27 +14,42 @@ fail() {
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-# The manual's pages are those the build made, for reading without the program.
-expected=$({ printf '%s\n' \
+expected=$(printf '%s\n' \
   ./bin/triadix \
   "./share/applications/$id.desktop" \
   "./share/icons/hicolor/scalable/apps/$id.svg" \
   "./share/metainfo/$id.metainfo.xml" \
   "./share/mime/packages/$id.xml" \
+  ./share/triadix/help/triadix.qch \
   ./share/triadix/translations/triadix_de.qm \
   ./share/triadix/translations/triadix_es.qm \
-  ./share/triadix/translations/triadix_fr.qm \
-  ./share/triadix/help/triadix.qch
-  cd "$build/help/html" && find . -type f \( -name '*.html' -o -name '*.css' -o -name '*.png' -o -name '*.svg' \) |
-     sed 's|^\.|./share/doc/triadix/html|'
-} | sort)
-installed=$(cd "$prefix" && find . -type f | sort)
+  ./share/triadix/translations/triadix_fr.qm | sort)
+# The manual's pages for reading without the program are those of the build, checked below.
+html=./share/doc/triadix/html
+installed=$(cd "$prefix" && find . -type f -not -path "$html/*" | sort)
 [ "$installed" = "$expected" ] || fail "installed files differ from the expected ones:
 $(diff <(echo "$expected") <(echo "$installed") || true)"
 [ -x "$prefix/bin/triadix" ] || fail "bin/triadix is not executable"
-for page in index.html theory/index.html theory/major-V.html; do
-  [ -s "$prefix/share/doc/triadix/html/$page" ] || fail "the manual's page $page is not installed"
+pages=$(cd "$prefix/$html" && find . -type f | sort)
+built=$(cd "$build/help/html" && find . -type f \( -name '*.html' -o -name '*.css' -o -name '*.png' -o -name '*.svg' \) | sort)
+[ "$pages" = "$built" ] || fail "the installed pages differ from the built ones:
+$(diff <(echo "$built") <(echo "$pages") || true)"
+grep -q '<title>' "$prefix/$html/index.html" || fail "the installed index.html is no page"
+for page in theory/index.html theory/major-V.html; do
+  [ -s "$prefix/$html/$page" ] || fail "the theory page $page is not installed"
 done
+
+# Help, from the installed program's place, opens the installed manual (not the build's) in a collection of
+# its own in the cache, and finds its words.
+cp "$help_check" "$prefix/bin/help_check"
+home=$(mktemp -d)
+out=$(env -u XDG_CACHE_HOME HOME="$home" QT_QPA_PLATFORM=offscreen timeout 60 "$prefix/bin/help_check" harmony 2>&1) ||
+  fail "the installed manual was not found or searched: $out"
+rm -f "$prefix/bin/help_check"
+grep -qx "manual: $prefix/share/triadix/help/triadix.qch" <<<"$out" || fail "Help opened another manual: $out"
+grep -q "^pages with harmony: [1-9]" <<<"$out" || fail "the installed manual's search found nothing: $out"
+[ -f "$home/.cache/Triadix/Triadix/help/triadix.qhc" ] || fail "no collection in the cache: $(find "$home")"
+rm -rf "$home"
 
 # The installed program starts from its new place.
 out=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/triadix" --version) || fail "the installed program did not run"

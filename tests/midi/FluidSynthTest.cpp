@@ -19,7 +19,9 @@
 #include <atomic>
 #include <cmath>
 #include <fcntl.h>
+#include <fluidsynth.h>
 #include <gtest/gtest.h>
+#include <pulse/version.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -373,6 +375,21 @@ TEST_F(FluidSynthTest, AChosenSoundFontThatIsNotARegularFileIsRefusedUnopened) {
                    " was not loaded: it is not a regular file.")
                       .toStdString());
     }
+}
+
+// The About window names the synthesizer's libraries with the versions the program runs on: of the
+// libraries loaded, which share their major version with the headers built against.
+TEST(FluidSynthLibrariesTest, NamesFluidSynthAndThePulseAudioClientWithTheirVersionsInUse) {
+    const QList<RuntimeLibrary> libraries = FluidSynthMidiOut().Libraries();
+    ASSERT_EQ(libraries.size(), 2);
+    EXPECT_EQ(libraries[0].name, "FluidSynth");
+    EXPECT_EQ(libraries[0].licence, "LGPL-2.1-or-later");
+    EXPECT_TRUE(libraries[0].version.startsWith(QStringLiteral("%1.").arg(FLUIDSYNTH_VERSION_MAJOR)))
+        << libraries[0].version.toStdString();
+    EXPECT_EQ(libraries[1].name, "PulseAudio client library");
+    EXPECT_EQ(libraries[1].licence, "LGPL-2.1-or-later");
+    EXPECT_TRUE(libraries[1].version.startsWith(QStringLiteral("%1.").arg(PA_MAJOR)))
+        << libraries[1].version.toStdString();
 }
 
 } // namespace

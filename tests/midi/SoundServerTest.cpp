@@ -9,6 +9,7 @@
 #include "support/PrivateSoundServer.h"
 #include "support/SoundChecks.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -124,6 +125,25 @@ TEST_F(SoundServerTest, TheStreamRendersOnlyWhileSomethingSounds) {
     if (ThisProcessMayRunInRealTime(PrivateSoundServer::kRealtimePriority)) {
         EXPECT_TRUE(server.Realtime()) << "so does the private server's main thread";
     }
+}
+
+// The connection says which SoundFont it loaded, by the path it was given (a link stays the link the
+// student chose), for as long as it is open.
+TEST_F(SoundServerTest, TheConnectionNamesTheSoundFontItLoaded) {
+    const QString installed = FluidSynthEngine::FindSoundFont();
+    ASSERT_FALSE(installed.isEmpty());
+    const QString link = dir.filePath(QStringLiteral("chosen.sf2"));
+    ASSERT_TRUE(QFile::link(installed, link));
+    out.UseSoundFont(link);
+    std::int32_t handle = 0;
+    {
+        CPlayer player(out, prompts, dir.filePath(QStringLiteral("MTemp.tdx")));
+        ASSERT_TRUE(prompts.boxes.empty()) << prompts.boxes[0].text.toStdString();
+        EXPECT_EQ(player.SoundFontPath(), link);
+        handle = player.hMidiOut;
+        EXPECT_EQ(out.SoundFontPath(handle + 1), QString()) << "no other connection plays one";
+    }
+    EXPECT_EQ(out.SoundFontPath(handle), QString()) << "a closed connection plays none";
 }
 
 // A chord after the stream has slept sounds as the first one did: nothing cut from its start, nothing

@@ -23,6 +23,10 @@ public:
     int opens = 0;
     std::vector<std::int32_t> closes;
     std::vector<Sent> sent;
+    // The SoundFont a connection opened with `nextHandle` plays: none unless a test names one.
+    QString soundFont;
+    // The libraries it says it runs on.
+    QList<RuntimeLibrary> libraries;
 
     int Open(std::int32_t& handle) override {
         ++opens;
@@ -53,6 +57,10 @@ public:
         return 5;
     }
     QString FailureCause() const override { return lastCause_; }
+    QString SoundFontPath(std::int32_t handle) const override {
+        return handle == nextHandle && opens > 0 ? soundFont : QString();
+    }
+    QList<RuntimeLibrary> Libraries() const override { return libraries; }
     std::vector<std::uint32_t> Messages() const {
         std::vector<std::uint32_t> out;
         for (const Sent& s : sent)
