@@ -77,6 +77,53 @@
     </message>
 </context>
 <context>
+    <name>AnswerHistory</name>
+    <message>
+        <source>A row just written cannot be read back.</source>
+        <translation>Eine eben geschriebene Zeile lässt sich nicht zurücklesen.</translation>
+    </message>
+    <message>
+        <source>The journal cannot be kept beside the database.</source>
+        <translation>Das Journal kann nicht neben der Datenbank angelegt werden.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of Triadix (its version %1, this one reads up to %2) and is left as it is.</source>
+        <translation>Sie wurde von einer neueren Version von Triadix geschrieben (ihre Version %1, diese liest bis %2) und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>It is damaged.</source>
+        <translation>Sie ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1 (the folder cannot be written)</source>
+        <translation>%1 (in den Ordner kann nicht geschrieben werden)</translation>
+    </message>
+    <message>
+        <source>It is damaged and could not be set aside as &quot;%1&quot;.</source>
+        <translation>Sie ist beschädigt und konnte nicht als „%1“ beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <source>The answer history &quot;%1&quot; is damaged. It has been set aside as &quot;%2&quot;, and a new history begins.</source>
+        <translation>Der Antwortverlauf „%1“ ist beschädigt. Er wurde als „%2“ beiseitegelegt, und ein neuer Verlauf beginnt.</translation>
+    </message>
+    <message>
+        <source>Triadix Answer History</source>
+        <translation>Triadix-Antwortverlauf</translation>
+    </message>
+    <message>
+        <source>The answers cannot be kept in the answer history &quot;%1&quot;:
+
+%2
+
+The drill goes on; its answers are not kept.</source>
+        <translation>Die Antworten können nicht im Antwortverlauf „%1“ gespeichert werden:
+
+%2
+
+Die Übung geht weiter; ihre Antworten werden nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>AppRoot</name>
     <message>
         <source>Are you sure you want to exit?</source>

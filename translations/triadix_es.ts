@@ -77,6 +77,53 @@
     </message>
 </context>
 <context>
+    <name>AnswerHistory</name>
+    <message>
+        <source>A row just written cannot be read back.</source>
+        <translation>Una fila recién escrita no se puede volver a leer.</translation>
+    </message>
+    <message>
+        <source>The journal cannot be kept beside the database.</source>
+        <translation>El diario no se puede guardar junto a la base de datos.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of Triadix (its version %1, this one reads up to %2) and is left as it is.</source>
+        <translation>Lo escribió una versión más reciente de Triadix (su versión %1; esta lee hasta la %2) y se deja como está.</translation>
+    </message>
+    <message>
+        <source>It is damaged.</source>
+        <translation>Está dañado.</translation>
+    </message>
+    <message>
+        <source>%1 (the folder cannot be written)</source>
+        <translation>%1 (no se puede escribir en la carpeta)</translation>
+    </message>
+    <message>
+        <source>It is damaged and could not be set aside as &quot;%1&quot;.</source>
+        <translation>Está dañado y no se ha podido apartar como «%1».</translation>
+    </message>
+    <message>
+        <source>The answer history &quot;%1&quot; is damaged. It has been set aside as &quot;%2&quot;, and a new history begins.</source>
+        <translation>El historial de respuestas «%1» está dañado. Se ha apartado como «%2» y comienza un historial nuevo.</translation>
+    </message>
+    <message>
+        <source>Triadix Answer History</source>
+        <translation>Historial de respuestas de Triadix</translation>
+    </message>
+    <message>
+        <source>The answers cannot be kept in the answer history &quot;%1&quot;:
+
+%2
+
+The drill goes on; its answers are not kept.</source>
+        <translation>Las respuestas no se pueden guardar en el historial de respuestas «%1»:
+
+%2
+
+El ejercicio continúa; sus respuestas no se guardan.</translation>
+    </message>
+</context>
+<context>
     <name>AppRoot</name>
     <message>
         <source>Are you sure you want to exit?</source>

@@ -77,6 +77,53 @@
     </message>
 </context>
 <context>
+    <name>AnswerHistory</name>
+    <message>
+        <source>A row just written cannot be read back.</source>
+        <translation>Une ligne qui vient d’être écrite ne peut pas être relue.</translation>
+    </message>
+    <message>
+        <source>The journal cannot be kept beside the database.</source>
+        <translation>Le journal ne peut pas être tenu à côté de la base de données.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of Triadix (its version %1, this one reads up to %2) and is left as it is.</source>
+        <translation>Il a été écrit par une version plus récente de Triadix (sa version %1, celle-ci lit jusqu’à la %2) et il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>It is damaged.</source>
+        <translation>Il est endommagé.</translation>
+    </message>
+    <message>
+        <source>%1 (the folder cannot be written)</source>
+        <translation>%1 (le dossier n’est pas accessible en écriture)</translation>
+    </message>
+    <message>
+        <source>It is damaged and could not be set aside as &quot;%1&quot;.</source>
+        <translation>Il est endommagé et n’a pas pu être mis de côté sous le nom «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The answer history &quot;%1&quot; is damaged. It has been set aside as &quot;%2&quot;, and a new history begins.</source>
+        <translation>L’historique des réponses «&#xa0;%1&#xa0;» est endommagé. Il a été mis de côté sous le nom «&#xa0;%2&#xa0;», et un nouvel historique commence.</translation>
+    </message>
+    <message>
+        <source>Triadix Answer History</source>
+        <translation>Historique des réponses de Triadix</translation>
+    </message>
+    <message>
+        <source>The answers cannot be kept in the answer history &quot;%1&quot;:
+
+%2
+
+The drill goes on; its answers are not kept.</source>
+        <translation>Les réponses ne peuvent pas être conservées dans l’historique des réponses «&#xa0;%1&#xa0;»&#xa0;:
+
+%2
+
+L’exercice continue&#xa0;; ses réponses ne sont pas conservées.</translation>
+    </message>
+</context>
+<context>
     <name>AppRoot</name>
     <message>
         <source>Are you sure you want to exit?</source>

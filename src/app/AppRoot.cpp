@@ -11,6 +11,7 @@
 #include "core/Prompts.h"
 #include "exercise/ExerciseFactory.h"
 #include "help/ManualHelp.h"
+#include "history/AnswerHistory.h"
 #include "midi/CPlayer.h"
 #include "progress/CProgressReport.h"
 #include "progress/ProgressForm.h"
@@ -78,6 +79,11 @@ void AppRoot::Startup(const CommandLine& command) {
     auto* reportWindow = new ProgressForm(ctx_, *report_, window_.get());
     window_->UseReport(*report_, *reportWindow);
     controller_->UseExercises(*exercises_);
+    history_ = std::make_unique<AnswerHistory>(ctx_.prompts, ctx_.clock, preferences_,
+                                               [report = report_.get()] { return report->UserName(); });
+    QObject::connect(
+        controller_.get(), &ExerciseController::exerciseCreated, history_.get(),
+        [this](CExercise* exercise) { history_->Follow(*exercise, customEditor_->RunningFile()); });
     UseChordView();
     reportWindow->Load(command.reportFile);
     if (!command.exerciseFile.isEmpty())

@@ -17,6 +17,7 @@ class CustomEditorOwner;
 class CProgressReport;
 class ExerciseController;
 class ExerciseFactory;
+class AnswerHistory;
 class FocusShown;
 class LateAltGuard;
 class ManualHelp;
@@ -51,6 +52,7 @@ public:
     CPlayer* Player() const { return player_.get(); }
     CProgressReport* Report() const { return report_.get(); }
     ExerciseFactory* Exercises() const { return exercises_.get(); }
+    AnswerHistory* History() const { return history_.get(); }
     // The custom exercise editor's owner.
     CustomEditorOwner& CustomEditor() const { return *customEditor_; }
     // The chord view, a tool window of the main window, and what it shows; none before start-up.
@@ -82,6 +84,8 @@ private:
     std::unique_ptr<MainForm> window_;
     // Goes before the window, whose child the editor is.
     std::unique_ptr<CustomEditorOwner> customEditor_;
+    // Keeps the answers of every exercise; outlives them.
+    std::unique_ptr<AnswerHistory> history_;
     // The current exercise, which the window listens to, goes first.
     std::unique_ptr<ExerciseFactory> exercises_;
     ChordView* chordView_ = nullptr;

@@ -37,6 +37,10 @@ bool CustomEditorOwner::HoldsSelectedExercise() const {
            ChordsOf(editor_->File().Chords()) == exercise->Selection().customChords;
 }
 
+QString CustomEditorOwner::RunningFile() const {
+    return HoldsSelectedExercise() ? editor_->File().fileName : QString();
+}
+
 void CustomEditorOwner::Show() {
     Run(Ensure());
 }

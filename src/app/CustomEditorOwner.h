@@ -28,6 +28,8 @@ public:
     void Open(const QString& path);
     // None until it is first wanted.
     CustomForm* Editor() const { return editor_; }
+    // The file of the custom exercise that runs, while the editor still holds it as selected; else empty.
+    QString RunningFile() const;
 
 private:
     CustomForm& Ensure();
