@@ -1,5 +1,6 @@
 #include "core/SafeFile.h"
 
+#include "core/FileDescriptor.h"
 #include "core/FileErrors.h"
 #include "core/FileNames.h"
 
@@ -26,27 +27,6 @@ int NotAPlainFile(mode_t mode) {
         return EISDIR;
     return EINVAL;
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-    // Closing can be the first moment a delayed write fails (network file systems); false then, with errno.
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 bool WriteFully(int fd, const char* from, std::size_t size) {
     while (size > 0) {
@@ -89,7 +69,7 @@ void RemoveStaleTemporaries(const QByteArray& folder) {
         const QByteArray name(entry->d_name);
         if (!name.startsWith(kTemporaryPrefix) || !name.endsWith(kTemporarySuffix))
             continue;
-        const Descriptor file(
+        const FileDescriptor file(
             ::openat(folderFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat info {};
         if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
@@ -118,7 +98,7 @@ public:
         const int fd = ::open(folder_.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (fd < 0)
             return errno;
-        file_ = std::make_unique<Descriptor>(fd);
+        file_ = std::make_unique<FileDescriptor>(fd);
         // Nobody else can reach the file before it has a name, so the lock is there before anyone looks.
         if (::flock(fd, LOCK_EX) != 0)
             return errno;
@@ -133,7 +113,7 @@ public:
                 continue;
             if (fd < 0)
                 return errno;
-            auto file = std::make_unique<Descriptor>(fd);
+            auto file = std::make_unique<FileDescriptor>(fd);
             struct stat info {};
             if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &info) != 0)
                 return errno;
@@ -162,14 +142,14 @@ public:
         }
         return EEXIST;
     }
-    Descriptor& File() { return *file_; }
+    FileDescriptor& File() { return *file_; }
     const QByteArray& Name() const { return name_; }
     void Kept() { name_.clear(); }
 
 private:
     QByteArray folder_;
     QByteArray name_;
-    std::unique_ptr<Descriptor> file_;
+    std::unique_ptr<FileDescriptor> file_;
 };
 
 } // namespace
@@ -183,14 +163,14 @@ int ReadRecords(const QString& path, int recordSize, const std::function<bool(co
     constexpr int kReading = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
     int fd = ::open(name.constData(), kReading);
     if (fd < 0 && errno == ENOENT && createMissing) {
-        Descriptor created(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        FileDescriptor created(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (created.Get() < 0)
             return ClassicFileError(errno, path);
         fd = ::open(name.constData(), kReading);
     }
     if (fd < 0)
         return ClassicFileError(errno, path);
-    Descriptor file(fd);
+    FileDescriptor file(fd);
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         return ClassicFileError(errno, path);
@@ -258,7 +238,7 @@ int Replace(const QString& path, const QByteArray& bytes) {
         }
         // The lock goes with the last descriptor, and must hold until the rename: another save would take
         // the named file for a stale one.
-        const Descriptor locked(::dup(fd));
+        const FileDescriptor locked(::dup(fd));
         if (!temp.File().Close())
             return ClassicFileError(errno, path);
         if (::rename(temp.Name().constData(), name.constData()) != 0)
@@ -266,7 +246,7 @@ int Replace(const QString& path, const QByteArray& bytes) {
         temp.Kept();
         // The new file is complete in either case; syncing the folder only makes its new name outlast a
         // power cut, so a failure here is no failure of the save.
-        const Descriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const FileDescriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (directory.Get() >= 0)
             ::fsync(directory.Get());
         return 0;

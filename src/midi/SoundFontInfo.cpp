@@ -1,5 +1,6 @@
 #include "midi/SoundFontInfo.h"
 
+#include "core/FileDescriptor.h"
 #include "core/FileNames.h"
 
 #include <QByteArray>
@@ -19,21 +20,6 @@ namespace {
 // more than this is ever read, whatever size its header gives.
 constexpr qint64 kMostInfoBytes = 256 * 1024;
 constexpr qsizetype kMostTextBytes = 64 * 1024;
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // Up to `size` bytes from `offset`; fewer where the file ends or a read fails.
 QByteArray ReadAt(int fd, qint64 offset, qint64 size) {
@@ -88,7 +74,7 @@ SoundFontInfo ReadSoundFontInfo(const QString& path) {
     SoundFontInfo info;
     // Links are followed (the system's default SoundFont is one); what they lead to must be a regular file.
     // Opening without waiting keeps a FIFO from holding the caller until a writer comes.
-    const Descriptor file(
+    const FileDescriptor file(
         ::open(EncodeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status {};
     if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))

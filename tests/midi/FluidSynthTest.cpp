@@ -5,8 +5,8 @@
 #include "midi/PlaybackForm.h"
 #include "support/FakeClock.h"
 #include "support/FakePrompts.h"
+#include "support/FifoRescue.h"
 #include "support/SoundChecks.h"
-#include "support/Watchdog.h"
 
 #include <QDir>
 #include <QFile>
@@ -348,25 +348,14 @@ TEST_F(FluidSynthTest, AChosenSoundFontThatIsNotARegularFileIsRefusedUnopened) {
     ASSERT_TRUE(QDir().mkdir(folder));
     for (const QString& chosen : {fifo, folder}) {
         SCOPED_TRACE(chosen.toStdString());
-        // Should the FIFO be opened after all, writers come and go until the test has its answer, so that it
-        // ends.
-        std::atomic<bool> answered{false};
-        Watchdog rescue(std::chrono::seconds(30), [&] {
-            while (!answered) {
-                const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                if (fd >= 0)
-                    ::close(fd);
-                QThread::msleep(50);
-            }
-        });
+        FifoRescue rescue(fifo);
         FluidSynthMidiOut out(FluidSynthEngine::SoundFontFolder());
         out.UseSoundFont(chosen);
         FakePrompts prompts;
         CPlayer player(out, prompts, dir.filePath(QStringLiteral("MTemp.tdx")));
         FluidSynthEngine engine;
         const bool loaded = engine.LoadSoundFont(chosen);
-        answered = true;
-        EXPECT_FALSE(rescue.CallOff()) << "the SoundFont was opened";
+        EXPECT_FALSE(rescue.Returned()) << "the SoundFont was opened";
         EXPECT_FALSE(loaded);
         ASSERT_EQ(prompts.boxes.size(), 1u);
         EXPECT_EQ(prompts.boxes[0].title, "MIDI Configuration Failure");

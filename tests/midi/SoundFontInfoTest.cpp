@@ -1,5 +1,5 @@
 #include "midi/SoundFontInfo.h"
-#include "support/Watchdog.h"
+#include "support/FifoRescue.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -202,20 +202,9 @@ TEST(SoundFontInfoTest, RefusesWhatIsNoRegularFileWithoutWaiting) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        // Should the FIFO be opened for reading after all, writers come and go until the answer is in, so
-        // that the test ends.
-        std::atomic<bool> answered{false};
-        Watchdog rescue(std::chrono::seconds(30), [&] {
-            while (!answered) {
-                const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                if (fd >= 0)
-                    ::close(fd);
-                QThread::msleep(50);
-            }
-        });
+        FifoRescue rescue(fifo);
         const SoundFontInfo info = ReadSoundFontInfo(c.path);
-        answered = true;
-        EXPECT_FALSE(rescue.CallOff()) << "the reader waited";
+        EXPECT_FALSE(rescue.Returned()) << "the reader waited";
         EXPECT_EQ(info.read, c.read);
         EXPECT_EQ(info.name, c.read ? QStringLiteral("Linked") : QString());
     }
