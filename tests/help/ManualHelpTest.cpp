@@ -6,6 +6,7 @@
 
 #include "core/Help.h"
 #include "support/FakePrompts.h"
+#include "support/SmallDisk.h"
 
 #include <QDesktopServices>
 #include <QDialog>
@@ -28,7 +29,6 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <map>
-#include <sys/mount.h>
 
 namespace {
 
@@ -265,28 +265,20 @@ TEST_F(ManualHelpTest, AManualThatCannotBeOpenedIsReportedOnceWithItsReason) {
 
 // A cache folder on a disk mounted read-only: the collection cannot be written.
 TEST_F(ManualHelpTest, ACacheOnAReadOnlyDiskIsReported) {
-    const QString disk = scratch.filePath(QStringLiteral("disk"));
-    ASSERT_TRUE(QDir().mkpath(disk));
-    const QByteArray path = QFile::encodeName(disk);
-    if (::mount("tmpfs", path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k,mode=0755") != 0)
-        GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
-    ASSERT_TRUE(QDir().mkpath(disk + QStringLiteral("/help")));
-    const int remounted =
-        ::mount("tmpfs", path.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr);
-    const int why = errno;
-    if (remounted != 0) {
-        ::umount2(path.constData(), MNT_DETACH);
-        GTEST_SKIP() << "cannot make the tmpfs read-only: " << std::strerror(why);
-    }
+    SmallDisk disk(256);
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.WhyNot().toStdString();
+    ASSERT_TRUE(QDir().mkpath(disk.FilePath(QStringLiteral("help"))));
+    if (!disk.Seal())
+        GTEST_SKIP() << "cannot make the tmpfs read-only: " << std::strerror(errno);
     {
-        ManualHelp help(prompts, {kBuiltManual}, disk + QStringLiteral("/help"));
+        ManualHelp help(prompts, {kBuiltManual}, disk.FilePath(QStringLiteral("help")));
         help.Open(IHelp::Tab::Contents);
         ASSERT_EQ(prompts.boxes.size(), 1u);
         EXPECT_TRUE(prompts.boxes[0].text.contains(QStringLiteral("cannot be written")))
             << prompts.boxes[0].text.toStdString();
         EXPECT_EQ(help.Window(), nullptr);
     }
-    ::umount2(path.constData(), MNT_DETACH);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "history/AnswerHistory.h"
 #include "support/FakeClock.h"
 #include "support/FakePrompts.h"
+#include "support/SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sys/mount.h>
 
 namespace {
 
@@ -29,37 +29,6 @@ bool Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
-
-// A folder that refuses every write, as a read-only mount does even to root: a tmpfs, read-only once `Seal`
-// has been called.
-class SealableDisk {
-public:
-    SealableDisk() {
-        if (::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                    "size=1m") != 0) {
-            whyNot_ = QStringLiteral("cannot mount a tmpfs (%1); run the tests as root")
-                          .arg(QString::fromLocal8Bit(std::strerror(errno)));
-            return;
-        }
-        mounted_ = true;
-    }
-    ~SealableDisk() {
-        if (mounted_)
-            ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
-    }
-    bool Seal() {
-        return ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs",
-                       MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
-    }
-    bool Mounted() const { return mounted_; }
-    const QString& WhyNot() const { return whyNot_; }
-    QString Path() const { return dir_.path(); }
-
-private:
-    QTemporaryDir dir_;
-    bool mounted_ = false;
-    QString whyNot_;
-};
 
 class HistoryFileTest : public ::testing::Test {
 protected:
@@ -223,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedHistoryTest,
 class ReadOnlyFolderTest : public HistoryFileTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ReadOnlyFolderTest, IsReportedOnceAndTheAnswersGoOnWithoutIt) {
-    SealableDisk disk;
+    SmallDisk disk(1024);
     if (!disk.Mounted())
         GTEST_SKIP() << disk.WhyNot().toStdString();
     preferences.progressFolder = disk.Path();

@@ -46,6 +46,15 @@ public:
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
+    // The disk's folder itself.
+    QString Path() const { return dir_.path(); }
+    // Remounts the disk read-only, as a read-only mount refuses every write even to root; false where it
+    // cannot.
+    bool Seal() {
+        return ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs",
+                       MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+    }
+
     // Takes every free block into the file `name`; true once the disk said it was full.
     bool Fill(const QString& name) {
         const int fd =
